@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/settings_store.h"
+
+namespace volley::platform {
+
+// One stored value: the store keeps the kind it was written with.
+using SettingValue = std::variant<int32_t, std::string>;
+
+// A settings store that lives only in memory: the tests' store, and the
+// cache behind SqliteSettingsStore.
+class MemorySettingsStore : public SettingsStore {
+public:
+    void SetInt(std::string_view key, int32_t value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    bool HasKey(std::string_view key) override;
+    void DeleteAll() override;
+    void Save() override { ++saveCount_; }
+    void Tick(double) override {}
+    void CommitPending() override {}
+
+    // The stored value, or nullptr when the key is absent.
+    const SettingValue* Find(std::string_view key) const;
+    std::size_t Size() const { return values_.size(); }
+    // How often the game flushed, so tests can check a reset flushes.
+    int SaveCount() const { return saveCount_; }
+
+private:
+    int32_t ReadInt(std::string_view key, int32_t defaultValue) override;
+    std::string ReadString(std::string_view key, std::string_view defaultValue) override;
+
+    std::map<std::string, SettingValue, std::less<>> values_;
+    int saveCount_ = 0;
+};
+
+}  // namespace volley::platform

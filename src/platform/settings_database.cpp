@@ -1,0 +1,245 @@
+#include "platform/settings_database.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+namespace volley::platform {
+namespace {
+
+constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+constexpr const char* kSidecarSuffixes[] = {"-wal", "-shm"};
+
+// Codes that mean the bytes themselves are bad, as opposed to a lock, a full
+// disk or a missing folder, which say nothing about the file's contents.
+bool MeansUnreadable(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view suffix) {
+    file += suffix;
+    return file;
+}
+
+bool AnyFileOf(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return std::filesystem::exists(file, ignored) || std::filesystem::exists(WithSuffix(file, "-wal"), ignored);
+}
+
+// Two bad files in the same second must not overwrite each other's copy.
+std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
+    std::filesystem::path base = WithSuffix(file, ".corrupt-" + UtcStamp());
+    std::filesystem::path candidate = base;
+    for (int n = 2; AnyFileOf(candidate); ++n) candidate = WithSuffix(base, "-" + std::to_string(n));
+    return candidate;
+}
+
+bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
+    std::error_code failure;
+    std::filesystem::rename(from, to, failure);
+    if (failure) error = "cannot rename " + from.string() + " to " + to.string() + ": " + failure.message();
+    return !failure;
+}
+
+}  // namespace
+
+void SettingsDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+SettingsDatabase::OpenResult SettingsDatabase::Open(const std::filesystem::path& file, int busyTimeoutMs,
+                                                    MemorySettingsStore& rows) {
+    rows.DeleteAll();
+    OpenResult result;
+    sqlite3* connection = nullptr;
+    int code = sqlite3_open_v2(file.c_str(), &connection, kOpenFlags, nullptr);
+    // Owns the connection from here on, also when opening failed.
+    std::unique_ptr<SettingsDatabase> database(new SettingsDatabase(connection));
+    if (code != SQLITE_OK) {
+        result.error = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code);
+        result.unreadable = MeansUnreadable(code);
+        return result;
+    }
+    sqlite3_extended_result_codes(connection, 1);
+    sqlite3_busy_timeout(connection, busyTimeoutMs);
+
+    code = database->Configure(result.error, result.unreadable);
+    if (code == SQLITE_OK) {
+        code = database->PrepareStatements();
+        // Our SQL is fixed, so a plain SQL error here means a prefs table of another shape.
+        if (code != SQLITE_OK) result.unreadable = (code & 0xff) == SQLITE_ERROR;
+    }
+    if (code == SQLITE_OK) code = database->LoadRows(rows);
+    if (code != SQLITE_OK) {
+        if (result.error.empty()) result.error = database->LastError();
+        result.unreadable = result.unreadable || MeansUnreadable(code);
+        rows.DeleteAll();
+        return result;
+    }
+    result.database = std::move(database);
+    return result;
+}
+
+std::optional<std::filesystem::path> SettingsDatabase::MoveAside(const std::filesystem::path& file,
+                                                                 std::string& error) {
+    std::filesystem::path aside = FreeAsideName(file);
+    if (!RenameFile(file, aside, error)) return std::nullopt;
+    // A WAL left beside a fresh file would be replayed into it, so it must go too.
+    for (const char* suffix : kSidecarSuffixes) {
+        std::filesystem::path sidecar = WithSuffix(file, suffix);
+        std::error_code ignored;
+        if (std::filesystem::exists(sidecar, ignored) && !RenameFile(sidecar, WithSuffix(aside, suffix), error))
+            return std::nullopt;
+    }
+    return aside;
+}
+
+SettingsDatabase::~SettingsDatabase() {
+    // Statements must be finalized before the connection closes.
+    for (Statement* statement : {&selectAll_, &upsert_, &deleteOne_, &deleteAll_, &begin_, &commit_, &rollback_})
+        statement->reset();
+    sqlite3_close(connection_);
+}
+
+int SettingsDatabase::Configure(std::string& error, bool& unreadable) {
+    // The first statement reads the header: a file of garbage fails here.
+    if (!Execute("PRAGMA journal_mode=WAL", error)) return sqlite3_extended_errcode(connection_);
+
+    sqlite3_stmt* check = nullptr;
+    int code = sqlite3_prepare_v2(connection_, "PRAGMA quick_check", -1, &check, nullptr);
+    Statement quickCheck(check);
+    if (code != SQLITE_OK) return code;
+    code = sqlite3_step(check);
+    if (code != SQLITE_ROW) return code;
+    std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    if (verdict != "ok") {
+        error = "quick_check: " + verdict;
+        unreadable = true;
+        return SQLITE_CORRUPT;
+    }
+    quickCheck.reset();
+
+    // In WAL mode NORMAL survives a crash of the app; Save() asks for more.
+    if (!Execute("PRAGMA synchronous=NORMAL", error)) return sqlite3_extended_errcode(connection_);
+    if (!Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)", error))
+        return sqlite3_extended_errcode(connection_);
+    return SQLITE_OK;
+}
+
+int SettingsDatabase::PrepareStatements() {
+    struct Wanted {
+        Statement* statement;
+        const char* sql;
+    };
+    const Wanted wanted[] = {
+        {&selectAll_, "SELECT key, value FROM prefs"},
+        {&upsert_, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)"},
+        {&deleteOne_, "DELETE FROM prefs WHERE key = ?1"},
+        {&deleteAll_, "DELETE FROM prefs"},
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+    };
+    for (const Wanted& each : wanted) {
+        sqlite3_stmt* prepared = nullptr;
+        int code = sqlite3_prepare_v3(connection_, each.sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+        each.statement->reset(prepared);
+        if (code != SQLITE_OK) return code;
+    }
+    return SQLITE_OK;
+}
+
+int SettingsDatabase::LoadRows(MemorySettingsStore& rows) {
+    sqlite3_stmt* select = selectAll_.get();
+    int code;
+    while ((code = sqlite3_step(select)) == SQLITE_ROW) {
+        const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        std::string_view key(keyText ? keyText : "", sqlite3_column_bytes(select, 0));
+        int type = sqlite3_column_type(select, 1);
+        if (type == SQLITE_INTEGER) {
+            sqlite3_int64 number = sqlite3_column_int64(select, 1);
+            if (number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max())
+                rows.SetInt(key, static_cast<int32_t>(number));
+        } else if (type == SQLITE_TEXT) {
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+            rows.SetString(key, std::string_view(text ? text : "", sqlite3_column_bytes(select, 1)));
+        }
+    }
+    if (code != SQLITE_DONE) stepError_ = sqlite3_errmsg(connection_);
+    sqlite3_reset(select);
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+bool SettingsDatabase::Write(bool deleteAllFirst, const std::vector<Change>& changes, bool durable,
+                             std::string& error) {
+    stepError_.clear();
+    if (durable && !Execute("PRAGMA synchronous=FULL", error)) return false;
+    int code = Step(begin_);
+    if (code == SQLITE_DONE && deleteAllFirst) code = Step(deleteAll_);
+    for (const Change& change : changes) {
+        if (code != SQLITE_DONE) break;
+        code = WriteChange(change);
+    }
+    if (code == SQLITE_DONE) code = Step(commit_);
+    bool written = code == SQLITE_DONE;
+    if (!written) {
+        error = stepError_;
+        if (!sqlite3_get_autocommit(connection_)) Step(rollback_);
+    }
+    std::string ignored;
+    if (durable) Execute("PRAGMA synchronous=NORMAL", ignored);
+    return written;
+}
+
+bool SettingsDatabase::Checkpoint(std::string& error) {
+    int code = sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (code != SQLITE_OK) error = sqlite3_errmsg(connection_);
+    return code == SQLITE_OK;
+}
+
+int SettingsDatabase::WriteChange(const Change& change) {
+    if (change.value == nullptr) {
+        sqlite3_bind_text(deleteOne_.get(), 1, change.key.data(), static_cast<int>(change.key.size()), SQLITE_STATIC);
+        return Step(deleteOne_);
+    }
+    sqlite3_stmt* upsert = upsert_.get();
+    sqlite3_bind_text(upsert, 1, change.key.data(), static_cast<int>(change.key.size()), SQLITE_STATIC);
+    if (const int32_t* number = std::get_if<int32_t>(change.value)) {
+        sqlite3_bind_int(upsert, 2, *number);
+    } else {
+        const std::string& text = std::get<std::string>(*change.value);
+        sqlite3_bind_text(upsert, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    return Step(upsert_);
+}
+
+int SettingsDatabase::Step(const Statement& statement) {
+    int code = sqlite3_step(statement.get());
+    if (code != SQLITE_DONE && code != SQLITE_ROW) stepError_ = sqlite3_errmsg(connection_);
+    sqlite3_reset(statement.get());
+    return code;
+}
+
+bool SettingsDatabase::Execute(const char* sql, std::string& error) {
+    char* message = nullptr;
+    int code = sqlite3_exec(connection_, sql, nullptr, nullptr, &message);
+    if (code != SQLITE_OK) error = message ? message : sqlite3_errstr(code);
+    sqlite3_free(message);
+    return code == SQLITE_OK;
+}
+
+std::string SettingsDatabase::LastError() const {
+    return stepError_.empty() ? sqlite3_errmsg(connection_) : stepError_;
+}
+
+}  // namespace volley::platform

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/memory_settings_store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace volley::platform {
+
+// The SQLite file behind SqliteSettingsStore: one table
+// prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL), integers stored as
+// INTEGER and texts as TEXT, WAL journal. Knows nothing of batching or
+// logging; the store decides when to write and what to report.
+class SettingsDatabase {
+public:
+    struct OpenResult {
+        std::unique_ptr<SettingsDatabase> database;  // null when the file can't be used
+        bool unreadable = false;  // the file is not a database we can read (worth moving aside)
+        std::string error;
+    };
+
+    // One change of a batch: the new value, or nullptr to delete the key.
+    struct Change {
+        std::string_view key;
+        const SettingValue* value;
+    };
+
+    // Opens (creating if needed) and checks the file, then loads every row
+    // into `rows` (cleared first). Rows of a kind the store never writes are
+    // left in the file and not loaded.
+    static OpenResult Open(const std::filesystem::path& file, int busyTimeoutMs, MemorySettingsStore& rows);
+
+    // Renames the file (and its -wal and -shm) to <file>.corrupt-<UTC time>,
+    // keeping every byte. Returns the new name of the main file.
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& error);
+
+    ~SettingsDatabase();
+    SettingsDatabase(const SettingsDatabase&) = delete;
+    SettingsDatabase& operator=(const SettingsDatabase&) = delete;
+
+    // Writes the batch in one transaction; on failure nothing of it stays
+    // written. `durable` syncs this commit to the disk before returning.
+    bool Write(bool deleteAllFirst, const std::vector<Change>& changes, bool durable, std::string& error);
+    // Syncs commits made without `durable` by checkpointing the WAL.
+    bool Checkpoint(std::string& error);
+
+private:
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+    explicit SettingsDatabase(sqlite3* connection) : connection_(connection) {}
+
+    int Configure(std::string& error, bool& unreadable);
+    int PrepareStatements();
+    int LoadRows(MemorySettingsStore& rows);
+    int Step(const Statement& statement);
+    int WriteChange(const Change& change);
+    bool Execute(const char* sql, std::string& error);
+    std::string LastError() const;
+
+    sqlite3* connection_;
+    std::string stepError_;  // message of the latest failed step, before reset clears it
+    Statement selectAll_, upsert_, deleteOne_, deleteAll_, begin_, commit_, rollback_;
+};
+
+}  // namespace volley::platform

@@ -1,0 +1,143 @@
+#include "platform/sqlite_settings_store.h"
+
+#include <system_error>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/settings_database.h"
+
+namespace volley::platform {
+namespace {
+
+constexpr const char* kMemoryOnly = "keeping settings in memory only for this run";
+
+}  // namespace
+
+SqliteSettingsStore::SqliteSettingsStore(const std::filesystem::path& dataFolder, SqliteSettingsOptions options)
+    : file_(dataFolder / kFileName), options_(options) {
+    std::error_code ignored;  // a folder that can't be made shows up as an open error
+    std::filesystem::create_directories(dataFolder, ignored);
+    OpenOrStartFresh();
+}
+
+SqliteSettingsStore::~SqliteSettingsStore() { Close(); }
+
+void SqliteSettingsStore::OpenOrStartFresh() {
+    SettingsDatabase::OpenResult opened = SettingsDatabase::Open(file_, options_.busyTimeoutMs, cache_);
+    if (opened.database) {
+        database_ = std::move(opened.database);
+        return;
+    }
+    const std::string fileName = file_.string();
+    if (!opened.unreadable) {
+        Log::Error("settings store: cannot open " + fileName + " (" + opened.error + "); " + kMemoryOnly);
+        return;
+    }
+    const std::string problem =
+        "settings store: " + fileName + " is not a readable database (" + opened.error + ")";
+    std::string moveError;
+    std::optional<std::filesystem::path> aside = SettingsDatabase::MoveAside(file_, moveError);
+    if (!aside) {
+        Log::Error(problem + " and cannot be moved aside (" + moveError + "); " + kMemoryOnly);
+        return;
+    }
+    SettingsDatabase::OpenResult fresh = SettingsDatabase::Open(file_, options_.busyTimeoutMs, cache_);
+    database_ = std::move(fresh.database);
+    const std::string outcome = database_ ? std::string("starting on a fresh store")
+                                          : "cannot start a fresh one (" + fresh.error + "); " + kMemoryOnly;
+    Log::Error(problem + "; moved aside to " + aside->string() + "; " + outcome);
+}
+
+int32_t SqliteSettingsStore::ReadInt(std::string_view key, int32_t defaultValue) {
+    return cache_.GetInt(key, defaultValue);
+}
+
+std::string SqliteSettingsStore::ReadString(std::string_view key, std::string_view defaultValue) {
+    return cache_.GetString(key, defaultValue);
+}
+
+void SqliteSettingsStore::SetInt(std::string_view key, int32_t value) {
+    cache_.SetInt(key, value);
+    MarkDirty(key);
+}
+
+void SqliteSettingsStore::SetString(std::string_view key, std::string_view value) {
+    cache_.SetString(key, value);
+    MarkDirty(key);
+}
+
+bool SqliteSettingsStore::HasKey(std::string_view key) { return cache_.HasKey(key); }
+
+void SqliteSettingsStore::DeleteAll() {
+    cache_.DeleteAll();
+    // The delete-all replaces every earlier pending change.
+    dirtyKeys_.clear();
+    deleteAllPending_ = true;
+}
+
+void SqliteSettingsStore::Save() {
+    if (PendingChanges() > 0) {
+        Commit(true);
+        return;
+    }
+    if (!unsyncedCommits_ || !database_) return;
+    std::string error;
+    bool synced = database_->Checkpoint(error);
+    if (synced) unsyncedCommits_ = false;
+    ReportWrite(synced, error);
+}
+
+void SqliteSettingsStore::Tick(double realSecondsElapsed) {
+    if (!(realSecondsElapsed > 0.0)) return;
+    secondsSinceCommit_ += realSecondsElapsed;
+    if (secondsSinceCommit_ >= options_.commitIntervalSeconds && PendingChanges() > 0) Commit(false);
+}
+
+void SqliteSettingsStore::CommitPending() {
+    if (PendingChanges() > 0) Commit(false);
+}
+
+void SqliteSettingsStore::Close() {
+    if (!database_) return;
+    if (PendingChanges() > 0 && !Commit(false))
+        Log::Error("settings store: closing " + file_.string() + " with " + std::to_string(PendingChanges()) +
+                   " changes that could not be written");
+    database_.reset();
+}
+
+void SqliteSettingsStore::MarkDirty(std::string_view key) {
+    // Look up first: the hot path rewrites the same few keys, so no allocation.
+    if (dirtyKeys_.find(key) == dirtyKeys_.end()) dirtyKeys_.emplace(key);
+}
+
+bool SqliteSettingsStore::Commit(bool durable) {
+    // A failed commit waits a full interval too, so a broken disk is not hammered every frame.
+    secondsSinceCommit_ = 0.0;
+    if (!database_) return false;
+    std::vector<SettingsDatabase::Change> changes;
+    changes.reserve(dirtyKeys_.size());
+    for (const std::string& key : dirtyKeys_) changes.push_back({key, cache_.Find(key)});
+
+    std::string error;
+    bool written = database_->Write(deleteAllPending_, changes, durable, error);
+    if (written) {
+        ++committedTransactions_;
+        dirtyKeys_.clear();
+        deleteAllPending_ = false;
+        unsyncedCommits_ = !durable;
+    }
+    ReportWrite(written, error);
+    return written;
+}
+
+void SqliteSettingsStore::ReportWrite(bool written, const std::string& error) {
+    if (!written && !writeFailing_) {
+        Log::Error("settings store: cannot write " + file_.string() + " (" + error + "); keeping " +
+                   std::to_string(PendingChanges()) + " changes in memory and retrying");
+    } else if (written && writeFailing_) {
+        Log::Line("settings store: " + file_.string() + " written again after failures; nothing was lost");
+    }
+    writeFailing_ = !written;
+}
+
+}  // namespace volley::platform

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/memory_settings_store.h"
+#include "platform/settings_store.h"
+
+namespace volley::platform {
+
+class SettingsDatabase;
+
+struct SqliteSettingsOptions {
+    // Pending writes reach the file at most this often from Tick.
+    double commitIntervalSeconds = 1.0;
+    // Nothing else should hold the file; if something does, a frame must not
+    // stall on it: the commit fails and is retried at the next interval.
+    int busyTimeoutMs = 50;
+};
+
+// The game's settings store: <data folder>/settings.db. Everything is loaded
+// at open and every read and write is served from memory; changes reach the
+// file in one transaction from Tick (at most once per interval), on Save()
+// (synced at once), on CommitPending() and on Close().
+//
+// A file that is not a readable database is renamed to
+// settings.db.corrupt-<UTC time> (with its -wal and -shm) and the game starts
+// on a fresh store, with one error line in the log. A failed write keeps the
+// changes pending in memory, logs once until a write works again, and is
+// retried at the next commit.
+class SqliteSettingsStore : public SettingsStore {
+public:
+    static constexpr std::string_view kFileName = "settings.db";
+
+    explicit SqliteSettingsStore(const std::filesystem::path& dataFolder, SqliteSettingsOptions options = {});
+    ~SqliteSettingsStore() override;
+    SqliteSettingsStore(const SqliteSettingsStore&) = delete;
+    SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
+
+    void SetInt(std::string_view key, int32_t value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    bool HasKey(std::string_view key) override;
+    void DeleteAll() override;
+    void Save() override;
+    void Tick(double realSecondsElapsed) override;
+    void CommitPending() override;
+
+    // Commits what is pending and lets go of the file (also done by the
+    // destructor). The values stay readable; later writes stay in memory.
+    void Close();
+
+    const std::filesystem::path& FilePath() const { return file_; }
+    // False when the file could not be opened: the store then works from
+    // memory only for this run.
+    bool IsPersistent() const { return database_ != nullptr; }
+    // Transactions written to the file so far.
+    uint64_t CommittedTransactions() const { return committedTransactions_; }
+    // Keys (and a pending delete-all) not yet written to the file.
+    std::size_t PendingChanges() const { return dirtyKeys_.size() + (deleteAllPending_ ? 1 : 0); }
+
+private:
+    int32_t ReadInt(std::string_view key, int32_t defaultValue) override;
+    std::string ReadString(std::string_view key, std::string_view defaultValue) override;
+
+    void OpenOrStartFresh();
+    void MarkDirty(std::string_view key);
+    bool Commit(bool durable);
+    void ReportWrite(bool written, const std::string& error);
+
+    std::filesystem::path file_;
+    SqliteSettingsOptions options_;
+    MemorySettingsStore cache_;
+    std::set<std::string, std::less<>> dirtyKeys_;
+    bool deleteAllPending_ = false;
+    // Commits since the last sync to disk that a power loss could still undo.
+    bool unsyncedCommits_ = false;
+    bool writeFailing_ = false;
+    double secondsSinceCommit_ = 0.0;
+    uint64_t committedTransactions_ = 0;
+    std::unique_ptr<SettingsDatabase> database_;
+};
+
+}  // namespace volley::platform
