@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/engine.h"
+
+// What game classes use of the running engine, without holding it.
+namespace volley::platform {
+
+struct Time {
+    static float DeltaTime() { return Engine::Current().Clock().DeltaTime(); }
+    static float UnscaledDeltaTime() { return Engine::Current().Clock().UnscaledDeltaTime(); }
+    static float FixedDeltaTime() { return Engine::Current().Clock().FixedDeltaTime(); }
+    static float TimeScale() { return Engine::Current().Clock().TimeScale(); }
+    static void SetTimeScale(float scale) { Engine::Current().Clock().SetTimeScale(scale); }
+    static double GameTime() { return Engine::Current().Clock().GameTime(); }
+    static double RealTime() { return Engine::Current().Clock().RealTime(); }
+    static int TargetFrameRate() { return Engine::Current().Clock().TargetFrameRate(); }
+    static void SetTargetFrameRate(int rate) { Engine::Current().Clock().SetTargetFrameRate(rate); }
+    static int64_t FrameCount() { return Engine::Current().Clock().FrameCount(); }
+};
+
+struct Scenes {
+    static void LoadNow(std::string_view name) { Engine::Current().Scenes().LoadNow(name); }
+    static std::shared_ptr<const SceneLoadProgress> LoadInBackground(std::string_view name) {
+        return Engine::Current().Scenes().LoadInBackground(name);
+    }
+    static const std::string& Active() { return Engine::Current().Scenes().ActiveScene(); }
+};
+
+inline ObjectRef CreateObject(std::string name, ObjectRef parent = {}) {
+    return Engine::Current().GetWorld().CreateObject(std::move(name), parent);
+}
+inline ObjectRef Instantiate(ObjectRef original, ObjectRef parent = {}) {
+    return Engine::Current().GetWorld().Clone(original, parent);
+}
+template <class T>
+Ref<T> Instantiate(const Ref<T>& original, ObjectRef parent = {}) {
+    return Engine::Current().GetWorld().Clone(original, parent);
+}
+inline void Destroy(ObjectRef object) { Engine::Current().GetWorld().Destroy(object); }
+template <class T>
+std::vector<Ref<T>> FindObjectsOf(bool includeInactive = false) {
+    return Engine::Current().GetWorld().FindAll<T>(includeInactive);
+}
+template <class T>
+Ref<T> FindObjectOf(bool includeInactive = false) {
+    return Engine::Current().GetWorld().FindFirst<T>(includeInactive);
+}
+
+}  // namespace volley::platform

@@ -1,0 +1,40 @@
+#include "platform/engine/game_clock.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace volley::platform {
+
+FixedStepPlan PlanFixedSteps(double accumulator, double scaledFrameSeconds, const FixedStepRules& rules) {
+    FixedStepPlan plan;
+    double available = accumulator + std::max(0.0, scaledFrameSeconds);
+    // A tiny tolerance keeps 1/60 s frames from landing just short of a step.
+    const double epsilon = 1e-9;
+    int steps = static_cast<int>(std::floor((available + epsilon) / rules.step));
+    if (steps > rules.maxSteps) {
+        steps = rules.maxSteps;
+        available = std::min(available, (steps + 1) * rules.step - epsilon);
+    }
+    plan.steps = steps;
+    plan.accumulator = std::max(0.0, available - steps * rules.step);
+    plan.interpolation = static_cast<float>(std::clamp(plan.accumulator / rules.step, 0.0, 1.0));
+    return plan;
+}
+
+void GameClock::BeginFrame(double realSeconds) {
+    realSeconds = std::max(0.0, realSeconds);
+    realTime_ += realSeconds;
+    unscaledDelta_ = std::min(realSeconds, rules_.maxFrameSeconds);
+    deltaTime_ = unscaledDelta_ * timeScale_;
+    gameTime_ += deltaTime_;
+    ++frameCount_;
+}
+
+FixedStepPlan GameClock::PlanPhysics() {
+    FixedStepPlan plan = PlanFixedSteps(accumulator_, deltaTime_, rules_);
+    accumulator_ = plan.accumulator;
+    interpolation_ = plan.interpolation;
+    return plan;
+}
+
+}  // namespace volley::platform

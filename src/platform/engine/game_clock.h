@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+
+namespace volley::platform {
+
+// How many fixed physics steps one frame runs.
+struct FixedStepPlan {
+    int steps = 0;
+    double accumulator = 0;  // time carried into the next frame, below one step
+    float interpolation = 0;  // accumulator / step: how far drawing runs ahead of the last step
+};
+
+struct FixedStepRules {
+    // 60 steps a second: fast balls move under a tenth of their radius a step
+    // at top speed, and the steps line up with 60 Hz displays.
+    double step = 1.0 / 60.0;
+    // A frame longer than this (a hitch, a debugger stop) is cut short, so the
+    // game slows down instead of jumping.
+    double maxFrameSeconds = 0.1;
+    // Never more steps than this in one frame, or a slow machine falls ever
+    // further behind; the extra time is dropped.
+    int maxSteps = 8;
+};
+
+// Pure: scaledFrameSeconds is the frame's game time (after the clamp and the
+// time scale); the accumulator carries leftover time between frames.
+FixedStepPlan PlanFixedSteps(double accumulator, double scaledFrameSeconds, const FixedStepRules& rules);
+
+// Game time (scaled) and real time, advanced once per frame.
+class GameClock {
+public:
+    void BeginFrame(double realSeconds);
+    FixedStepPlan PlanPhysics();
+
+    float DeltaTime() const { return static_cast<float>(deltaTime_); }
+    float UnscaledDeltaTime() const { return static_cast<float>(unscaledDelta_); }
+    float FixedDeltaTime() const { return static_cast<float>(rules_.step); }
+    double GameTime() const { return gameTime_; }
+    double RealTime() const { return realTime_; }
+    float TimeScale() const { return timeScale_; }
+    void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int rate) { targetFrameRate_ = rate; }
+    int64_t FrameCount() const { return frameCount_; }
+    float Interpolation() const { return interpolation_; }
+    const FixedStepRules& Rules() const { return rules_; }
+    void SetRules(const FixedStepRules& rules) { rules_ = rules; }
+
+private:
+    FixedStepRules rules_;
+    double deltaTime_ = 0;
+    double unscaledDelta_ = 0;
+    double gameTime_ = 0;
+    double realTime_ = 0;
+    double accumulator_ = 0;
+    float interpolation_ = 0;
+    float timeScale_ = 1;
+    int targetFrameRate_ = 60;
+    int64_t frameCount_ = 0;
+};
+
+}  // namespace volley::platform

@@ -1,0 +1,139 @@
+#include "platform/engine/game_object.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/world.h"
+
+namespace volley::platform {
+namespace {
+
+Vec2 Rotate(Vec2 v, float degrees) {
+    float radians = degrees * kDegToRad;
+    float c = std::cos(radians), s = std::sin(radians);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+}  // namespace
+
+GameObject::GameObject(World& world, SlotId id, std::string name)
+    : world_(world), id_(id), name_(std::move(name)) {}
+
+GameObject::~GameObject() {
+    for (auto& component : components_) Registry::Components().Remove(component->id_);
+}
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const GameObject* object = this; object != nullptr; object = object->parent_.Get()) {
+        if (!object->activeSelf_) return false;
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    GameObject* parent = parent_.Get();
+    bool parentActive = parent == nullptr || parent->ActiveInHierarchy();
+    activeSelf_ = active;
+    if (parentActive) world_.ActivationChanged(*this, active);
+}
+
+Vec3 GameObject::WorldPosition() const {
+    const GameObject* parent = parent_.Get();
+    if (parent == nullptr) return localPosition_;
+    Vec3 scale = parent->WorldScale();
+    Vec2 offset = Rotate({localPosition_.x * scale.x, localPosition_.y * scale.y}, parent->WorldRotation());
+    Vec3 origin = parent->WorldPosition();
+    return {origin.x + offset.x, origin.y + offset.y, origin.z + localPosition_.z * scale.z};
+}
+
+void GameObject::SetWorldPosition(Vec3 position) {
+    const GameObject* parent = parent_.Get();
+    if (parent == nullptr) {
+        localPosition_ = position;
+        return;
+    }
+    Vec3 origin = parent->WorldPosition();
+    Vec3 scale = parent->WorldScale();
+    Vec2 offset = Rotate({position.x - origin.x, position.y - origin.y}, -parent->WorldRotation());
+    auto divide = [](float value, float by) { return by == 0 ? 0.f : value / by; };
+    localPosition_ = {divide(offset.x, scale.x), divide(offset.y, scale.y), divide(position.z - origin.z, scale.z)};
+}
+
+float GameObject::WorldRotation() const {
+    const GameObject* parent = parent_.Get();
+    return parent == nullptr ? localRotation_ : parent->WorldRotation() + localRotation_;
+}
+
+void GameObject::SetWorldRotation(float degrees) {
+    const GameObject* parent = parent_.Get();
+    localRotation_ = parent == nullptr ? degrees : degrees - parent->WorldRotation();
+}
+
+Vec3 GameObject::WorldScale() const {
+    const GameObject* parent = parent_.Get();
+    if (parent == nullptr) return localScale_;
+    Vec3 scale = parent->WorldScale();
+    return {scale.x * localScale_.x, scale.y * localScale_.y, scale.z * localScale_.z};
+}
+
+Vec2 GameObject::TransformPoint(Vec2 local) const {
+    Vec3 scale = WorldScale();
+    Vec2 offset = Rotate({local.x * scale.x, local.y * scale.y}, WorldRotation());
+    Vec3 origin = WorldPosition();
+    return {origin.x + offset.x, origin.y + offset.y};
+}
+
+bool GameObject::IsDescendantOf(const GameObject& ancestor) const {
+    for (const GameObject* object = parent_.Get(); object != nullptr; object = object->parent_.Get()) {
+        if (object == &ancestor) return true;
+    }
+    return false;
+}
+
+void GameObject::SetParent(ObjectRef parent, bool keepWorldPose) {
+    GameObject* newParent = parent.Get();
+    if (newParent == this || (newParent != nullptr && newParent->IsDescendantOf(*this))) {
+        throw StructureError("cannot make '" + name_ + "' a child of itself or of its own descendant");
+    }
+    if (newParent == parent_.Get()) return;
+    Vec3 worldPosition = WorldPosition();
+    float worldRotation = WorldRotation();
+    Vec3 worldScale = WorldScale();
+    bool wasActive = ActiveInHierarchy();
+
+    if (GameObject* old = parent_.Get()) old->RemoveChild(id_);
+    parent_ = parent;
+    if (newParent != nullptr) newParent->children_.push_back(Handle());
+
+    if (keepWorldPose) {
+        SetWorldPosition(worldPosition);
+        SetWorldRotation(worldRotation);
+        Vec3 parentScale = newParent ? newParent->WorldScale() : Vec3{1, 1, 1};
+        auto divide = [](float value, float by) { return by == 0 ? 0.f : value / by; };
+        localScale_ = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                       divide(worldScale.z, parentScale.z)};
+    }
+    bool nowActive = ActiveInHierarchy();
+    if (wasActive != nowActive) world_.ActivationChanged(*this, nowActive);
+}
+
+void GameObject::RemoveChild(SlotId child) {
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const ObjectRef& c) { return c.Id() == child; });
+    if (it != children_.end()) children_.erase(it);
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component, SlotId reservedId) {
+    Component& added = *component;
+    added.owner_ = this;
+    if (reservedId.generation != 0) {
+        added.id_ = reservedId;
+        Registry::Components().Set(reservedId, &added);
+    } else {
+        added.id_ = Registry::Components().Add(&added);
+    }
+    components_.push_back(std::move(component));
+    world_.ComponentAttached(added);
+}
+
+}  // namespace volley::platform

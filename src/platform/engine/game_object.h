@@ -1,0 +1,130 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/object_ref.h"
+#include "platform/math_types.h"
+
+namespace volley::platform {
+
+class World;
+
+// An object of a scene: name, tag, active flag, transform, children and
+// components. Made and destroyed only through World.
+class GameObject {
+public:
+    GameObject(World& world, SlotId id, std::string name);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    ObjectRef Handle() const { return ObjectRef(id_); }
+    World& GetWorld() const { return world_; }
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+    // Switching on and off; the hierarchy flag also needs every parent on.
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    // Transform: local values relative to the parent, rotation in degrees about z.
+    Vec3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 position) { localPosition_ = position; }
+    float LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    Vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+    Vec3 WorldPosition() const;
+    void SetWorldPosition(Vec3 position);
+    float WorldRotation() const;
+    void SetWorldRotation(float degrees);
+    Vec3 WorldScale() const;
+    Vec2 TransformPoint(Vec2 local) const;
+
+    ObjectRef Parent() const { return parent_; }
+    // Keeps local values (the world pose follows the new parent) unless asked.
+    void SetParent(ObjectRef parent, bool keepWorldPose = false);
+    const std::vector<ObjectRef>& Children() const { return children_; }
+    size_t ChildCount() const { return children_.size(); }
+    ObjectRef Child(size_t index) const { return children_.at(index); }
+    bool IsDescendantOf(const GameObject& ancestor) const;
+
+    // Components.
+    template <class T, class... Args>
+    Ref<T> AddComponent(Args&&... args) {
+        return Attach<T>(std::make_unique<T>(std::forward<Args>(args)...));
+    }
+    template <class T>
+    Ref<T> GetComponent() const {
+        for (const auto& component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component.get())) return typed->template Self<T>();
+        }
+        return {};
+    }
+    template <class T>
+    bool HasComponent() const { return static_cast<bool>(GetComponent<T>()); }
+    // This object and its descendants, depth first with the object first.
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<Ref<T>> found;
+        CollectInChildren<T>(found, includeInactive);
+        return found;
+    }
+    template <class T>
+    Ref<T> GetComponentInChildren(bool includeInactive = false) const {
+        auto found = GetComponentsInChildren<T>(includeInactive);
+        return found.empty() ? Ref<T>{} : found.front();
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    bool SurvivesSceneChange() const { return survivesSceneChange_; }
+    bool PendingDestroy() const { return pendingDestroy_; }
+
+private:
+    friend class World;
+    friend class Lifecycle;
+
+    template <class T>
+    Ref<T> Attach(std::unique_ptr<T> component) {
+        T& added = *component;
+        AttachComponent(std::move(component));
+        return added.template Self<T>();
+    }
+    void AttachComponent(std::unique_ptr<Component> component, SlotId reservedId = {});
+
+    template <class T>
+    void CollectInChildren(std::vector<Ref<T>>& found, bool includeInactive) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        for (const auto& component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed->template Self<T>());
+        }
+        for (const ObjectRef& child : children_) {
+            if (GameObject* object = child.Get()) object->CollectInChildren<T>(found, includeInactive);
+        }
+    }
+    void RemoveChild(SlotId child);
+
+    World& world_;
+    SlotId id_;
+    std::string name_;
+    std::string tag_;
+    bool activeSelf_ = true;
+    bool survivesSceneChange_ = false;
+    bool pendingDestroy_ = false;
+    Vec3 localPosition_;
+    float localRotation_ = 0;
+    Vec3 localScale_{1, 1, 1};
+    ObjectRef parent_;
+    std::vector<ObjectRef> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace volley::platform

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+#include "platform/engine/registry.h"
+
+namespace volley::platform {
+
+std::string DeadHandleMessage(const char* kind);
+
+// A handle to an object; tests empty once the object is destroyed.
+class ObjectRef {
+public:
+    ObjectRef() = default;
+    explicit ObjectRef(SlotId id) : id_(id) {}
+    ObjectRef(const ObjectRef& other) : id_(CloneRemap::RemapObject(other.id_)) {}
+    ObjectRef& operator=(const ObjectRef& other) {
+        id_ = CloneRemap::RemapObject(other.id_);
+        return *this;
+    }
+
+    GameObject* Get() const { return Registry::Objects().Find(id_); }
+    explicit operator bool() const { return Get() != nullptr; }
+    GameObject* operator->() const { return &Checked(); }
+    GameObject& operator*() const { return Checked(); }
+
+    SlotId Id() const { return id_; }
+    bool operator==(const ObjectRef& other) const { return id_ == other.id_; }
+
+private:
+    GameObject& Checked() const {
+        GameObject* object = Get();
+        if (object == nullptr) throw DeadHandleError(DeadHandleMessage("object"));
+        return *object;
+    }
+
+    SlotId id_;
+};
+
+// A handle to a component of type T (or a class derived from it).
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    explicit Ref(SlotId id) : id_(id) {}
+    Ref(const Ref& other) : id_(CloneRemap::RemapComponent(other.id_)) {}
+    template <class U>
+    Ref(const Ref<U>& other) : id_(CloneRemap::RemapComponent(other.Id())) {
+        static_assert(std::is_base_of_v<T, U>, "a handle converts only to a base class");
+    }
+    Ref& operator=(const Ref& other) {
+        id_ = CloneRemap::RemapComponent(other.id_);
+        return *this;
+    }
+
+    T* Get() const { return static_cast<T*>(Registry::Components().Find(id_)); }
+    explicit operator bool() const { return Get() != nullptr; }
+    T* operator->() const { return &Checked(); }
+    T& operator*() const { return Checked(); }
+
+    SlotId Id() const { return id_; }
+    template <class U>
+    bool operator==(const Ref<U>& other) const { return id_ == other.Id(); }
+
+private:
+    T& Checked() const {
+        T* component = Get();
+        if (component == nullptr) throw DeadHandleError(DeadHandleMessage(typeid(T).name()));
+        return *component;
+    }
+
+    SlotId id_;
+};
+
+}  // namespace volley::platform

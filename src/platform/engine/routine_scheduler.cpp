@@ -1,0 +1,147 @@
+#include "platform/engine/routine_scheduler.h"
+
+#include <algorithm>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/game_clock.h"
+
+namespace volley::platform {
+
+bool RoutineHandle::Running() const {
+    return id_ != 0 && Engine::HasCurrent() && Engine::Current().Routines().Running(id_);
+}
+
+RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+
+RoutineHandle RoutineScheduler::Start(SlotId owner, Routine routine) {
+    Routine::Handle handle = routine.Release();
+    if (!handle) return {};
+    uint64_t id = nextId_++;
+    entries_.push_back({id, owner, handle, clock_.FrameCount(), clock_.GameTime(), clock_.RealTime()});
+    Resume(entries_.size() - 1);
+    if (running_ == 0) Sweep();
+    return RoutineHandle(id);
+}
+
+void RoutineScheduler::StopAll(SlotId owner) {
+    for (Entry& entry : entries_) {
+        if (entry.owner == owner) entry.stopped = true;
+    }
+    if (running_ == 0) Sweep();
+}
+
+void RoutineScheduler::StopEverything() {
+    for (Entry& entry : entries_) entry.stopped = true;
+    calls_.clear();
+    if (running_ == 0) Sweep();
+}
+
+bool RoutineScheduler::Running(uint64_t id) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& entry) { return entry.id == id && !entry.stopped; });
+}
+
+size_t RoutineScheduler::Count() const {
+    return std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return !entry.stopped; });
+}
+
+bool RoutineScheduler::Ready(const Entry& entry) const {
+    const WaitSpec& wait = entry.handle.promise().wait;
+    if (wait.kind == WaitSpec::Kind::EndOfFrame) return false;
+    // Whatever the wait, a routine never resumes in the frame it suspended in.
+    if (clock_.FrameCount() <= entry.suspendedFrame) return false;
+    switch (wait.kind) {
+        case WaitSpec::Kind::NextFrame: return true;
+        case WaitSpec::Kind::GameSeconds: return clock_.GameTime() - entry.suspendedGameTime >= wait.seconds;
+        case WaitSpec::Kind::RealSeconds: return clock_.RealTime() - entry.suspendedRealTime >= wait.seconds;
+        case WaitSpec::Kind::Until: return !wait.condition || wait.condition();
+        case WaitSpec::Kind::Routine: return !Running(wait.routine);
+        case WaitSpec::Kind::EndOfFrame: return false;
+    }
+    return false;
+}
+
+void RoutineScheduler::Resume(size_t index) {
+    Routine::Handle handle = entries_[index].handle;
+    ++running_;
+    handle.resume();
+    --running_;
+    // Starting routines inside may have moved the entries: index, not reference.
+    Entry& entry = entries_[index];
+    entry.suspendedFrame = clock_.FrameCount();
+    entry.suspendedGameTime = clock_.GameTime();
+    entry.suspendedRealTime = clock_.RealTime();
+    if (handle.done()) {
+        entry.stopped = true;
+        if (std::exception_ptr error = handle.promise().error) {
+            handle.promise().error = nullptr;
+            if (running_ == 0) Sweep();
+            std::rethrow_exception(error);
+        }
+    }
+}
+
+void RoutineScheduler::ResumeFrameRoutines() {
+    RunDueCalls();
+    size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (entries_[i].stopped) continue;
+        // A routine waiting for another that ended this pass goes on at once.
+        if (Ready(entries_[i])) Resume(i);
+    }
+    Sweep();
+}
+
+void RoutineScheduler::ResumeEndOfFrameRoutines() {
+    size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Entry& entry = entries_[i];
+        if (!entry.stopped && entry.handle.promise().wait.kind == WaitSpec::Kind::EndOfFrame) Resume(i);
+    }
+    Sweep();
+}
+
+void RoutineScheduler::Sweep() {
+    auto dead = std::remove_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return entry.stopped; });
+    std::vector<Routine::Handle> finished;
+    for (auto it = dead; it != entries_.end(); ++it) finished.push_back(it->handle);
+    entries_.erase(dead, entries_.end());
+    // Destroying a frame runs destructors of its locals, which must not see a half-swept list.
+    for (Routine::Handle handle : finished) handle.destroy();
+}
+
+void RoutineScheduler::Invoke(SlotId owner, std::string name, double seconds, std::function<void()> call) {
+    calls_.push_back({owner, std::move(name), clock_.GameTime() + seconds, std::move(call)});
+}
+
+void RoutineScheduler::CancelInvoke(SlotId owner, std::string_view name) {
+    for (DelayedCall& call : calls_) {
+        if (call.owner == owner && call.name == name) call.cancelled = true;
+    }
+}
+
+bool RoutineScheduler::IsInvoking(SlotId owner, std::string_view name) const {
+    return std::any_of(calls_.begin(), calls_.end(), [&](const DelayedCall& call) {
+        return call.owner == owner && call.name == name && !call.cancelled;
+    });
+}
+
+void RoutineScheduler::DropInvokes(SlotId owner) {
+    for (DelayedCall& call : calls_) {
+        if (call.owner == owner) call.cancelled = true;
+    }
+}
+
+void RoutineScheduler::RunDueCalls() {
+    // Calls made by a call wait for the next pass.
+    size_t count = calls_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (calls_[i].cancelled || clock_.GameTime() < calls_[i].dueGameTime) continue;
+        calls_[i].cancelled = true;
+        std::function<void()> call = std::move(calls_[i].call);
+        call();
+    }
+    std::erase_if(calls_, [](const DelayedCall& call) { return call.cancelled; });
+}
+
+}  // namespace volley::platform

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace volley::platform {
+
+class World;
+
+// Builds a scene's objects into the world.
+using SceneBuilder = std::function<void(World&)>;
+// Work a scene needs before it can be built (content files, pictures); a
+// background load runs one step a frame and reports its progress.
+using ScenePreparation = std::vector<std::function<void()>>;
+
+struct SceneLoadProgress {
+    float progress = 0;  // 0..1
+    bool done = false;
+};
+
+class SceneDirector {
+public:
+    void Register(std::string name, SceneBuilder builder, ScenePreparation preparation = {});
+    bool Has(std::string_view name) const;
+    std::vector<std::string> Names() const;
+
+    // Replaces the scene at the end of this frame.
+    void LoadNow(std::string_view name);
+    // Prepares over the coming frames, then replaces the scene; poll the progress.
+    std::shared_ptr<const SceneLoadProgress> LoadInBackground(std::string_view name);
+
+    const std::string& ActiveScene() const { return active_; }
+    bool ChangePending() const { return pendingNow_.has_value(); }
+
+    // The scene-change phase of the frame.
+    void EndOfFrame(World& world);
+
+private:
+    struct Entry {
+        SceneBuilder builder;
+        ScenePreparation preparation;
+    };
+    struct BackgroundLoad {
+        std::string name;
+        size_t nextStep = 0;
+        std::shared_ptr<SceneLoadProgress> progress;
+    };
+
+    const Entry& Find(std::string_view name) const;
+    void Replace(World& world, const std::string& name);
+    void AdvanceBackground(World& world);
+
+    std::map<std::string, Entry, std::less<>> scenes_;
+    std::optional<std::string> pendingNow_;
+    std::optional<BackgroundLoad> background_;
+    std::string active_;
+};
+
+}  // namespace volley::platform

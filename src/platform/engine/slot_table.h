@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/handle.h"
+
+namespace volley::platform {
+
+// Generational slots holding non-owning pointers; freed slots are reused.
+template <class T>
+class SlotTable {
+public:
+    SlotId Add(T* item) {
+        uint32_t index;
+        if (!free_.empty()) {
+            index = free_.back();
+            free_.pop_back();
+        } else {
+            index = static_cast<uint32_t>(slots_.size());
+            slots_.push_back({});
+        }
+        Slot& slot = slots_[index];
+        slot.item = item;
+        return {index, slot.generation};
+    }
+
+    void Set(SlotId id, T* item) {
+        if (Valid(id)) slots_[id.index].item = item;
+    }
+
+    void Remove(SlotId id) {
+        if (!Valid(id)) return;
+        Slot& slot = slots_[id.index];
+        slot.item = nullptr;
+        ++slot.generation;
+        if (slot.generation == 0) slot.generation = 1;
+        free_.push_back(id.index);
+    }
+
+    T* Find(SlotId id) const { return Valid(id) ? slots_[id.index].item : nullptr; }
+
+    void Clear() {
+        for (uint32_t i = 0; i < slots_.size(); ++i) {
+            if (slots_[i].item != nullptr) Remove({i, slots_[i].generation});
+        }
+    }
+
+private:
+    struct Slot {
+        T* item = nullptr;
+        uint32_t generation = 1;
+    };
+
+    bool Valid(SlotId id) const {
+        return id.generation != 0 && id.index < slots_.size() &&
+               slots_[id.index].generation == id.generation;
+    }
+
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> free_;
+};
+
+}  // namespace volley::platform

@@ -1,0 +1,306 @@
+#include "platform/engine/world.h"
+
+#include <algorithm>
+
+#include "platform/engine/routine_scheduler.h"
+
+namespace volley::platform {
+
+World::World(RoutineScheduler& routines) : routines_(routines) {}
+
+World::~World() { ClearAll(); }
+
+ObjectRef World::CreateObject(std::string name, ObjectRef parent) {
+    SlotId id = Registry::Objects().Add(nullptr);
+    auto object = std::make_unique<GameObject>(*this, id, std::move(name));
+    GameObject& created = *object;
+    Registry::Objects().Set(id, &created);
+    objects_.push_back(std::move(object));
+    if (parent) created.SetParent(parent);
+    return created.Handle();
+}
+
+ObjectRef World::TemplateRoot() {
+    if (!templateRoot_) {
+        templateRoot_ = CreateObject("Templates");
+        templateRoot_->SetActive(false);
+    }
+    return templateRoot_;
+}
+
+void World::BeginBuild() { building_ = true; }
+
+void World::EndBuild() {
+    building_ = false;
+    std::vector<SlotId> built;
+    built.swap(builtComponents_);
+    for (SlotId id : built) {
+        if (Component* component = Registry::Components().Find(id)) {
+            if (component->owner_->ActiveInHierarchy()) Wake(*component);
+        }
+    }
+}
+
+ObjectRef World::Clone(ObjectRef original, ObjectRef parent) {
+    std::vector<GameObject*> sources;
+    CollectSubtree(*original, sources);
+    bool wasBuilding = building_;
+    building_ = true;
+    std::vector<GameObject*> copies = CopyTree(sources);
+    building_ = wasBuilding;
+
+    GameObject& root = *copies.front();
+    if (parent) {
+        root.parent_ = parent;
+        parent->children_.push_back(root.Handle());
+    }
+    if (!building_) {
+        std::vector<SlotId> built;
+        built.swap(builtComponents_);
+        for (SlotId id : built) {
+            Component* component = Registry::Components().Find(id);
+            if (component != nullptr && component->owner_->ActiveInHierarchy()) Wake(*component);
+        }
+    }
+    return root.Handle();
+}
+
+std::vector<GameObject*> World::CopyTree(const std::vector<GameObject*>& sources) {
+    // Make the objects and reserve the component ids first, so that every
+    // handle inside the tree has a copy to point at before components copy.
+    CloneRemap remap;
+    std::vector<GameObject*> copies;
+    std::vector<std::vector<SlotId>> reserved;
+    for (GameObject* source : sources) {
+        GameObject& object = *CreateObject(source->name_);
+        object.tag_ = source->tag_;
+        object.activeSelf_ = source->activeSelf_;
+        object.localPosition_ = source->localPosition_;
+        object.localRotation_ = source->localRotation_;
+        object.localScale_ = source->localScale_;
+        remap.MapObject(source->id_, object.id_);
+        copies.push_back(&object);
+        reserved.emplace_back();
+        for (const auto& component : source->components_) {
+            SlotId id = Registry::Components().Add(nullptr);
+            remap.MapComponent(component->id_, id);
+            reserved.back().push_back(id);
+        }
+    }
+    // Sources are in depth-first order, so a parent always comes before its children.
+    for (size_t i = 1; i < sources.size(); ++i) {
+        GameObject& parent = *Registry::Objects().Find(CloneRemap::RemapObject(sources[i]->parent_.Id()));
+        copies[i]->parent_ = parent.Handle();
+        parent.children_.push_back(copies[i]->Handle());
+    }
+    for (size_t i = 0; i < sources.size(); ++i) {
+        for (size_t c = 0; c < sources[i]->components_.size(); ++c) {
+            copies[i]->AttachComponent(sources[i]->components_[c]->CloneComponent(), reserved[i][c]);
+        }
+    }
+    return copies;
+}
+
+void World::Destroy(ObjectRef object) {
+    GameObject* target = object.Get();
+    if (target == nullptr || target->pendingDestroy_) return;
+    target->pendingDestroy_ = true;
+    pendingDestroys_.push_back(object);
+}
+
+void World::MarkSurvivesSceneChange(ObjectRef object) {
+    GameObject* target = object.Get();
+    if (target == nullptr) return;
+    if (target->parent_) throw StructureError("only a top-level object can survive a scene change: '" + target->name_ + "'");
+    target->survivesSceneChange_ = true;
+}
+
+ObjectRef World::FindByName(std::string_view name) const {
+    for (const auto& object : objects_) {
+        if (object->name_ == name && !object->pendingDestroy_) return object->Handle();
+    }
+    return {};
+}
+
+std::vector<ObjectRef> World::Roots() const {
+    std::vector<ObjectRef> roots;
+    for (const auto& object : objects_) {
+        if (!object->parent_) roots.push_back(object->Handle());
+    }
+    return roots;
+}
+
+void World::ComponentAttached(Component& component) {
+    walkOrder_.push_back(component.id_);
+    if (building_) {
+        builtComponents_.push_back(component.id_);
+    } else if (component.owner_->ActiveInHierarchy()) {
+        Wake(component);
+    }
+}
+
+// Creation runs the first time the object is active; switch-on every time it
+// becomes active and enabled; start is queued once.
+void World::Wake(Component& component) {
+    if (!component.created_) {
+        component.created_ = true;
+        component.OnCreate();
+    }
+    if (component.enabled_ && !component.enableCalled_ && component.owner_->ActiveInHierarchy()) {
+        component.enableCalled_ = true;
+        component.OnEnable();
+        QueueStart(component);
+    }
+}
+
+void World::SwitchOff(Component& component) {
+    if (!component.enableCalled_) return;
+    component.enableCalled_ = false;
+    routines_.StopAll(component.id_);
+    component.OnDisable();
+}
+
+void World::QueueStart(Component& component) {
+    if (component.started_ || component.startQueued_) return;
+    component.startQueued_ = true;
+    pendingStarts_.push_back(component.id_);
+}
+
+void World::ActivationChanged(GameObject& root, bool nowActive) {
+    if (building_) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(root, subtree);
+    for (GameObject* object : subtree) {
+        if (object->ActiveInHierarchy() != nowActive) continue;  // a switched-off child stays off
+        for (size_t i = 0; i < object->components_.size(); ++i) {
+            Component& component = *object->components_[i];
+            if (nowActive) {
+                Wake(component);
+            } else {
+                SwitchOff(component);
+            }
+        }
+    }
+}
+
+void World::EnabledChanged(Component& component) {
+    if (building_ || !component.owner_->ActiveInHierarchy()) return;
+    if (component.enabled_) {
+        Wake(component);
+    } else {
+        SwitchOff(component);
+    }
+}
+
+void World::RunStarts() {
+    // Objects made inside a start also start before the frame steps.
+    while (!pendingStarts_.empty()) {
+        std::vector<SlotId> starting;
+        starting.swap(pendingStarts_);
+        for (SlotId id : starting) {
+            Component* component = Registry::Components().Find(id);
+            if (component == nullptr) continue;
+            component->startQueued_ = false;
+            if (component->started_) continue;
+            if (!component->IsActiveAndEnabled()) continue;  // queued again when switched on
+            component->started_ = true;
+            component->OnStart();
+        }
+    }
+}
+
+template <class Moment>
+void World::Walk(Moment moment, bool needsStart) {
+    // Components attached during the walk wait for the next frame.
+    size_t count = walkOrder_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = Registry::Components().Find(walkOrder_[i]);
+        if (component == nullptr) {
+            walkHasDead_ = true;
+            continue;
+        }
+        if (needsStart && !component->started_) continue;
+        if (!component->enableCalled_) continue;
+        moment(*component);
+    }
+}
+
+void World::RunPhysicsSteps() {
+    Walk([](Component& c) { c.OnPhysicsStep(); }, true);
+}
+
+void World::RunFrameSteps() {
+    Walk([](Component& c) { c.OnFrame(); }, true);
+}
+
+void World::RunLateSteps() {
+    Walk([](Component& c) { c.OnLateFrame(); }, true);
+}
+
+void World::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (const ObjectRef& child : object.children_) {
+        if (GameObject* childObject = child.Get()) CollectSubtree(*childObject, out);
+    }
+}
+
+void World::FlushDestroyed() {
+    // A destruction moment may destroy more: keep going until none is left.
+    while (!pendingDestroys_.empty()) {
+        std::vector<ObjectRef> destroying;
+        destroying.swap(pendingDestroys_);
+        for (const ObjectRef& object : destroying) {
+            if (GameObject* target = object.Get()) DestroyNow(*target);
+        }
+    }
+    if (walkHasDead_) {
+        std::erase_if(walkOrder_, [](SlotId id) { return Registry::Components().Find(id) == nullptr; });
+        walkHasDead_ = false;
+    }
+}
+
+void World::DestroyNow(GameObject& object) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* doomed : subtree) {
+        for (size_t i = 0; i < doomed->components_.size(); ++i) SwitchOff(*doomed->components_[i]);
+    }
+    for (GameObject* doomed : subtree) {
+        for (size_t i = 0; i < doomed->components_.size(); ++i) {
+            Component& component = *doomed->components_[i];
+            routines_.DropInvokes(component.id_);
+            if (component.created_) component.OnDestroy();
+        }
+    }
+    if (GameObject* parent = object.parent_.Get()) parent->RemoveChild(object.id_);
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) Release(**it);
+}
+
+void World::Release(GameObject& object) {
+    for (auto& component : object.components_) routines_.StopAll(component->id_);
+    Registry::Objects().Remove(object.id_);
+    walkHasDead_ = walkHasDead_ || !object.components_.empty();
+    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& owned) { return owned.get() == &object; });
+    if (it != objects_.end()) {
+        std::unique_ptr<GameObject> doomed = std::move(*it);
+        *it = std::move(objects_.back());
+        objects_.pop_back();
+    }
+}
+
+void World::ClearScene() {
+    for (const ObjectRef& root : Roots()) {
+        if (!root->survivesSceneChange_) Destroy(root);
+    }
+    templateRoot_ = {};
+    FlushDestroyed();
+}
+
+void World::ClearAll() {
+    for (const ObjectRef& root : Roots()) Destroy(root);
+    FlushDestroyed();
+    pendingStarts_.clear();
+    walkOrder_.clear();
+}
+
+}  // namespace volley::platform

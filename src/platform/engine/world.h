@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+
+namespace volley::platform {
+
+class RoutineScheduler;
+
+// Owns every object of the running game and walks their components in the
+// order of frame_order.h. Structure changes (destroying) are deferred to the
+// end of the frame; objects made mid-frame start before their first frame step.
+class World {
+public:
+    explicit World(RoutineScheduler& routines);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    ObjectRef CreateObject(std::string name, ObjectRef parent = {});
+    // Clones the tree under `original` (active or not) with its components;
+    // handles inside the tree point at the copies, handles outside are kept.
+    ObjectRef Clone(ObjectRef original, ObjectRef parent = {});
+    template <class T>
+    Ref<T> Clone(const Ref<T>& templateComponent, ObjectRef parent = {}) {
+        ObjectRef copy = Clone(templateComponent->ObjectHandle(), parent);
+        return copy->template GetComponent<T>();
+    }
+    // Deferred to the end of the frame; takes the children along.
+    void Destroy(ObjectRef object);
+    void MarkSurvivesSceneChange(ObjectRef object);
+
+    // An inactive holder for scene templates: cloned, never run.
+    ObjectRef TemplateRoot();
+
+    // While building a scene, creation moments wait until EndBuild, so every
+    // field the builder sets is in place before any object wakes up.
+    void BeginBuild();
+    void EndBuild();
+    bool Building() const { return building_; }
+
+    template <class T>
+    std::vector<Ref<T>> FindAll(bool includeInactive = false) const {
+        std::vector<Ref<T>> found;
+        for (const auto& object : objects_) {
+            if (object->pendingDestroy_ || (!includeInactive && !object->ActiveInHierarchy())) continue;
+            for (const auto& component : object->components_) {
+                if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed->template Self<T>());
+            }
+        }
+        return found;
+    }
+    template <class T>
+    Ref<T> FindFirst(bool includeInactive = false) const {
+        auto found = FindAll<T>(includeInactive);
+        return found.empty() ? Ref<T>{} : found.front();
+    }
+    ObjectRef FindByName(std::string_view name) const;
+    std::vector<ObjectRef> Roots() const;
+    size_t ObjectCount() const { return objects_.size(); }
+    RoutineScheduler& Routines() const { return routines_; }
+
+    // Frame phases, called by Engine.
+    void RunStarts();
+    void RunPhysicsSteps();
+    void RunFrameSteps();
+    void RunLateSteps();
+    void FlushDestroyed();
+    // Destroys everything not marked to survive, at once.
+    void ClearScene();
+    void ClearAll();
+
+    // Lifecycle hooks used by GameObject and Component.
+    void ComponentAttached(Component& component);
+    void ActivationChanged(GameObject& root, bool nowActive);
+    void EnabledChanged(Component& component);
+
+private:
+    template <class Moment>
+    void Walk(Moment moment, bool needsStart);
+    void Wake(Component& component);
+    void SwitchOff(Component& component);
+    void QueueStart(Component& component);
+    void DestroyNow(GameObject& object);
+    void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
+    std::vector<GameObject*> CopyTree(const std::vector<GameObject*>& sources);
+    void Release(GameObject& object);
+
+    RoutineScheduler& routines_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<SlotId> walkOrder_;  // every component, in order of attaching
+    std::vector<SlotId> pendingStarts_;
+    std::vector<ObjectRef> pendingDestroys_;
+    std::vector<SlotId> builtComponents_;
+    ObjectRef templateRoot_;
+    bool building_ = false;
+    bool walkHasDead_ = false;
+};
+
+}  // namespace volley::platform
