@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <ctime>
+#include <fstream>
 #include <limits>
 #include <system_error>
 
@@ -33,6 +34,16 @@ std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view su
     return file;
 }
 
+bool StartsLikeADatabase(const std::filesystem::path& file) {
+    static constexpr std::string_view kMagic("SQLite format 3\0", 16);
+    std::error_code failure;
+    if (!std::filesystem::exists(file, failure) || std::filesystem::file_size(file, failure) == 0) return true;
+    std::ifstream in(file, std::ios::binary);
+    char header[16] = {};
+    in.read(header, sizeof header);
+    return in.gcount() == sizeof header && std::string_view(header, sizeof header) == kMagic;
+}
+
 bool AnyFileOf(const std::filesystem::path& file) {
     std::error_code ignored;
     return std::filesystem::exists(file, ignored) || std::filesystem::exists(WithSuffix(file, "-wal"), ignored);
@@ -61,6 +72,12 @@ SettingsDatabase::OpenResult SettingsDatabase::Open(const std::filesystem::path&
                                                     MemorySettingsStore& rows) {
     rows.DeleteAll();
     OpenResult result;
+    if (!StartsLikeADatabase(file)) {
+        // Never let SQLite near it: it would add -shm and could drop a -wal.
+        result.unreadable = true;
+        result.error = "no SQLite header";
+        return result;
+    }
     sqlite3* connection = nullptr;
     int code = sqlite3_open_v2(file.c_str(), &connection, kOpenFlags, nullptr);
     // Owns the connection from here on, also when opening failed.
@@ -72,13 +89,13 @@ SettingsDatabase::OpenResult SettingsDatabase::Open(const std::filesystem::path&
     }
     sqlite3_extended_result_codes(connection, 1);
     sqlite3_busy_timeout(connection, busyTimeoutMs);
+    // Until the file is known good, closing must not checkpoint (and so
+    // rewrite the file or delete its WAL): a bad file is kept as it was.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-    code = database->Configure(result.error, result.unreadable);
-    if (code == SQLITE_OK) {
-        code = database->PrepareStatements();
-        // Our SQL is fixed, so a plain SQL error here means a prefs table of another shape.
-        if (code != SQLITE_OK) result.unreadable = (code & 0xff) == SQLITE_ERROR;
-    }
+    code = database->Check(result.error, result.unreadable);
+    if (code == SQLITE_OK) code = database->Configure(result.error);
+    if (code == SQLITE_OK) code = database->PrepareStatements();
     if (code == SQLITE_OK) code = database->LoadRows(rows);
     if (code != SQLITE_OK) {
         if (result.error.empty()) result.error = database->LastError();
@@ -86,6 +103,7 @@ SettingsDatabase::OpenResult SettingsDatabase::Open(const std::filesystem::path&
         rows.DeleteAll();
         return result;
     }
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     result.database = std::move(database);
     return result;
 }
@@ -111,29 +129,47 @@ SettingsDatabase::~SettingsDatabase() {
     sqlite3_close(connection_);
 }
 
-int SettingsDatabase::Configure(std::string& error, bool& unreadable) {
-    // The first statement reads the header: a file of garbage fails here.
-    if (!Execute("PRAGMA journal_mode=WAL", error)) return sqlite3_extended_errcode(connection_);
-
-    sqlite3_stmt* check = nullptr;
-    int code = sqlite3_prepare_v2(connection_, "PRAGMA quick_check", -1, &check, nullptr);
-    Statement quickCheck(check);
-    if (code != SQLITE_OK) return code;
-    code = sqlite3_step(check);
-    if (code != SQLITE_ROW) return code;
-    std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-    if (verdict != "ok") {
-        error = "quick_check: " + verdict;
+// Read-only checks, so a bad file is moved aside byte for byte.
+int SettingsDatabase::Check(std::string& error, bool& unreadable) {
+    std::optional<std::string> verdict = FirstText("PRAGMA quick_check");
+    if (!verdict) return sqlite3_extended_errcode(connection_);
+    if (*verdict != "ok") {
+        error = "quick_check: " + *verdict;
         unreadable = true;
         return SQLITE_CORRUPT;
     }
-    quickCheck.reset();
+    std::optional<std::string> prefsTables =
+        FirstText("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+    if (!prefsTables) return sqlite3_extended_errcode(connection_);
+    if (*prefsTables == "0") return SQLITE_OK;
+    // Our SQL is fixed, so failing to read prefs means a table of another shape.
+    if (!FirstText("SELECT key, value FROM prefs LIMIT 0", true)) {
+        error = sqlite3_errmsg(connection_);
+        unreadable = true;
+        return SQLITE_ERROR;
+    }
+    return SQLITE_OK;
+}
 
+int SettingsDatabase::Configure(std::string& error) {
+    if (!Execute("PRAGMA journal_mode=WAL", error)) return sqlite3_extended_errcode(connection_);
     // In WAL mode NORMAL survives a crash of the app; Save() asks for more.
     if (!Execute("PRAGMA synchronous=NORMAL", error)) return sqlite3_extended_errcode(connection_);
     if (!Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)", error))
         return sqlite3_extended_errcode(connection_);
     return SQLITE_OK;
+}
+
+std::optional<std::string> SettingsDatabase::FirstText(const char* sql, bool noRowIsFine) {
+    sqlite3_stmt* prepared = nullptr;
+    int code = sqlite3_prepare_v2(connection_, sql, -1, &prepared, nullptr);
+    Statement statement(prepared);
+    if (code != SQLITE_OK) return std::nullopt;
+    code = sqlite3_step(prepared);
+    if (code == SQLITE_DONE && noRowIsFine) return std::string();
+    if (code != SQLITE_ROW) return std::nullopt;
+    const unsigned char* text = sqlite3_column_text(prepared, 0);
+    return std::string(text ? reinterpret_cast<const char*>(text) : "");
 }
 
 int SettingsDatabase::PrepareStatements() {

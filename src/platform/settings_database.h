@@ -59,7 +59,10 @@ private:
 
     explicit SettingsDatabase(sqlite3* connection) : connection_(connection) {}
 
-    int Configure(std::string& error, bool& unreadable);
+    int Check(std::string& error, bool& unreadable);
+    int Configure(std::string& error);
+    // The first column of the first row; nullopt on an error (or no row, unless that is fine).
+    std::optional<std::string> FirstText(const char* sql, bool noRowIsFine = false);
     int PrepareStatements();
     int LoadRows(MemorySettingsStore& rows);
     int Step(const Statement& statement);
