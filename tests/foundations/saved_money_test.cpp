@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundations/decimal_value.h"
+#include "foundations/saved_keys.h"
+#include "foundations/saved_money.h"
+#include "platform/log.h"
+#include "platform/memory_settings_store.h"
+
+namespace volley {
+namespace {
+
+// --- Saved keys -------------------------------------------------------------
+
+struct NamedKey {
+    std::string_view text;
+    std::string_view name;
+};
+
+#define VOLLEY_NAMED_KEY(constant) NamedKey{SavedKeys::constant, #constant}
+
+TEST(SavedKeys, EveryKeysTextEqualsItsName) {
+    const NamedKey keys[] = {
+        VOLLEY_NAMED_KEY(MONEY),
+        VOLLEY_NAMED_KEY(CURRENT_LEVEL),
+        VOLLEY_NAMED_KEY(DESTROYED_BLOCKS),
+        VOLLEY_NAMED_KEY(MAX_BALL_NUM),
+        VOLLEY_NAMED_KEY(BALL_DAMAGE),
+        VOLLEY_NAMED_KEY(BALL_SPEED),
+        VOLLEY_NAMED_KEY(FIRE_RATE),
+        VOLLEY_NAMED_KEY(TAP_DAMAGE),
+        VOLLEY_NAMED_KEY(OFFLINE),
+        VOLLEY_NAMED_KEY(OLD_LOGIN_TIME),
+        VOLLEY_NAMED_KEY(PENTA_EARNINGS_COUNT),
+        VOLLEY_NAMED_KEY(TAP_BOOSTER_COUNT),
+        VOLLEY_NAMED_KEY(DESTROY_ALL_BLOCKS_COUNT),
+        VOLLEY_NAMED_KEY(HALF_LIFE_BLOCKS_COUNT),
+        VOLLEY_NAMED_KEY(ACTIVE_BALL_ID),
+        VOLLEY_NAMED_KEY(FIRST_LAUNCH),
+        VOLLEY_NAMED_KEY(IS_GAME_RATED),
+        VOLLEY_NAMED_KEY(SOUND),
+        VOLLEY_NAMED_KEY(QUEST_PROGRESSION_),
+        VOLLEY_NAMED_KEY(QUEST_COLLECTED_),
+        VOLLEY_NAMED_KEY(IS_BOUGHT_BALL_SKIN_),
+        VOLLEY_NAMED_KEY(MONEY_DAMAGED),
+    };
+    for (const NamedKey& key : keys) EXPECT_EQ(key.text, key.name);
+}
+
+#undef VOLLEY_NAMED_KEY
+
+template <typename Keys>
+concept HasResetKey = requires { Keys::IsGameReset; };
+static_assert(!HasResetKey<SavedKeys>, "\"IsGameReset\" stays a literal where it is used");
+
+TEST(SavedKeys, PrefixedKeysAppendThePlainDecimalId) {
+    EXPECT_EQ(SavedKeys::QuestProgression(3), "QUEST_PROGRESSION_3");
+    EXPECT_EQ(SavedKeys::QuestProgression(12), "QUEST_PROGRESSION_12");
+    EXPECT_EQ(SavedKeys::QuestCollected(0), "QUEST_COLLECTED_0");
+    EXPECT_EQ(SavedKeys::IsBoughtBallSkin(7), "IS_BOUGHT_BALL_SKIN_7");
+    EXPECT_EQ(SavedKeys::IsBoughtBallSkin("0"), "IS_BOUGHT_BALL_SKIN_0");
+    EXPECT_NE(SavedKeys::QuestCollected(1), SavedKeys::QuestCollected(11));
+}
+
+// --- Saved money ------------------------------------------------------------
+
+class ErrorLog {
+public:
+    ErrorLog() {
+        platform::Log::SetEcho(true);
+        testing::internal::CaptureStderr();
+    }
+    ~ErrorLog() {
+        if (!taken_) testing::internal::GetCapturedStderr();
+    }
+    std::vector<std::string> Lines() {
+        taken_ = true;
+        std::istringstream text(testing::internal::GetCapturedStderr());
+        std::vector<std::string> errors;
+        for (std::string line; std::getline(text, line);)
+            if (line.rfind("ERROR: ", 0) == 0) errors.push_back(line);
+        return errors;
+    }
+
+private:
+    bool taken_ = false;
+};
+
+TEST(SavedMoney, RoundTripsThroughItsText) {
+    const DecimalValue amounts[] = {DecimalValue(0), DecimalValue(7), DecimalValue(int64_t{1234567890123456789}),
+                                    DecimalValue::MaxValue};
+    for (const DecimalValue& amount : amounts) {
+        platform::MemorySettingsStore store;
+        store.SetString(SavedKeys::MONEY, amount.ToString());
+        ErrorLog log;
+        EXPECT_EQ(LoadMoney(store), amount) << amount.ToString();
+        EXPECT_TRUE(log.Lines().empty());
+        EXPECT_FALSE(store.HasKey(SavedKeys::MONEY_DAMAGED));
+    }
+}
+
+TEST(SavedMoney, AbsentMoneyIsZeroAndNoError) {
+    platform::MemorySettingsStore store;
+    ErrorLog log;
+    EXPECT_EQ(LoadMoney(store), DecimalValue(0));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+class DamagedMoneyText : public testing::TestWithParam<std::string> {};
+
+TEST_P(DamagedMoneyText, ReadsZeroLogsTheTextAndKeepsACopy) {
+    const std::string damaged = GetParam();
+    platform::MemorySettingsStore store;
+    store.SetString(SavedKeys::MONEY, damaged);
+
+    ErrorLog log;
+    EXPECT_EQ(LoadMoney(store), DecimalValue(0));
+    std::vector<std::string> errors = log.Lines();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"" + damaged + "\""), std::string::npos) << errors[0];
+    EXPECT_EQ(store.GetString(SavedKeys::MONEY_DAMAGED, "<none>"), damaged);
+    EXPECT_EQ(store.GetString(SavedKeys::MONEY), damaged);  // left for the game to overwrite
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedMoney, DamagedMoneyText,
+                         testing::Values("12x4", "abc", "1.2.3", "99999999999999999999999999999999",
+                                         std::string("12\0" "34", 5)));
+
+TEST(SavedMoney, TheFirstDamagedTextIsTheOneKept) {
+    platform::MemorySettingsStore store;
+    store.SetString(SavedKeys::MONEY, "12x4");
+    LoadMoney(store);
+
+    {
+        ErrorLog log;  // every class reads money on start: the same text is reported once
+        EXPECT_EQ(LoadMoney(store), DecimalValue(0));
+        EXPECT_TRUE(log.Lines().empty());
+    }
+
+    store.SetString(SavedKeys::MONEY, "50");  // the game writes money again
+    EXPECT_EQ(LoadMoney(store), DecimalValue(50));
+
+    store.SetString(SavedKeys::MONEY, "zz");
+    ErrorLog log;
+    EXPECT_EQ(LoadMoney(store), DecimalValue(0));
+    std::vector<std::string> errors = log.Lines();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"zz\""), std::string::npos) << errors[0];
+    EXPECT_EQ(store.GetString(SavedKeys::MONEY_DAMAGED), "12x4");
+}
+
+TEST(SavedMoney, ACopyIsKeptBesideWhicheverKeyWasRead) {
+    platform::MemorySettingsStore store;
+    store.SetString("BANK", "oops");
+    EXPECT_EQ(LoadMoney(store, "BANK"), DecimalValue(0));
+    EXPECT_EQ(store.GetString("BANK_DAMAGED"), "oops");
+    EXPECT_EQ(DamagedCopyKey(SavedKeys::MONEY), SavedKeys::MONEY_DAMAGED);
+}
+
+}  // namespace
+}  // namespace volley
