@@ -26,6 +26,11 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return current != nullptr; }
 
+void Engine::LoadFirstScene(std::string_view name) {
+    scenes_.LoadNow(name);
+    scenes_.EndOfFrame(*world_);
+}
+
 void Engine::RunFrame(double realSeconds) {
     clock_.BeginFrame(realSeconds);
 

@@ -54,6 +54,8 @@ public:
     void SetRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
     PhysicsSystem* Physics() const { return physics_; }
 
+    // Builds the first scene before the first frame.
+    void LoadFirstScene(std::string_view name);
     // Runs one whole frame in the order of frame_order.h.
     void RunFrame(double realSeconds);
 

@@ -13,7 +13,7 @@ FixedStepPlan PlanFixedSteps(double accumulator, double scaledFrameSeconds, cons
     int steps = static_cast<int>(std::floor((available + epsilon) / rules.step));
     if (steps > rules.maxSteps) {
         steps = rules.maxSteps;
-        available = std::min(available, (steps + 1) * rules.step - epsilon);
+        available = steps * rules.step;  // the time beyond the cap is dropped
     }
     plan.steps = steps;
     plan.accumulator = std::max(0.0, available - steps * rules.step);

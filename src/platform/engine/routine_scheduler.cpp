@@ -50,10 +50,14 @@ bool RoutineScheduler::Ready(const Entry& entry) const {
     if (wait.kind == WaitSpec::Kind::EndOfFrame) return false;
     // Whatever the wait, a routine never resumes in the frame it suspended in.
     if (clock_.FrameCount() <= entry.suspendedFrame) return false;
+    // Frame times add up in floating point: 30 frames of 1/60 s must make half a second.
+    const double epsilon = 1e-6;
     switch (wait.kind) {
         case WaitSpec::Kind::NextFrame: return true;
-        case WaitSpec::Kind::GameSeconds: return clock_.GameTime() - entry.suspendedGameTime >= wait.seconds;
-        case WaitSpec::Kind::RealSeconds: return clock_.RealTime() - entry.suspendedRealTime >= wait.seconds;
+        case WaitSpec::Kind::GameSeconds:
+            return clock_.GameTime() - entry.suspendedGameTime + epsilon >= wait.seconds;
+        case WaitSpec::Kind::RealSeconds:
+            return clock_.RealTime() - entry.suspendedRealTime + epsilon >= wait.seconds;
         case WaitSpec::Kind::Until: return !wait.condition || wait.condition();
         case WaitSpec::Kind::Routine: return !Running(wait.routine);
         case WaitSpec::Kind::EndOfFrame: return false;
@@ -85,11 +89,25 @@ void RoutineScheduler::ResumeFrameRoutines() {
     RunDueCalls();
     size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (entries_[i].stopped) continue;
-        // A routine waiting for another that ended this pass goes on at once.
-        if (Ready(entries_[i])) Resume(i);
+        if (!entries_[i].stopped && Ready(entries_[i])) Resume(i);
     }
+    ResumeWaitersOfEndedRoutines(count);
     Sweep();
+}
+
+// A routine waiting for one that ended in this pass goes on in the same pass.
+void RoutineScheduler::ResumeWaitersOfEndedRoutines(size_t count) {
+    for (bool resumed = true; resumed;) {
+        resumed = false;
+        for (size_t i = 0; i < count; ++i) {
+            Entry& entry = entries_[i];
+            if (entry.stopped || entry.handle.promise().wait.kind != WaitSpec::Kind::Routine) continue;
+            if (entry.suspendedFrame < clock_.FrameCount() && Ready(entry)) {
+                Resume(i);
+                resumed = true;
+            }
+        }
+    }
 }
 
 void RoutineScheduler::ResumeEndOfFrameRoutines() {

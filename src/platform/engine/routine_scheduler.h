@@ -56,6 +56,7 @@ private:
 
     bool Ready(const Entry& entry) const;
     void Resume(size_t index);
+    void ResumeWaitersOfEndedRoutines(size_t count);
     void Sweep();
     void RunDueCalls();
 

@@ -1,0 +1,108 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace volley::app {
+namespace {
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width >= 64 &&
+           height >= 64 && width <= 8192 && height <= 8192;
+}
+
+using ValueSetter = std::function<std::optional<std::string>(LaunchOptions&, const std::string&)>;
+
+// Options that take a value; each setter returns what was wrong, if anything.
+const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
+    static const std::map<std::string, ValueSetter, std::less<>> options{
+        {"--data-dir", [](LaunchOptions& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--data-dir needs a folder";
+             o.dataDir = v;
+             return std::nullopt;
+         }},
+        {"--scene", [](LaunchOptions& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--scene needs a scene name";
+             o.scene = v;
+             return std::nullopt;
+         }},
+        {"--frames", [](LaunchOptions& o, const std::string& v) -> std::optional<std::string> {
+             int64_t frames = 0;
+             if (!ParseNumber(v, frames) || frames < 1) return "--frames needs a whole number above 0, not '" + v + "'";
+             o.frames = frames;
+             return std::nullopt;
+         }},
+        {"--seed", [](LaunchOptions& o, const std::string& v) -> std::optional<std::string> {
+             uint64_t seed = 0;
+             if (!ParseNumber(v, seed)) return "--seed needs a whole number of 0 or more, not '" + v + "'";
+             o.seed = seed;
+             return std::nullopt;
+         }},
+        {"--window", [](LaunchOptions& o, const std::string& v) -> std::optional<std::string> {
+             if (!ParseWindowSize(v, o.windowWidth, o.windowHeight)) {
+                 return "--window needs WIDTHxHEIGHT in pixels (64 to 8192), not '" + v + "'";
+             }
+             return std::nullopt;
+         }},
+        {"--screenshot", [](LaunchOptions& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--screenshot needs a file name";
+             o.screenshot = v;
+             return std::nullopt;
+         }},
+        {"--input", [](LaunchOptions& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--input needs a file name";
+             o.inputScript = v;
+             return std::nullopt;
+         }},
+    };
+    return options;
+}
+
+}  // namespace
+
+std::variant<LaunchOptions, CommandLineError> ParseCommandLine(const std::vector<std::string>& args) {
+    LaunchOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--dump-state") {
+            options.dumpState = true;
+        } else if (auto found = ValueOptions().find(arg); found != ValueOptions().end()) {
+            if (i + 1 >= args.size()) return CommandLineError{arg + " needs a value"};
+            if (auto problem = found->second(options, args[++i])) return CommandLineError{*problem};
+        } else {
+            return CommandLineError{"unknown option '" + arg + "'"};
+        }
+    }
+    if (options.screenshot && !options.frames) return CommandLineError{"--screenshot needs --frames N"};
+    return options;
+}
+
+std::string UsageText() {
+    return "usage: volley [--data-dir DIR] [--scene NAME] [--window WxH] [--headless] [--frames N]\n"
+           "              [--seed N] [--input FILE] [--screenshot FILE] [--dump-state] [--help]\n"
+           "\n"
+           "  --data-dir DIR     keep the saved game and the log in DIR (default: the user's data folder)\n"
+           "  --scene NAME       start in scene NAME\n"
+           "  --window WxH       window size in pixels (default 540x960); in a headless run, the virtual screen\n"
+           "  --headless         no window and no sound; fixed frame step, as fast as the machine allows\n"
+           "  --frames N         quit after N frames\n"
+           "  --seed N           seed the random draws, for replays\n"
+           "  --input FILE       play pointer actions from FILE: '<frame> press|move <x> <y>' or '<frame> release'\n"
+           "  --screenshot FILE  save the last frame as PNG (with --frames)\n"
+           "  --dump-state       print the game state as one JSON line at exit\n";
+}
+
+}  // namespace volley::app

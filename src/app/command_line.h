@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace volley::app {
+
+struct LaunchOptions {
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::string> scene;
+    bool headless = false;
+    std::optional<int64_t> frames;
+    std::optional<uint64_t> seed;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> inputScript;
+    bool dumpState = false;
+    bool help = false;
+};
+
+struct CommandLineError {
+    std::string message;
+};
+
+std::variant<LaunchOptions, CommandLineError> ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace volley::app

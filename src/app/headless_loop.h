@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "platform/engine/engine.h"
+#include "platform/input/pointer_script.h"
+
+namespace volley::app {
+
+// Runs the engine at a fixed frame step with no window: tests, tools and
+// `volley --headless` all go through here.
+class HeadlessLoop {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    HeadlessLoop(platform::Engine& engine, std::optional<platform::ScriptedPointer> pointer = std::nullopt);
+
+    // Called after every frame with its real seconds (the settings store ticks here).
+    void OnFrameEnd(std::function<void(double)> callback) { onFrameEnd_ = std::move(callback); }
+    void Run(int64_t frames);
+    int64_t FramesRun() const { return framesRun_; }
+
+private:
+    platform::Engine& engine_;
+    std::optional<platform::ScriptedPointer> pointer_;
+    std::function<void(double)> onFrameEnd_;
+    int64_t framesRun_ = 0;
+};
+
+}  // namespace volley::app
