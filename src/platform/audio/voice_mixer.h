@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/audio/sound_clip.h"
+
+namespace volley::platform {
+
+// Mixes overlapping plays of clips into one mono stream. The number of voices
+// is capped: many balls hitting at once would otherwise add up to a roar and
+// clip; past the cap the voice that has played longest gives way.
+class VoiceMixer {
+public:
+    explicit VoiceMixer(std::size_t maxVoices = 8);
+
+    // volume 0..1 (clamped).
+    void Start(const SoundClip& clip, float volume);
+    // Overwrites out with the next samples of every voice, summed and clamped.
+    void Mix(std::span<std::int16_t> out);
+
+    void SetMasterVolume(float volume);
+    std::size_t ActiveVoices() const { return voices_.size(); }
+    std::size_t MaxVoices() const { return maxVoices_; }
+
+private:
+    struct Voice {
+        std::shared_ptr<const std::vector<std::int16_t>> samples;
+        std::size_t position = 0;
+        float volume = 1;
+    };
+
+    std::size_t maxVoices_;
+    float masterVolume_ = 1;
+    std::vector<Voice> voices_;
+    std::vector<float> scratch_;
+};
+
+}  // namespace volley::platform

@@ -1,0 +1,46 @@
+#include "platform/render/cached_texture.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+namespace volley::platform {
+
+RendererLife::RendererLife(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+RendererLife::~RendererLife() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+}
+
+CachedTexture::CachedTexture(CachedTexture&& other) noexcept
+    : owner_(std::move(other.owner_)), texture_(std::exchange(other.texture_, nullptr)) {}
+
+CachedTexture& CachedTexture::operator=(CachedTexture&& other) noexcept {
+    if (this != &other) {
+        Reset();
+        owner_ = std::move(other.owner_);
+        texture_ = std::exchange(other.texture_, nullptr);
+    }
+    return *this;
+}
+
+SDL_Texture* CachedTexture::For(const RendererLife& life) const {
+    if (!texture_) return nullptr;
+    RendererHandle owner = owner_.lock();
+    return owner.get() == &life ? texture_ : nullptr;
+}
+
+void CachedTexture::Set(const RendererHandle& life, SDL_Texture* texture) {
+    Reset();
+    owner_ = life;
+    texture_ = texture;
+}
+
+void CachedTexture::Reset() {
+    // A dead renderer has already freed the texture.
+    if (texture_ && !owner_.expired()) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    owner_.reset();
+}
+
+}  // namespace volley::platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+
+struct _TTF_Font;
+
+namespace volley::platform {
+
+// Where DejaVu Sans Bold lives on this machine (or next to the program);
+// throws std::runtime_error listing the places it looked.
+std::filesystem::path FindGameFont();
+
+// The game's one face, opened once per pixel size.
+class FontLibrary {
+public:
+    explicit FontLibrary(std::filesystem::path fontFile);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // Throws std::runtime_error if the file cannot be opened at that size.
+    _TTF_Font* AtSize(int pixelSize);
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    std::filesystem::path file_;
+    std::map<int, _TTF_Font*> fonts_;
+};
+
+}  // namespace volley::platform

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/picture.h"
+
+// The pictures the game draws with, painted by code at start-up so no art files
+// ship with it. All are white on transparent, to be tinted by the colour they are
+// drawn with, except the backgrounds, which carry their own navy colours.
+// Shaded ones keep gray values below white so the tint darkens towards their edges.
+namespace volley::platform::picture_names {
+
+// Blocks, 128 x 128. Squares fill the cell; the right triangle has its right
+// angle at the bottom left (rotate it for the other corners); the equilateral
+// one points up. "Faded" is a see-through fill inside a solid rim.
+inline constexpr std::string_view kBlockSquare = "block_square";
+inline constexpr std::string_view kBlockSquareFaded = "block_square_faded";
+inline constexpr std::string_view kBlockSquareOutline = "block_square_outline";
+inline constexpr std::string_view kBlockTriangle = "block_triangle";
+inline constexpr std::string_view kBlockTriangleFaded = "block_triangle_faded";
+inline constexpr std::string_view kBlockTriangleEquilateral = "block_triangle_equilateral";
+inline constexpr std::string_view kBlockTriangleEquilateralFaded = "block_triangle_equilateral_faded";
+
+// Balls, 64 x 64: a flat disc and one lit from the top left.
+inline constexpr std::string_view kBall = "ball";
+inline constexpr std::string_view kBallShaded = "ball_shaded";
+
+// Effects, 128 x 128: a soft radial glow (trails, explosion sparks) and a thin ring.
+inline constexpr std::string_view kGlow = "glow";
+inline constexpr std::string_view kRing = "ring";
+
+// The shooter, 128 x 128, barrel pointing up; the alert one has a warning halo.
+inline constexpr std::string_view kShooter = "shooter";
+inline constexpr std::string_view kShooterAlert = "shooter_alert";
+
+// Interface. Panel, shadow and bar are nine-slice pictures (see Picture::SliceBorder):
+// panel 128 x 128 card; panel shadow 128 x 128, tinted dark and drawn about a fifth
+// larger than its card; bar 128 x 40 capsule; round button 128 x 128 disc.
+inline constexpr std::string_view kPanel = "panel";
+inline constexpr std::string_view kPanelShadow = "panel_shadow";
+inline constexpr std::string_view kBar = "bar";
+inline constexpr std::string_view kButtonRound = "button_round";
+
+// Icons, 96 x 96, drawn inside a margin so they sit well on a round button.
+inline constexpr std::string_view kIconPause = "icon_pause";
+inline constexpr std::string_view kIconPlay = "icon_play";
+inline constexpr std::string_view kIconMenu = "icon_menu";
+inline constexpr std::string_view kIconUpgrade = "icon_upgrade";
+inline constexpr std::string_view kIconClose = "icon_close";
+inline constexpr std::string_view kIconBoost = "icon_boost";
+inline constexpr std::string_view kIconStar = "icon_star";
+inline constexpr std::string_view kIconSoundOn = "icon_sound_on";
+inline constexpr std::string_view kIconSoundOff = "icon_sound_off";
+inline constexpr std::string_view kIconCoin = "icon_coin";
+
+// Backgrounds, 540 x 960 opaque: deep navy vertical gradients, each with its own
+// faint pattern so a cross-fade between two of them shows.
+inline constexpr std::string_view kBackgroundGrid = "background_grid";
+inline constexpr std::string_view kBackgroundStripes = "background_stripes";
+inline constexpr std::string_view kBackgroundDots = "background_dots";
+
+inline constexpr std::array kBackgrounds{kBackgroundGrid, kBackgroundStripes, kBackgroundDots};
+
+inline constexpr std::array kAll{
+    kBlockSquare, kBlockSquareFaded, kBlockSquareOutline, kBlockTriangle, kBlockTriangleFaded,
+    kBlockTriangleEquilateral, kBlockTriangleEquilateralFaded, kBall, kBallShaded, kGlow, kRing,
+    kShooter, kShooterAlert, kPanel, kPanelShadow, kBar, kButtonRound, kIconPause, kIconPlay,
+    kIconMenu, kIconUpgrade, kIconClose, kIconBoost, kIconStar, kIconSoundOn, kIconSoundOff,
+    kIconCoin, kBackgroundGrid, kBackgroundStripes, kBackgroundDots};
+
+}  // namespace volley::platform::picture_names
+
+namespace volley::platform {
+
+// Paints every picture named above into the library. Pictures are painted side
+// by side on a few threads and added in a fixed order.
+void PaintStandardPictures(PictureLibrary& library);
+
+// Pixels of one painted picture, before it gets its name.
+struct PaintedImage {
+    SurfacePtr pixels;
+    int sliceBorder = 0;
+};
+
+// A picture's name and how to paint it. Painting touches nothing shared, so
+// recipes may run on any thread.
+struct PictureRecipe {
+    std::string_view name;
+    std::function<PaintedImage()> paint;
+};
+
+std::vector<PictureRecipe> ShapeRecipes();
+std::vector<PictureRecipe> IconRecipes();
+std::vector<PictureRecipe> BackgroundRecipes();
+
+// Runs the recipes (in parallel) and adds their pictures in the recipes' order.
+void PaintPictures(PictureLibrary& library, const std::vector<PictureRecipe>& recipes);
+
+}  // namespace volley::platform

@@ -1,0 +1,258 @@
+#include "platform/render/render_device.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/log.h"
+
+namespace volley::platform {
+namespace {
+
+Uint8 ToByte(float channel) { return Uint8(std::lround(std::clamp(channel, 0.f, 1.f) * 255.f)); }
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+SDL_FPoint ToPoint(Vec2 v) { return {v.x, v.y}; }
+
+Vec2 RotateAbout(Vec2 p, Vec2 pivot, float cosAngle, float sinAngle) {
+    Vec2 d = p - pivot;
+    return pivot + Vec2{d.x * cosAngle - d.y * sinAngle, d.x * sinAngle + d.y * cosAngle};
+}
+
+// Part of the picture left after filling: [u0,u1] x [v0,v1] in texture space.
+struct UvSpan {
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+};
+
+UvSpan FilledSpan(PictureFill fill) {
+    float a = std::clamp(fill.amount, 0.f, 1.f);
+    switch (fill.origin) {
+        case FillOrigin::Left: return {0, a, 0, 1};
+        case FillOrigin::Right: return {1 - a, 1, 0, 1};
+        case FillOrigin::Top: return {0, 1, 0, a};
+        case FillOrigin::Bottom: return {0, 1, 1 - a, 1};
+    }
+    return {};
+}
+
+// Geometry draws take their colour from the vertices; a colour mod left on the
+// texture by an earlier copy must not darken them as well.
+void ResetColorMod(SDL_Texture* texture) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
+void ApplyTint(SDL_Texture* texture, Color tint) {
+    SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+}
+
+std::string RendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return "unknown";
+    return info.name;
+}
+
+}  // namespace
+
+RenderDevice::RenderDevice(SDL_Renderer* renderer, Vec2 headlessSize)
+    : backendName_("headless"), headlessSize_(headlessSize), text_(std::make_unique<TextCache>()) {
+    if (!renderer) return;
+    life_ = std::make_shared<RendererLife>(renderer);
+    backendName_ = RendererName(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+RenderDevice RenderDevice::Headless(int width, int height) {
+    return RenderDevice(nullptr, {float(width), float(height)});
+}
+
+RenderDevice RenderDevice::ForWindow(SDL_Window* window, bool vsync) {
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    if (!renderer) {
+        Log::Line(std::string("no GPU renderer (") + SDL_GetError() + "), drawing in software");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
+    RenderDevice device(renderer, {});
+    Log::Line("renderer: " + device.BackendName());
+    return device;
+}
+
+RenderDevice RenderDevice::ForSurface(SDL_Surface* target) {
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    if (!renderer) throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
+    return RenderDevice(renderer, {});
+}
+
+Vec2 RenderDevice::OutputSize() const {
+    if (!life_) return headlessSize_;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(life_->Renderer(), &width, &height);
+    return {float(width), float(height)};
+}
+
+void RenderDevice::Clear(Color color) {
+    if (!life_) return;
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(life_->Renderer(), c.r, c.g, c.b, c.a);
+    SDL_RenderClear(life_->Renderer());
+}
+
+void RenderDevice::DrawPicture(const Picture& picture, Vec2 centerPx, Vec2 sizePx, float rotationDeg,
+                               Color tint, PictureFill fill) {
+    if (!life_ || fill.amount <= 0) return;
+    SDL_Texture* texture = picture.TextureFor(life_);
+    if (!texture) return;
+    const Vec2 topLeft = centerPx - sizePx * 0.5f;
+    if (fill.amount >= 1) {
+        ApplyTint(texture, tint);
+        SDL_FRect target{topLeft.x, topLeft.y, sizePx.x, sizePx.y};
+        SDL_RenderCopyExF(life_->Renderer(), texture, nullptr, &target, rotationDeg, nullptr, SDL_FLIP_NONE);
+        return;
+    }
+    // A part of the picture, turned about the centre of the whole.
+    const UvSpan span = FilledSpan(fill);
+    const float angle = rotationDeg * kDegToRad;
+    const float cosAngle = std::cos(angle), sinAngle = std::sin(angle);
+    const SDL_Color color = ToSdl(tint);
+    const std::array<Vec2, 4> uvs{Vec2{span.u0, span.v0}, Vec2{span.u1, span.v0}, Vec2{span.u1, span.v1},
+                                  Vec2{span.u0, span.v1}};
+    std::array<SDL_Vertex, 4> vertices;
+    for (std::size_t i = 0; i < 4; ++i) {
+        Vec2 local = topLeft + Vec2{uvs[i].x * sizePx.x, uvs[i].y * sizePx.y};
+        vertices[i] = {ToPoint(RotateAbout(local, centerPx, cosAngle, sinAngle)), color, ToPoint(uvs[i])};
+    }
+    static constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
+    ResetColorMod(texture);
+    SDL_RenderGeometry(life_->Renderer(), texture, vertices.data(), 4, kQuad.data(), 6);
+}
+
+void RenderDevice::DrawSlicedPicture(const Picture& picture, RectPx rect, float borderPx, Color tint) {
+    if (!life_) return;
+    if (picture.SliceBorder() <= 0) {
+        DrawPicture(picture, {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f}, {rect.width, rect.height},
+                    0, tint);
+        return;
+    }
+    SDL_Texture* texture = picture.TextureFor(life_);
+    if (!texture) return;
+    const float border = std::min({borderPx, rect.width * 0.5f, rect.height * 0.5f});
+    const float su = float(picture.SliceBorder()) / picture.Width();
+    const float sv = float(picture.SliceBorder()) / picture.Height();
+    const std::array<float, 4> xs{rect.x, rect.x + border, rect.x + rect.width - border, rect.x + rect.width};
+    const std::array<float, 4> ys{rect.y, rect.y + border, rect.y + rect.height - border, rect.y + rect.height};
+    const std::array<float, 4> us{0, su, 1 - su, 1};
+    const std::array<float, 4> vs{0, sv, 1 - sv, 1};
+    const SDL_Color color = ToSdl(tint);
+
+    std::array<SDL_Vertex, 16> vertices;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            vertices[row * 4 + column] = {{xs[column], ys[row]}, color, {us[column], vs[row]}};
+    std::array<int, 54> indices;
+    std::size_t next = 0;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            int corner = row * 4 + column;
+            for (int offset : {0, 1, 5, 0, 5, 4}) indices[next++] = corner + offset;
+        }
+    ResetColorMod(texture);
+    SDL_RenderGeometry(life_->Renderer(), texture, vertices.data(), int(vertices.size()), indices.data(),
+                       int(indices.size()));
+}
+
+void RenderDevice::DrawFilledRect(RectPx rect, Color color) {
+    if (!life_) return;
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(life_->Renderer(), c.r, c.g, c.b, c.a);
+    SDL_FRect area{rect.x, rect.y, rect.width, rect.height};
+    SDL_RenderFillRectF(life_->Renderer(), &area);
+}
+
+void RenderDevice::DrawLine(Vec2 a, Vec2 b, float widthPx, Color color) {
+    if (!life_ || widthPx <= 0) return;
+    const Vec2 along = (b - a).Normalized();
+    if (along == Vec2{}) return;
+    const Vec2 across{-along.y, along.x};
+    // Solid core plus a one-pixel ramp to transparent on both sides. Lines thinner
+    // than a pixel keep a one-pixel footprint and fade instead of vanishing.
+    const float half = widthPx * 0.5f;
+    const float inner = std::max(half - 0.5f, 0.f);
+    const float outer = std::max(half + 0.5f, 1.f);
+    SDL_Color core = ToSdl(color);
+    if (widthPx < 1) core.a = ToByte(color.a * widthPx);
+    SDL_Color edge = core;
+    edge.a = 0;
+
+    const std::array<float, 4> offsets{outer, inner, -inner, -outer};
+    std::array<SDL_Vertex, 8> vertices;
+    for (int i = 0; i < 4; ++i) {
+        SDL_Color c = (i == 0 || i == 3) ? edge : core;
+        vertices[i] = {ToPoint(a + across * offsets[i]), c, {0, 0}};
+        vertices[i + 4] = {ToPoint(b + across * offsets[i]), c, {0, 0}};
+    }
+    static constexpr std::array<int, 18> kStrips{0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6};
+    SDL_RenderGeometry(life_->Renderer(), nullptr, vertices.data(), 8, kStrips.data(), int(kStrips.size()));
+}
+
+Vec2 RenderDevice::DrawText(TextSlot& slot, std::string_view text, int pixelSize, Vec2 anchorPx, Color color,
+                            TextAlign align) {
+    if (!life_) return {};
+    SDL_Texture* texture = slot.Prepare(*text_, life_, text, pixelSize);
+    const Vec2 size = slot.Size();
+    if (!texture) return size;
+    float left = anchorPx.x;
+    if (align == TextAlign::Center) left -= size.x * 0.5f;
+    if (align == TextAlign::Right) left -= size.x;
+    // Whole pixels keep glyph edges as sharp as they were rendered.
+    SDL_FRect target{std::round(left), std::round(anchorPx.y - size.y * 0.5f), size.x, size.y};
+    ApplyTint(texture, color);
+    SDL_RenderCopyF(life_->Renderer(), texture, nullptr, &target);
+    return size;
+}
+
+void RenderDevice::SetClip(std::optional<RectPx> rect) {
+    if (!life_) return;
+    if (!rect) {
+        SDL_RenderSetClipRect(life_->Renderer(), nullptr);
+        return;
+    }
+    SDL_Rect area{int(std::lround(rect->x)), int(std::lround(rect->y)), int(std::lround(rect->width)),
+                  int(std::lround(rect->height))};
+    SDL_RenderSetClipRect(life_->Renderer(), &area);
+}
+
+void RenderDevice::Present() {
+    if (life_) SDL_RenderPresent(life_->Renderer());
+}
+
+bool RenderDevice::SavePng(const std::filesystem::path& file) {
+    if (!life_) {
+        Log::Error("cannot save " + file.string() + ": nothing is drawn in a headless run");
+        return false;
+    }
+    Vec2 size = OutputSize();
+    SurfacePtr frame = MakeRgbaSurface(int(size.x), int(size.y));
+    if (SDL_RenderReadPixels(life_->Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) != 0) {
+        Log::Error("cannot read the frame back for " + file.string() + ": " + SDL_GetError());
+        return false;
+    }
+    // A screenshot is opaque whatever the target's alpha ended up as.
+    for (int y = 0; y < frame->h; ++y) {
+        Uint8* row = static_cast<Uint8*>(frame->pixels) + y * frame->pitch;
+        for (int x = 0; x < frame->w; ++x) row[x * 4 + 3] = 255;
+    }
+    if (IMG_SavePNG(frame.get(), file.string().c_str()) != 0) {
+        Log::Error("cannot write " + file.string() + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace volley::platform

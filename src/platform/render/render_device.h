@@ -1,0 +1,85 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/math_types.h"
+#include "platform/render/cached_texture.h"
+#include "platform/render/picture.h"
+#include "platform/render/text_cache.h"
+
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace volley::platform {
+
+// A rectangle in output pixels, top-left origin, y down.
+struct RectPx {
+    float x = 0, y = 0, width = 0, height = 0;
+};
+
+// Which edge a partly filled picture grows from.
+enum class FillOrigin { Left, Right, Bottom, Top };
+
+// Draws only the given fraction (0..1) of a picture, measured from the origin edge,
+// as bars and progress images do.
+struct PictureFill {
+    FillOrigin origin = FillOrigin::Left;
+    float amount = 1.f;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+// The drawing surface: an SDL renderer (GPU or software), or none at all in
+// headless runs, where every draw call returns at once. Coordinates are output
+// pixels with the origin at the top left; the camera above converts to them.
+class RenderDevice {
+public:
+    // Draws nothing; reports the given output size to the layout above.
+    static RenderDevice Headless(int width, int height);
+    // A GPU renderer for the window, or the software one where none works.
+    static RenderDevice ForWindow(SDL_Window* window, bool vsync);
+    // A software renderer into a surface that the caller keeps alive.
+    static RenderDevice ForSurface(SDL_Surface* target);
+
+    bool IsHeadless() const { return life_ == nullptr; }
+    // "headless", or SDL's name for the renderer ("software", "opengl", ...).
+    const std::string& BackendName() const { return backendName_; }
+    Vec2 OutputSize() const;
+    // Text measuring works headless too, for layout.
+    TextCache& Text() { return *text_; }
+
+    void Clear(Color color);
+    // rotationDeg turns clockwise on screen, about the centre of the whole picture
+    // even when only part of it is filled.
+    void DrawPicture(const Picture& picture, Vec2 centerPx, Vec2 sizePx, float rotationDeg, Color tint,
+                     PictureFill fill = {});
+    // Stretches a nine-slice picture over rect; its corners are drawn borderPx large.
+    void DrawSlicedPicture(const Picture& picture, RectPx rect, float borderPx, Color tint);
+    void DrawFilledRect(RectPx rect, Color color);
+    // A straight stroke with soft one-pixel edges and square ends.
+    void DrawLine(Vec2 a, Vec2 b, float widthPx, Color color);
+    // Text centred vertically on anchor, aligned horizontally to it; returns its size.
+    Vec2 DrawText(TextSlot& slot, std::string_view text, int pixelSize, Vec2 anchorPx, Color color,
+                  TextAlign align = TextAlign::Center);
+    // Limits drawing to rect until cleared with nullopt.
+    void SetClip(std::optional<RectPx> rect);
+    void Present();
+
+    // Reads the drawn frame back (call before Present) and writes it as PNG.
+    // False, with a logged reason, headless or when reading or writing fails.
+    bool SavePng(const std::filesystem::path& file);
+
+private:
+    RenderDevice(SDL_Renderer* renderer, Vec2 headlessSize);
+
+    RendererHandle life_;
+    std::string backendName_;
+    Vec2 headlessSize_;
+    std::unique_ptr<TextCache> text_;
+};
+
+}  // namespace volley::platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/math_types.h"
+#include "platform/render/cached_texture.h"
+#include "platform/render/font_library.h"
+#include "platform/render/sdl_resources.h"
+
+namespace volley::platform {
+
+// Turns text into white images in the game's bold face, and measures it.
+// Colour is applied when drawing, so a colour change never re-renders.
+class TextCache {
+public:
+    // Looks the game font up now, so a missing font stops start-up with a clear message.
+    TextCache();
+    explicit TextCache(std::filesystem::path fontFile);
+
+    // Size of the rendered text in pixels; empty text is zero wide, one line high.
+    Vec2 Measure(std::string_view text, int pixelSize);
+    // White text on transparent; null for empty text.
+    SurfacePtr Render(std::string_view text, int pixelSize);
+
+    // How many times text was rendered, so callers can see that caching works.
+    int RenderCount() const { return renderCount_; }
+    FontLibrary& Fonts() { return fonts_; }
+
+private:
+    FontLibrary fonts_;
+    int renderCount_ = 0;
+};
+
+// The text image of one label. It is rendered again only when the label's
+// text or pixel size changes (or it is drawn by another renderer).
+class TextSlot {
+public:
+    // The texture for this text and size, made for life's renderer; null for empty text.
+    SDL_Texture* Prepare(TextCache& cache, const RendererHandle& life, std::string_view text, int pixelSize);
+    // Pixel size of the last prepared text.
+    Vec2 Size() const { return size_; }
+
+private:
+    std::string text_;
+    int pixelSize_ = 0;
+    Vec2 size_;
+    CachedTexture texture_;
+};
+
+}  // namespace volley::platform
