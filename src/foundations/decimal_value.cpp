@@ -73,14 +73,14 @@ bool MultiplyAddSmall(Wide& value, uint64_t factor, uint64_t addend) {
     return carry == 0;
 }
 
-uint32_t DivideSmall(Wide& value, uint32_t divisor) {
+uint64_t DivideSmall(Wide& value, uint64_t divisor) {
     u128 remainder = 0;
     for (int i = 3; i >= 0; --i) {
         const u128 current = (remainder << 64) | value.limbs[i];
         value.limbs[i] = static_cast<uint64_t>(current / divisor);
         remainder = current % divisor;
     }
-    return static_cast<uint32_t>(remainder);
+    return static_cast<uint64_t>(remainder);
 }
 
 Wide Add(const Wide& a, const Wide& b) {  // operands stay far below 2^256
@@ -113,22 +113,59 @@ int Compare(const Wide& a, const Wide& b) {
     return 0;
 }
 
+int BitLength(u128 value) {
+    const uint64_t high = static_cast<uint64_t>(value >> 64);
+    if (high != 0) return 128 - __builtin_clzll(high);
+    const uint64_t low = static_cast<uint64_t>(value);
+    return low == 0 ? 0 : 64 - __builtin_clzll(low);
+}
+
+int BitLength(const Wide& value) {
+    for (int i = 3; i >= 0; --i) {
+        if (value.limbs[i] != 0) return 64 * i + 64 - __builtin_clzll(value.limbs[i]);
+    }
+    return 0;
+}
+
+// A lower bound of the decimal digits to drop from a number of `bits` bits to
+// get below 2^`targetBits` (77/256 is just under log10(2)).
+int DigitsBelowNeeded(int bits, int targetBits) {
+    return bits > targetBits ? (bits - targetBits - 1) * 77 / 256 : 0;
+}
+
 // A coefficient with `scale` fraction digits, being brought into range.
 // `lastDropped` is the most recent digit dropped from it, `sticky` whether any
-// digit dropped before that was nonzero; together they decide half-even.
+// digit dropped after that one was nonzero; together they decide half-even.
 struct Fitting {
     u128 coefficient;
     int scale;
     uint32_t lastDropped = 0;
     bool sticky = false;
 
-    bool DropDigit() {
-        if (scale == 0) return false;
-        sticky = sticky || lastDropped != 0;
-        lastDropped = static_cast<uint32_t>(coefficient % 10);
-        coefficient /= 10;
-        --scale;
-        return true;
+    // Notes that `count` digits with value `dropped` were cut off the end.
+    void AbsorbDropped(u128 dropped, int count) {
+        const u128 belowLast = kPowersOfTen[count - 1];
+        sticky = sticky || lastDropped != 0 || dropped % belowLast != 0;
+        lastDropped = static_cast<uint32_t>(dropped / belowLast);
+        scale -= count;
+    }
+
+    void DropDigits(int count) {
+        for (; count > 38; count -= 38) DropDigits(38);
+        const u128 unit = kPowersOfTen[count];
+        const u128 dropped = coefficient % unit;
+        coefficient /= unit;
+        AbsorbDropped(dropped, count);
+    }
+
+    // The fewest digits whose removal leaves scale <= 28 and a coefficient
+    // below 2^96 (before rounding).
+    int DigitsToDrop() const {
+        int count = scale > kMaxScale ? scale - kMaxScale : 0;
+        const int sizeBound = DigitsBelowNeeded(BitLength(coefficient), 96);
+        if (sizeBound > count) count = sizeBound;
+        while (count <= 38 && coefficient / kPowersOfTen[count] >= kCoefficientLimit) ++count;
+        return count;
     }
 
     bool RoundsUp() const {
@@ -138,31 +175,33 @@ struct Fitting {
     // Drops fraction digits until scale <= 28 and the rounded coefficient is
     // below 2^96. Returns false when even scale 0 cannot hold the value.
     bool Fit() {
-        while (scale > kMaxScale || coefficient >= kCoefficientLimit) {
-            if (!DropDigit()) return false;
-        }
+        const int count = DigitsToDrop();
+        if (count > scale) return false;
+        if (count > 0) DropDigits(count);
         while (RoundsUp()) {
             if (coefficient + 1 < kCoefficientLimit) {
                 ++coefficient;
                 return true;
             }
             // Rounding up reached 2^96: round the unrounded value one place further.
-            if (!DropDigit()) return false;
+            if (scale == 0) return false;
+            DropDigits(1);
         }
         return true;
     }
 };
 
-// Same as Fitting::Fit for a value that may exceed 128 bits.
+// Same as Fitting::Fit for a value that may exceed 128 bits: whole chunks of
+// digits that certainly have to go are cut first.
 bool FitWide(Wide value, int scale, bool sticky, Fitting& result) {
-    uint32_t lastDropped = 0;
+    result = Fitting{0, scale, 0, sticky};
     while (!value.FitsIn128()) {
-        if (scale == 0) return false;
-        sticky = sticky || lastDropped != 0;
-        lastDropped = DivideSmall(value, 10);
-        --scale;
+        int count = DigitsBelowNeeded(BitLength(value), 128);
+        count = count < 1 ? 1 : (count > 19 ? 19 : count);
+        if (count > result.scale) return false;
+        result.AbsorbDropped(DivideSmall(value, static_cast<uint64_t>(kPowersOfTen[count])), count);
     }
-    result = Fitting{value.Low128(), scale, lastDropped, sticky};
+    result.coefficient = value.Low128();
     return result.Fit();
 }
 
