@@ -1,0 +1,115 @@
+#include "engine_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/engine/random.h"
+
+namespace volley::platform::testing {
+namespace {
+
+struct StepCase {
+    double accumulator;
+    double frameSeconds;
+    int steps;
+    double accumulatorAfter;
+};
+
+class FixedSteps : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(FixedSteps, PlanMatchesTable) {
+    const StepCase& c = GetParam();
+    FixedStepRules rules;  // 1/60 s, at most 8 steps
+    FixedStepPlan plan = PlanFixedSteps(c.accumulator, c.frameSeconds, rules);
+    EXPECT_EQ(plan.steps, c.steps);
+    EXPECT_NEAR(plan.accumulator, c.accumulatorAfter, 1e-9);
+    EXPECT_NEAR(plan.interpolation, c.accumulatorAfter * 60, 1e-5);
+}
+
+constexpr double kStep = 1.0 / 60.0;
+INSTANTIATE_TEST_SUITE_P(Table, FixedSteps,
+                         ::testing::Values(StepCase{0, kStep, 1, 0},                 // one frame, one step
+                                           StepCase{0, 0, 0, 0},                     // frozen
+                                           StepCase{0, kStep / 2, 0, kStep / 2},     // half a step carried
+                                           StepCase{kStep / 2, kStep / 2, 1, 0},     // and used up
+                                           StepCase{0, 1.0 / 144, 0, 1.0 / 144},     // fast display
+                                           StepCase{0, 2.5 * kStep, 2, kStep / 2},   // slow display
+                                           StepCase{0, -1, 0, 0},                    // clock went back
+                                           StepCase{0, 20 * kStep, 8, 0}));          // capped, rest dropped
+
+TEST(GameClockTest, LongFramesAreClampedAndRealTimeIsNot) {
+    GameClock clock;
+    clock.BeginFrame(5.0);
+    EXPECT_FLOAT_EQ(clock.UnscaledDeltaTime(), 0.1f);
+    EXPECT_DOUBLE_EQ(clock.GameTime(), 0.1);
+    EXPECT_DOUBLE_EQ(clock.RealTime(), 5.0);
+    clock.SetTimeScale(0);
+    clock.BeginFrame(0.05);
+    EXPECT_DOUBLE_EQ(clock.GameTime(), 0.1);
+    EXPECT_EQ(clock.PlanPhysics().steps, 0);
+}
+
+TEST(RandomTest, IntegerDrawsExcludeTheUpperBoundAndSeedsRepeat) {
+    Random::SetSeed(7);
+    std::vector<int> first;
+    bool sawLow = false;
+    for (int i = 0; i < 2000; ++i) {
+        int draw = Random::Range(-3, 5);
+        ASSERT_GE(draw, -3);
+        ASSERT_LT(draw, 5);
+        sawLow = sawLow || draw == -3;
+        first.push_back(draw);
+    }
+    EXPECT_TRUE(sawLow);
+    Random::SetSeed(7);
+    for (int expected : first) ASSERT_EQ(Random::Range(-3, 5), expected);
+    EXPECT_EQ(Random::Range(4, 4), 4);
+    float low = 2, high = 0;
+    for (int i = 0; i < 20000; ++i) {
+        float draw = Random::Range(0.6f, 0.8f);
+        low = std::min(low, draw);
+        high = std::max(high, draw);
+    }
+    EXPECT_GE(low, 0.6f);
+    EXPECT_LE(high, 0.8f);
+    Random::Reseed();
+}
+
+class Marker : public Behaviour<Marker> {};
+
+TEST_F(EngineTest, SceneLoadNowReplacesAtTheEndOfTheFrameKeepingSurvivors) {
+    engine.Scenes().Register("A", [](World& w) { w.CreateObject("a")->AddComponent<Marker>(); });
+    engine.Scenes().Register("B", [](World& w) { w.CreateObject("b")->AddComponent<Marker>(); });
+    ObjectRef keeper = world().CreateObject("keeper");
+    world().MarkSurvivesSceneChange(keeper);
+    Scenes::LoadNow("A");
+    EXPECT_FALSE(world().FindByName("a"));
+    Frames(1);
+    EXPECT_EQ(Scenes::Active(), "A");
+    ObjectRef a = world().FindByName("a");
+    EXPECT_TRUE(a);
+    Scenes::LoadNow("B");
+    Frames(1);
+    EXPECT_FALSE(a);
+    EXPECT_TRUE(world().FindByName("b"));
+    EXPECT_TRUE(keeper);
+    EXPECT_THROW(Scenes::LoadNow("Nowhere"), StructureError);
+}
+
+TEST_F(EngineTest, BackgroundLoadReportsProgressThenSwitches) {
+    int prepared = 0;
+    engine.Scenes().Register("Game", [](World& w) { w.CreateObject("field"); },
+                             {[&] { ++prepared; }, [&] { ++prepared; }, [&] { ++prepared; }});
+    auto load = Scenes::LoadInBackground("Game");
+    std::vector<float> progress;
+    while (!load->done) {
+        Frames(1);
+        progress.push_back(load->progress);
+        ASSERT_LT(progress.size(), 10u);
+    }
+    EXPECT_EQ(prepared, 3);
+    EXPECT_THAT(progress, ::testing::Pointwise(::testing::FloatEq(), std::vector<float>{0.3f, 0.6f, 0.9f, 1.0f}));
+    EXPECT_TRUE(world().FindByName("field"));
+}
+
+}  // namespace
+}  // namespace volley::platform::testing
