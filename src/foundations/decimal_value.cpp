@@ -253,7 +253,6 @@ std::string_view TrimSpaces(std::string_view text) {
 // Reaches the private representation for the operators and helpers below.
 class DecimalArithmetic {
 public:
-    static u128 CoefficientOf(const DecimalValue& value) { return value.Coefficient(); }
     static DecimalValue Make(u128 coefficient, int scale, bool negative) {
         return DecimalValue(coefficient, scale, negative);
     }
