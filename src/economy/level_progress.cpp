@@ -1,0 +1,21 @@
+#include "economy/level_progress.h"
+
+#include <algorithm>
+
+#include "foundations/number_format.h"
+
+namespace volley {
+
+int32_t BlocksToUpgrade(int32_t level) { return std::min(10 * level + 15 * (level / 15), 750) + 100; }
+
+DecimalValue LevelUpBonus(int32_t newLevel) { return DMax(DecimalValue(850) * DecPow(newLevel, 2), 800); }
+
+float BlockSpeedAt(int32_t level) {
+    constexpr float kMinBlockStartSpeed = 0.15f;
+    constexpr float kSpecialLevelMultiplier = 0.03f;
+    constexpr int32_t kSpecialLevelNumber = 5;
+    return kMinBlockStartSpeed + 0.01f * static_cast<float>(level) +
+           kSpecialLevelMultiplier * static_cast<float>(level / kSpecialLevelNumber);
+}
+
+}  // namespace volley

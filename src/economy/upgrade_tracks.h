@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundations/decimal_value.h"
+
+namespace volley {
+
+// The six things money buys, in the order the upgrade panel lists them.
+enum class TrackId { BallCount, BallDamage, TapDamage, BallSpeed, OfflineIncome, FireRate };
+inline constexpr std::array<TrackId, 6> kAllTracks{TrackId::BallCount, TrackId::BallDamage,   TrackId::TapDamage,
+                                                  TrackId::BallSpeed, TrackId::OfflineIncome, TrackId::FireRate};
+
+// Which label reads "MAX" once a track is at its top level.
+enum class MaxShownOn { Price, Level, Never };
+
+struct TrackRules {
+    TrackId id;
+    std::string_view savedKey;
+    int32_t basePrice;
+    std::optional<int32_t> maxLevel;  // none: no limit
+    MaxShownOn maxShownOn;
+};
+
+const TrackRules& RulesOf(TrackId track);
+
+// Values a level gives.
+int32_t MaxBallNumAt(int32_t level);
+DecimalValue BallDamageAt(int32_t level);
+DecimalValue TapDamageAt(int32_t level);
+float BallSpeedAt(int32_t level);
+int32_t OfflinePercentAt(int32_t level);
+float FireRateAt(int32_t level);
+
+// Price of the level after `level`.
+DecimalValue NextLevelPrice(TrackId track, int32_t level);
+bool AtMaxLevel(TrackId track, int32_t level);
+// The value label of a track ("12", "6.7 m/s", "15%", "2.5 /sec").
+std::string ValueLabel(TrackId track, int32_t level);
+std::string LevelLabel(int32_t level);  // "3 lv"
+
+// Whether the buy button shows orange. Ball damage counts an equal total as
+// affordable; the others show gray at equality, though buying succeeds then.
+bool BuyButtonLit(TrackId track, const DecimalValue& price, const DecimalValue& money, int32_t level);
+
+// Shortest plain decimal form of a float: 6.5, 2, 12.5.
+std::string PlainNumber(float value);
+
+}  // namespace volley
