@@ -53,7 +53,11 @@ bool AnyFileOf(const std::filesystem::path& file) {
 std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
     std::filesystem::path base = WithSuffix(file, ".corrupt-" + UtcStamp());
     std::filesystem::path candidate = base;
-    for (int n = 2; AnyFileOf(candidate); ++n) candidate = WithSuffix(base, "-" + std::to_string(n));
+    for (int n = 2; AnyFileOf(candidate); ++n) {
+        std::string suffix = std::to_string(n);
+        suffix.insert(0, 1, '-');  // not "-" + ...: g++ 12 warns falsely on that in Release
+        candidate = WithSuffix(base, suffix);
+    }
     return candidate;
 }
 
