@@ -38,13 +38,6 @@ UvSpan FilledSpan(PictureFill fill) {
     return {};
 }
 
-// Geometry draws take their colour from the vertices; a colour mod left on the
-// texture by an earlier copy must not darken them as well.
-void ResetColorMod(SDL_Texture* texture) {
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-}
-
 void ApplyTint(SDL_Texture* texture, Color tint) {
     SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -129,7 +122,7 @@ void RenderDevice::DrawPicture(const Picture& picture, Vec2 centerPx, Vec2 sizeP
         vertices[i] = {ToPoint(RotateAbout(local, centerPx, cosAngle, sinAngle)), color, ToPoint(uvs[i])};
     }
     static constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
-    ResetColorMod(texture);
+    // Geometry takes its tint from the vertices; SDL ignores the texture's colour mod there.
     SDL_RenderGeometry(life_->Renderer(), texture, vertices.data(), 4, kQuad.data(), 6);
 }
 
@@ -162,7 +155,6 @@ void RenderDevice::DrawSlicedPicture(const Picture& picture, RectPx rect, float 
             int corner = row * 4 + column;
             for (int offset : {0, 1, 5, 0, 5, 4}) indices[next++] = corner + offset;
         }
-    ResetColorMod(texture);
     SDL_RenderGeometry(life_->Renderer(), texture, vertices.data(), int(vertices.size()), indices.data(),
                        int(indices.size()));
 }

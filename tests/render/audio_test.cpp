@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+#include <vector>
+
+#include "platform/audio/audio_device.h"
+#include "platform/audio/hit_sound.h"
+#include "platform/audio/voice_mixer.h"
+#include "platform/log.h"
+
+namespace volley::platform {
+namespace {
+
+SoundClip Constant(std::int16_t value, std::size_t length) {
+    return SoundClip("constant", std::vector<std::int16_t>(length, value));
+}
+
+std::vector<std::int16_t> MixSamples(VoiceMixer& mixer, std::size_t count) {
+    std::vector<std::int16_t> out(count, 12345);
+    mixer.Mix(out);
+    return out;
+}
+
+double Energy(std::span<const std::int16_t> samples) {
+    return std::accumulate(samples.begin(), samples.end(), 0.0, [](double sum, std::int16_t s) { return sum + double(s) * s; });
+}
+
+TEST(HitSound, IsAShortSoftDecayingTock) {
+    SoundClip hit = SynthesizeHitSound();
+    auto samples = hit.Samples();
+    EXPECT_NEAR(hit.DurationSeconds(), 0.07f, 0.02f);
+    int peak = 0;
+    for (std::int16_t s : samples) peak = std::max(peak, std::abs(int(s)));
+    EXPECT_GT(peak, 32767 * 0.3) << "audible";
+    EXPECT_LT(peak, 32767 * 0.7) << "leaves room for overlapping hits";
+    EXPECT_LT(std::abs(samples.front()), 200) << "starts without a click";
+    EXPECT_LT(std::abs(samples.back()), 200) << "ends without a click";
+    const std::size_t tenMs = SoundClip::kSampleRate / 100;
+    EXPECT_GT(Energy(samples.first(tenMs)), 20 * Energy(samples.last(tenMs))) << "dies away";
+}
+
+TEST(VoiceMixer, ScalesAndSumsOverlappingVoices) {
+    VoiceMixer mixer(4);
+    mixer.Start(Constant(1000, 100), 0.5f);
+    EXPECT_EQ(MixSamples(mixer, 10), std::vector<std::int16_t>(10, 500));
+    mixer.Start(Constant(2000, 100), 1.f);
+    EXPECT_EQ(MixSamples(mixer, 10), std::vector<std::int16_t>(10, 2500));
+}
+
+TEST(VoiceMixer, ClampsInsteadOfWrappingWhenLoud) {
+    VoiceMixer mixer(4);
+    for (int i = 0; i < 3; ++i) mixer.Start(Constant(30000, 10), 1.f);
+    EXPECT_EQ(MixSamples(mixer, 4), std::vector<std::int16_t>(4, 32767));
+}
+
+TEST(VoiceMixer, FreesFinishedVoicesAndFillsTheRestWithSilence) {
+    VoiceMixer mixer(4);
+    mixer.Start(Constant(1000, 6), 1.f);
+    std::vector<std::int16_t> out = MixSamples(mixer, 10);
+    EXPECT_EQ(out, (std::vector<std::int16_t>{1000, 1000, 1000, 1000, 1000, 1000, 0, 0, 0, 0}));
+    EXPECT_EQ(mixer.ActiveVoices(), 0u);
+    EXPECT_EQ(MixSamples(mixer, 3), std::vector<std::int16_t>(3, 0));
+}
+
+TEST(VoiceMixer, CapsVoicesByGivingUpTheOldest) {
+    VoiceMixer mixer(2);
+    mixer.Start(Constant(100, 50), 1.f);  // oldest once mixed
+    MixSamples(mixer, 5);
+    mixer.Start(Constant(10, 50), 1.f);
+    mixer.Start(Constant(1, 50), 1.f);  // takes the first voice's place
+    EXPECT_EQ(mixer.ActiveVoices(), 2u);
+    EXPECT_EQ(MixSamples(mixer, 1), std::vector<std::int16_t>{11});
+}
+
+TEST(VoiceMixer, MasterVolumeZeroMutes) {
+    VoiceMixer mixer;
+    mixer.SetMasterVolume(0);
+    mixer.Start(Constant(1000, 10), 1.f);
+    EXPECT_EQ(MixSamples(mixer, 5), std::vector<std::int16_t>(5, 0));
+}
+
+TEST(VoiceMixer, DroppedClipKeepsSoundingToItsEnd) {
+    VoiceMixer mixer;
+    {
+        SoundClip clip = Constant(700, 8);
+        mixer.Start(clip, 1.f);
+    }
+    EXPECT_EQ(MixSamples(mixer, 8), std::vector<std::int16_t>(8, 700));
+}
+
+// Headless runs, CI and machines without sound must play silently, not fail.
+class SilentAudio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* driver = std::getenv("SDL_AUDIODRIVER");
+        if (driver) savedDriver_ = driver;
+        Log::SetEcho(false);
+    }
+    void TearDown() override {
+        if (savedDriver_.empty()) unsetenv("SDL_AUDIODRIVER");
+        else setenv("SDL_AUDIODRIVER", savedDriver_.c_str(), 1);
+        Log::SetEcho(true);
+    }
+
+private:
+    std::string savedDriver_;
+};
+
+TEST_F(SilentAudio, DummyDriverPlaysWithoutFailing) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioDevice audio;
+    SoundClip hit = SynthesizeHitSound();
+    for (int i = 0; i < 20; ++i) audio.Play(hit, 0.8f);
+    EXPECT_LE(audio.ActiveVoices(), 8u);
+}
+
+TEST_F(SilentAudio, MissingDriverIsSilenceWithOneLogLine) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    AudioDevice audio;
+    EXPECT_FALSE(audio.IsOpen());
+    EXPECT_NE(Log::LastLine().find("playing silently"), std::string_view::npos) << Log::LastLine();
+    audio.Play(SynthesizeHitSound());
+    audio.SetMasterVolume(0.5f);
+    EXPECT_EQ(audio.ActiveVoices(), 0u);
+}
+
+TEST_F(SilentAudio, HeadlessModeNeverOpensADevice) {
+    AudioDevice audio(AudioMode::Silent);
+    EXPECT_FALSE(audio.IsOpen());
+    audio.Play(SynthesizeHitSound());
+    EXPECT_EQ(audio.ActiveVoices(), 0u);
+}
+
+}  // namespace
+}  // namespace volley::platform

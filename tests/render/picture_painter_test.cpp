@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "platform/render/picture_painter.h"
+#include "render/standard_pictures.h"
+
+namespace volley::platform {
+namespace {
+
+namespace names = picture_names;
+using testing::StandardPictures;
+
+bool IsBackground(std::string_view name) { return name.starts_with("background"); }
+
+float TotalAlpha(const Picture& picture) {
+    float total = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) total += picture.PixelAt(x, y).a;
+    return total;
+}
+
+TEST(StandardPictures, RegistersEveryNamedPictureAndNothingElse) {
+    const PictureLibrary& library = StandardPictures();
+    EXPECT_EQ(library.Size(), names::kAll.size());
+    for (std::string_view name : names::kAll) {
+        const Picture* picture = library.Find(name);
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_GT(picture->Width(), 0);
+        EXPECT_GT(picture->Height(), 0);
+    }
+}
+
+struct CoverageCase {
+    std::string_view picture;
+    int x, y;
+    float minAlpha, maxAlpha;
+    const char* what;
+};
+
+class PictureCoverage : public ::testing::TestWithParam<CoverageCase> {};
+
+TEST_P(PictureCoverage, PixelHasExpectedCoverage) {
+    const CoverageCase& c = GetParam();
+    float alpha = StandardPictures().Get(c.picture).PixelAt(c.x, c.y).a;
+    EXPECT_GE(alpha, c.minAlpha) << c.what;
+    EXPECT_LE(alpha, c.maxAlpha) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PictureCoverage,
+    ::testing::Values(
+        CoverageCase{names::kBlockSquare, 64, 64, 0.99f, 1, "square centre"},
+        CoverageCase{names::kBlockSquare, 7, 7, 0, 0.01f, "square corner is rounded off"},
+        CoverageCase{names::kBlockSquare, 0, 64, 0, 0.01f, "square keeps a margin"},
+        CoverageCase{names::kBlockSquare, 3, 64, 0.99f, 1, "square edge is straight"},
+        CoverageCase{names::kBlockSquareFaded, 64, 64, 0.3f, 0.45f, "faded fill is see-through"},
+        CoverageCase{names::kBlockSquareFaded, 5, 64, 0.99f, 1, "faded rim is solid"},
+        CoverageCase{names::kBlockSquareOutline, 64, 64, 0, 0.01f, "outline is hollow"},
+        CoverageCase{names::kBlockTriangle, 30, 100, 0.99f, 1, "triangle inside"},
+        CoverageCase{names::kBlockTriangle, 100, 30, 0, 0.01f, "triangle outside"},
+        CoverageCase{names::kBlockTriangle, 64, 64, 0.3f, 0.7f, "hypotenuse pixel is partly covered"},
+        CoverageCase{names::kBlockTriangle, 3, 3, 0, 0.01f, "sharp corner is rounded off"},
+        CoverageCase{names::kBlockTriangleEquilateral, 64, 90, 0.99f, 1, "equilateral inside"},
+        CoverageCase{names::kBlockTriangleEquilateral, 10, 20, 0, 0.01f, "equilateral outside"},
+        CoverageCase{names::kBall, 32, 32, 0.99f, 1, "ball centre"},
+        CoverageCase{names::kBall, 1, 1, 0, 0.01f, "ball corner"},
+        CoverageCase{names::kGlow, 64, 64, 0.95f, 1, "glow centre"},
+        CoverageCase{names::kGlow, 96, 64, 0.05f, 0.5f, "glow falls off"},
+        CoverageCase{names::kGlow, 127, 64, 0, 0.01f, "glow reaches nothing at its edge"},
+        CoverageCase{names::kRing, 64, 64, 0, 0.01f, "ring is hollow"},
+        CoverageCase{names::kIconPause, 48, 48, 0, 0.01f, "gap between the pause bars"},
+        CoverageCase{names::kIconPause, 34, 48, 0.99f, 1, "pause bar"},
+        CoverageCase{names::kIconClose, 48, 48, 0.99f, 1, "the cross meets in the middle"}));
+
+// The area a shape covers, summed over its pixels, is its geometric area:
+// edges are neither too hard nor shifted.
+TEST(StandardPictures, CoverageAddsUpToTheShapesArea) {
+    const float ballRadius = 30;
+    EXPECT_NEAR(TotalAlpha(StandardPictures().Get(names::kBall)), 3.14159265f * ballRadius * ballRadius, 8);
+    const float side = 124, corner = 22;
+    const float squareArea = side * side - (4 - 3.14159265f) * corner * corner;
+    EXPECT_NEAR(TotalAlpha(StandardPictures().Get(names::kBlockSquare)), squareArea, 12);
+}
+
+// Tinting multiplies by the colour, so everything but a background is gray
+// (white, or darker for shading) and reads as the tint.
+TEST(StandardPictures, EveryPictureButBackgroundsIsTintable) {
+    for (std::string_view name : names::kAll) {
+        if (IsBackground(name)) continue;
+        const Picture& picture = StandardPictures().Get(name);
+        int coloured = 0;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x) {
+                Color c = picture.PixelAt(x, y);
+                if (c.a == 0) continue;
+                if (c.r != c.g || c.g != c.b || c.r < 0.7f) ++coloured;
+            }
+        EXPECT_EQ(coloured, 0) << name;
+    }
+}
+
+TEST(StandardPictures, BackgroundsAreOpaqueDarkNavyAndDistinct) {
+    std::set<std::string> looks;
+    for (std::string_view name : names::kBackgrounds) {
+        const Picture& picture = StandardPictures().Get(name);
+        std::string samples;
+        for (int y = 0; y < picture.Height(); y += 37)
+            for (int x = 0; x < picture.Width(); x += 23) {
+                Color c = picture.PixelAt(x, y);
+                ASSERT_EQ(c.a, 1.f) << name;
+                ASSERT_LT(std::max({c.r, c.g, c.b}), 0.45f) << name << " is too bright";
+                ASSERT_GT(c.b, c.r) << name << " is not blue";
+                samples += std::to_string(int(c.r * 255)) + std::to_string(int(c.b * 255));
+            }
+        looks.insert(samples);
+        Color top = picture.PixelAt(5, 5), bottom = picture.PixelAt(5, picture.Height() - 5);
+        EXPECT_GT(top.b, bottom.b) << name << " should darken downwards";
+    }
+    EXPECT_EQ(looks.size(), names::kBackgrounds.size());
+}
+
+TEST(StandardPictures, NineSlicePicturesKeepTheirCornersInsideTheBorder) {
+    for (std::string_view name : {names::kPanel, names::kPanelShadow, names::kBar}) {
+        const Picture& picture = StandardPictures().Get(name);
+        int border = picture.SliceBorder();
+        ASSERT_GT(border, 0) << name;
+        ASSERT_LE(border * 2, std::min(picture.Width(), picture.Height())) << name;
+        // Along the middle band every column looks alike, so stretching it is invisible.
+        for (int y : {3, border / 2, border - 1})
+            for (int x = border; x < picture.Width() - border; ++x)
+                EXPECT_NEAR(picture.PixelAt(x, y).a, picture.PixelAt(border, y).a, 0.02f) << name << " row " << y;
+    }
+}
+
+TEST(PaintPictures, AddsPicturesInTheRecipesOrderAndPassesFailuresOn) {
+    PictureLibrary library;
+    PaintPictures(library, IconRecipes());
+    EXPECT_EQ(library.Size(), IconRecipes().size());
+
+    std::vector<PictureRecipe> broken{
+        {"fine", [] { return PaintedImage{MakeRgbaSurface(4, 4)}; }},
+        {"broken", []() -> PaintedImage { throw std::runtime_error("no pixels today"); }}};
+    PictureLibrary other;
+    EXPECT_THROW(PaintPictures(other, broken), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace volley::platform

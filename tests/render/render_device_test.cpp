@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "platform/log.h"
+#include "platform/render/picture_painter.h"
+#include "platform/render/render_device.h"
+#include "render/standard_pictures.h"
+
+namespace volley::platform {
+namespace {
+
+namespace names = picture_names;
+using testing::StandardPictures;
+
+constexpr Color kNavy{0, 0, 0.2f, 1};
+constexpr Color kRed{1, 0, 0, 1};
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+Rgba PixelOf(const SDL_Surface* surface, int x, int y) {
+    const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+MATCHER_P3(IsRgb, r, g, b, "") {
+    return std::abs(arg.r - r) <= 3 && std::abs(arg.g - g) <= 3 && std::abs(arg.b - b) <= 3;
+}
+
+void PrintTo(const Rgba& c, std::ostream* out) { *out << "(" << c.r << "," << c.g << "," << c.b << "," << c.a << ")"; }
+
+// A 64 x 64 software target: no window, no GPU.
+class SoftwareDevice : public ::testing::Test {
+protected:
+    void SetUp() override { device.Clear(kNavy); }
+    Rgba At(int x, int y) const { return PixelOf(target.get(), x, y); }
+    const Picture& Get(std::string_view name) const { return StandardPictures().Get(name); }
+
+    SurfacePtr target = MakeRgbaSurface(64, 64);
+    RenderDevice device = RenderDevice::ForSurface(target.get());
+};
+
+TEST_F(SoftwareDevice, DrawsAPictureInItsTint) {
+    device.DrawPicture(Get(names::kBall), {32, 32}, {40, 40}, 0, kRed);
+    EXPECT_THAT(At(32, 32), IsRgb(255, 0, 0));
+    EXPECT_THAT(At(2, 2), IsRgb(0, 0, 51));
+    device.DrawPicture(Get(names::kBall), {32, 32}, {40, 40}, 0, {0, 1, 0, 0.5f});
+    EXPECT_THAT(At(32, 32), IsRgb(128, 128, 0)) << "half-transparent green over red";
+}
+
+TEST_F(SoftwareDevice, DrawsLinesAcrossTheirWidthOnly) {
+    device.DrawLine({8, 40}, {56, 40}, 4, {0, 1, 0, 1});
+    EXPECT_THAT(At(32, 39), IsRgb(0, 255, 0));
+    EXPECT_THAT(At(32, 40), IsRgb(0, 255, 0));
+    EXPECT_THAT(At(32, 34), IsRgb(0, 0, 51));
+    EXPECT_THAT(At(4, 40), IsRgb(0, 0, 51)) << "lines stop at their ends";
+
+    device.DrawLine({10, 10}, {54, 54}, 3, kRed);
+    EXPECT_THAT(At(32, 32), IsRgb(255, 0, 0));
+    EXPECT_THAT(At(40, 20), IsRgb(0, 0, 51));
+}
+
+struct FillCase {
+    FillOrigin origin;
+    float amount;
+    int filledX, filledY, emptyX, emptyY;
+};
+
+class FilledPicture : public SoftwareDevice, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(FilledPicture, ShowsOnlyTheFilledPartFromItsOrigin) {
+    const FillCase& c = GetParam();
+    device.DrawPicture(Get(names::kPanel), {32, 32},
+                       {60, 60}, 0, kRed, {c.origin, c.amount});
+    EXPECT_THAT(At(c.filledX, c.filledY), IsRgb(255, 0, 0));
+    EXPECT_THAT(At(c.emptyX, c.emptyY), IsRgb(0, 0, 51));
+}
+
+INSTANTIATE_TEST_SUITE_P(Origins, FilledPicture,
+                         ::testing::Values(FillCase{FillOrigin::Left, 0.5f, 20, 32, 44, 32},
+                                           FillCase{FillOrigin::Right, 0.5f, 44, 32, 20, 32},
+                                           FillCase{FillOrigin::Top, 0.25f, 32, 8, 32, 24},
+                                           FillCase{FillOrigin::Bottom, 0.25f, 32, 56, 32, 40}));
+
+TEST_F(SoftwareDevice, EmptyFillDrawsNothing) {
+    device.DrawPicture(Get(names::kPanel), {32, 32}, {60, 60}, 0, kRed, {FillOrigin::Left, 0});
+    EXPECT_THAT(At(32, 32), IsRgb(0, 0, 51));
+}
+
+struct RotationCase {
+    float degrees;
+    int insideX, insideY, outsideX, outsideY;
+};
+
+class RotatedTriangle : public SoftwareDevice, public ::testing::WithParamInterface<RotationCase> {};
+
+// The right triangle's right angle sits bottom left and turns clockwise with the rotation.
+TEST_P(RotatedTriangle, TurnsClockwise) {
+    const RotationCase& c = GetParam();
+    device.DrawPicture(Get(names::kBlockTriangle), {32, 32}, {60, 60}, c.degrees, kRed);
+    EXPECT_GT(At(c.insideX, c.insideY).r, 200);
+    EXPECT_THAT(At(c.outsideX, c.outsideY), IsRgb(0, 0, 51));
+}
+
+INSTANTIATE_TEST_SUITE_P(Quarters, RotatedTriangle,
+                         ::testing::Values(RotationCase{0, 12, 52, 52, 12}, RotationCase{90, 12, 12, 52, 52},
+                                           RotationCase{180, 52, 12, 12, 52}, RotationCase{270, 52, 52, 12, 12}));
+
+TEST_F(SoftwareDevice, StretchesNineSlicePicturesWithoutBendingTheirCorners) {
+    device.DrawSlicedPicture(Get(names::kPanel), {4, 20, 56, 24}, 8, kRed);
+    EXPECT_THAT(At(32, 32), IsRgb(255, 0, 0));
+    EXPECT_THAT(At(5, 32), IsRgb(255, 0, 0)) << "the straight side reaches the rect's edge";
+    EXPECT_THAT(At(4, 20), IsRgb(0, 0, 51)) << "the corner stays round";
+}
+
+TEST_F(SoftwareDevice, DrawsTextInItsColourAroundTheAnchor) {
+    TextSlot slot;
+    Vec2 size = device.DrawText(slot, "888", 24, {32, 32}, kRed);
+    EXPECT_EQ(size, device.Text().Measure("888", 24));
+    int red = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            Rgba c = At(x, y);
+            if (c.r > 200 && c.g < 30) {
+                ++red;
+                EXPECT_NEAR(x, 32, size.x / 2 + 1);
+                EXPECT_NEAR(y, 32, size.y / 2 + 1);
+            }
+        }
+    EXPECT_GT(red, 30);
+}
+
+TEST_F(SoftwareDevice, SavesAReadablePng) {
+    device.DrawPicture(Get(names::kBall), {32, 32}, {40, 40}, 0, kRed);
+    auto file = std::filesystem::temp_directory_path() / "volley_render_device_test.png";
+    ASSERT_TRUE(device.SavePng(file));
+    SurfacePtr loaded(IMG_Load(file.string().c_str()));
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    EXPECT_EQ(rgba->w, 64);
+    EXPECT_EQ(rgba->h, 64);
+    EXPECT_THAT(PixelOf(rgba.get(), 32, 32), IsRgb(255, 0, 0));
+    EXPECT_EQ(PixelOf(rgba.get(), 2, 2).a, 255) << "screenshots are opaque";
+    std::filesystem::remove(file);
+}
+
+// Textures cached on a picture belong to the renderer that made them; another
+// renderer, made after the first is gone, gets its own.
+TEST(RenderDevice, PictureDrawsAgainAfterItsFirstRendererIsGone) {
+    PictureLibrary library;
+    PaintPictures(library, IconRecipes());
+    const Picture& icon = library.Get(names::kIconClose);
+    {
+        SurfacePtr first = MakeRgbaSurface(32, 32);
+        RenderDevice device = RenderDevice::ForSurface(first.get());
+        device.DrawPicture(icon, {16, 16}, {32, 32}, 0, kRed);
+    }
+    SurfacePtr second = MakeRgbaSurface(32, 32);
+    RenderDevice device = RenderDevice::ForSurface(second.get());
+    device.Clear(kNavy);
+    device.DrawPicture(icon, {16, 16}, {32, 32}, 0, kRed);
+    EXPECT_THAT(PixelOf(second.get(), 16, 16), IsRgb(255, 0, 0));
+}
+
+TEST(RenderDevice, HeadlessDrawsNothingAndReportsItsSize) {
+    RenderDevice device = RenderDevice::Headless(540, 960);
+    EXPECT_TRUE(device.IsHeadless());
+    EXPECT_EQ(device.OutputSize(), (Vec2{540, 960}));
+    const PictureLibrary& pictures = StandardPictures();
+    TextSlot slot;
+    int rendersBefore = device.Text().RenderCount();
+    device.Clear(kNavy);
+    device.DrawPicture(pictures.Get(names::kBall), {10, 10}, {20, 20}, 0, kRed);
+    device.DrawSlicedPicture(pictures.Get(names::kPanel), {0, 0, 100, 100}, 20, kRed);
+    device.DrawLine({0, 0}, {10, 10}, 2, kRed);
+    device.DrawText(slot, "123", 30, {50, 50}, kRed);
+    device.Present();
+    EXPECT_EQ(device.Text().RenderCount(), rendersBefore) << "headless renders no text";
+    EXPECT_GT(device.Text().Measure("123", 30).x, 0) << "but can still measure it";
+    Log::SetEcho(false);
+    EXPECT_FALSE(device.SavePng(std::filesystem::temp_directory_path() / "volley_headless.png"));
+    Log::SetEcho(true);
+    EXPECT_NE(Log::LastLine().find("headless"), std::string_view::npos);
+}
+
+}  // namespace
+}  // namespace volley::platform
