@@ -199,3 +199,26 @@ TEST_F(EngineTest, StartingARoutineOnASwitchedOffComponentIsAClearError) {
 
 }  // namespace
 }  // namespace volley::platform::testing
+
+namespace volley::platform::testing {
+namespace {
+
+TEST_F(EngineTest, StoppingSomeRoutinesLeavesTheOthersRunning) {
+    std::vector<Ref<Waiter>> waiters;
+    for (int i = 0; i < 6; ++i) {
+        Ref<Waiter> waiter = world().CreateObject("waiter")->AddComponent<Waiter>();
+        waiter->body = [](Waiter& w) { return Forever(w); };
+        waiters.push_back(waiter);
+    }
+    Frames(2);
+    waiters[1]->StopAllRoutines();
+    waiters[4]->Object().SetActive(false);
+    Frames(3);
+    EXPECT_EQ(engine.Routines().Count(), 4u);
+    for (int i : {0, 2, 3, 5}) EXPECT_EQ(waiters[i]->reached, 5) << "waiter " << i;
+    EXPECT_EQ(waiters[1]->reached, 2);
+    EXPECT_EQ(waiters[4]->reached, 2);
+}
+
+}  // namespace
+}  // namespace volley::platform::testing

@@ -120,10 +120,12 @@ void RoutineScheduler::ResumeEndOfFrameRoutines() {
 }
 
 void RoutineScheduler::Sweep() {
-    auto dead = std::remove_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return entry.stopped; });
     std::vector<Routine::Handle> finished;
-    for (auto it = dead; it != entries_.end(); ++it) finished.push_back(it->handle);
-    entries_.erase(dead, entries_.end());
+    for (const Entry& entry : entries_) {
+        if (entry.stopped) finished.push_back(entry.handle);
+    }
+    if (finished.empty()) return;
+    std::erase_if(entries_, [](const Entry& entry) { return entry.stopped; });
     // Destroying a frame runs destructors of its locals, which must not see a half-swept list.
     for (Routine::Handle handle : finished) handle.destroy();
 }
