@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine/component.h"
+
+namespace volley::platform {
+class UiText;
+class UiImage;
+}  // namespace volley::platform
+
+namespace volley {
+
+// The player level and its progress bar. Destroyed blocks fill it; a full bar
+// raises the level and pauses behind the level-up panel; progress below zero
+// is a game over.
+class LevelBar : public platform::Behaviour<LevelBar> {
+public:
+    static inline platform::Ref<LevelBar> _instance;
+
+    platform::Ref<platform::UiImage> fillImage;
+    platform::Ref<platform::UiText> lv1;  // level caption
+    platform::ObjectRef upgradeButton;     // a level-up waits while it is shown
+    int32_t destroyedBlocks = 0;           // may go below zero
+    int32_t level = 1;
+    int32_t allBlocksToUpgrade = 10;
+    platform::ObjectRef upgradePanel;
+    platform::ObjectRef upgradeEffect;
+    platform::ObjectRef gameOverPanel;
+    platform::ObjectRef gameOverEffect;
+    platform::Ref<platform::UiText> upgradeBonus;
+    platform::Ref<platform::UiText> progress;  // "37 / 110"
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+    void OnUpgrade();
+    void OnGameOver();
+    // Buttons of the level-up and offline-income panels: ask for an advert
+    // that pays the amount a second time.
+    void DoubleMoney();
+    void OfflineIncomeDoubleMoney();
+    // Resumes play; bound to the buttons that close the panels.
+    void SetTimeScaleBack();
+};
+
+}  // namespace volley

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "economy/upgrade_tracks.h"
+#include "foundations/decimal_value.h"
+#include "platform/engine/component.h"
+
+namespace volley::platform {
+class UiText;
+class UiSlider;
+}  // namespace volley::platform
+
+namespace volley {
+
+// The game scene's money total and its six upgrade tracks: the values the
+// rest of the game plays with, the price of each next level and the labels
+// of the upgrade panel. Every money change of the game scene goes through
+// AddMoney.
+class Statistics : public platform::Behaviour<Statistics> {
+public:
+    static inline platform::Ref<Statistics> _instance;
+
+    DecimalValue money;
+    platform::Ref<platform::UiText> moneyText;
+    platform::Ref<platform::UiText> moneySuffixText;
+    std::string moneyString;
+
+private:
+    // Block-speed constants, as BlockSpeedAt applies them.
+    static constexpr float minBlockStartSpeed = 0.15f;
+    static constexpr float specialLevelMultiplier = 0.03f;
+    static constexpr int32_t specialLevelNumber = 5;
+
+public:
+    DecimalValue OfflineIncomeAmount;  // the last offline income paid
+    platform::ObjectRef upgradeHolder;  // buttons are recoloured only while it is shown
+
+    int32_t maxBallNum = 0;
+    int32_t maxBallNumLevel = 0;
+    static constexpr DecimalValue basePriceMaxBallNum = 60;
+    DecimalValue priceBallNum;
+    platform::Ref<platform::UiText> maxBallPrice;
+    platform::Ref<platform::UiText> maxBallPieces;
+
+    int32_t damageLevel = 0;
+    DecimalValue ballDamage;
+    static constexpr DecimalValue basePriceBallDamage = 150;
+    DecimalValue priceBallDamage;
+    platform::Ref<platform::UiText> ballDamagePrice;
+    platform::Ref<platform::UiText> ballDamagePieces;
+
+    int32_t tapDamageLevel = 0;
+    DecimalValue tapDamage;
+    static constexpr DecimalValue basePriceTapDamage = 50;
+    DecimalValue priceTapDamage;
+    platform::Ref<platform::UiText> tapDamagePrice;
+    platform::Ref<platform::UiText> tapDamagePieces;
+
+private:
+    static constexpr int32_t tapDamageMaxLevel = 100;
+
+public:
+    float ballSpeed = 0;
+    int32_t ballSpeedLevel = 0;
+    static constexpr DecimalValue basePriceBallSpeed = 500;
+    DecimalValue priceBallSpeed;
+    platform::Ref<platform::UiText> ballSpeedPrice;
+    platform::Ref<platform::UiText> ballSpeedPieces;
+
+    int32_t offlinePercent = 0;
+    int32_t offlineLevel = 0;
+    platform::Ref<platform::UiText> offlinePrice;
+    platform::Ref<platform::UiText> offlinePercentText;
+    static constexpr DecimalValue basePriceOfflinePercent = 750;
+    DecimalValue priceOfflineEarning;
+
+    float fireRate = 0;  // shots per second
+    int32_t fireRateLevel = 0;
+    static constexpr DecimalValue basePriceFireRate = 50;
+    DecimalValue priceFireRate;
+    platform::Ref<platform::UiText> fireRatePrice;
+    platform::Ref<platform::UiText> fireRatePieces;
+
+private:
+    static constexpr int32_t fireRateMaxLevel = 21;
+
+public:
+    platform::Ref<platform::UiText> offlineIncomeText;
+    float blockSpeed = 0.15f;  // descent speed of the wave groups
+
+    void OnCreate() override;
+    void OnStart() override;
+
+    // Adds m (negative to spend) to the total, refreshes the money labels and
+    // saves the total at once. No floor: spending paths check first.
+    void AddMoney(const DecimalValue& m);
+
+    // Buy the next level of a track; refused silently without the money or
+    // at the max level. Bound to the six buy buttons.
+    void UpgradeMaxBallNum();
+    void UpgradeBallDamage();
+    void UpgradeTapDamage();
+    void UpgradeBallSpeed();
+    void UpgradeOfflineIncome();
+    void UpgradeFireRate();
+
+    // Recompute a track's value, price and labels from its level.
+    void SetMaxBallNum();
+    void SetBallDamage();
+    void SetTapDamage();
+    void SetBallSpeed();
+    void SetOfflineIncome();
+    void SetFireRate();
+
+    void LoadPrefs();
+    // Orange where a buy would go through (or the track is maxed), gray elsewhere.
+    void UpgradeButtonDisableCheck();
+    // Called by the level bar right after it stores a new level.
+    void SetLevelUpBlockSpeed();
+    // Serves a tuning slider: blends the block speed from its level value up by 1.
+    void SetBlockSpeed(const platform::UiSlider& s);
+    void TapDamageBoost();
+
+private:
+    platform::Routine DelayedSave();
+    platform::Routine RecolourButtonsWhileShown();
+
+    // Level field, price field, labels of one track.
+    struct TrackFields {
+        int32_t& level;
+        DecimalValue& price;
+        platform::Ref<platform::UiText>& priceLabel;
+        platform::Ref<platform::UiText>& valueLabel;
+    };
+    TrackFields FieldsOf(TrackId track);
+    void ShowTrack(TrackId track);
+    void SetTrackValue(TrackId track);
+    void Upgrade(TrackId track);
+    void SetTrack(TrackId track);
+};
+
+}  // namespace volley
