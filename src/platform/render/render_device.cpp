@@ -60,6 +60,12 @@ RenderDevice::RenderDevice(SDL_Renderer* renderer, Vec2 headlessSize)
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
+void RenderDevice::Check(int sdlResult, std::string_view call) {
+    if (sdlResult == 0 || refusalLogged_) return;
+    refusalLogged_ = true;
+    Log::Error("the " + backendName_ + " renderer refused " + std::string(call) + ": " + SDL_GetError());
+}
+
 RenderDevice RenderDevice::Headless(int width, int height) {
     return RenderDevice(nullptr, {float(width), float(height)});
 }
@@ -106,7 +112,8 @@ void RenderDevice::DrawPicture(const Picture& picture, Vec2 centerPx, Vec2 sizeP
     if (fill.amount >= 1) {
         ApplyTint(texture, tint);
         SDL_FRect target{topLeft.x, topLeft.y, sizePx.x, sizePx.y};
-        SDL_RenderCopyExF(life_->Renderer(), texture, nullptr, &target, rotationDeg, nullptr, SDL_FLIP_NONE);
+        Check(SDL_RenderCopyExF(life_->Renderer(), texture, nullptr, &target, rotationDeg, nullptr, SDL_FLIP_NONE),
+              "a picture");
         return;
     }
     // A part of the picture, turned about the centre of the whole.
@@ -123,7 +130,7 @@ void RenderDevice::DrawPicture(const Picture& picture, Vec2 centerPx, Vec2 sizeP
     }
     static constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
     // Geometry takes its tint from the vertices; SDL ignores the texture's colour mod there.
-    SDL_RenderGeometry(life_->Renderer(), texture, vertices.data(), 4, kQuad.data(), 6);
+    Check(SDL_RenderGeometry(life_->Renderer(), texture, vertices.data(), 4, kQuad.data(), 6), "a filled picture");
 }
 
 void RenderDevice::DrawSlicedPicture(const Picture& picture, RectPx rect, float borderPx, Color tint) {
@@ -155,8 +162,9 @@ void RenderDevice::DrawSlicedPicture(const Picture& picture, RectPx rect, float 
             int corner = row * 4 + column;
             for (int offset : {0, 1, 5, 0, 5, 4}) indices[next++] = corner + offset;
         }
-    SDL_RenderGeometry(life_->Renderer(), texture, vertices.data(), int(vertices.size()), indices.data(),
-                       int(indices.size()));
+    Check(SDL_RenderGeometry(life_->Renderer(), texture, vertices.data(), int(vertices.size()), indices.data(),
+                             int(indices.size())),
+          "a nine-slice picture");
 }
 
 void RenderDevice::DrawFilledRect(RectPx rect, Color color) {
@@ -164,7 +172,7 @@ void RenderDevice::DrawFilledRect(RectPx rect, Color color) {
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(life_->Renderer(), c.r, c.g, c.b, c.a);
     SDL_FRect area{rect.x, rect.y, rect.width, rect.height};
-    SDL_RenderFillRectF(life_->Renderer(), &area);
+    Check(SDL_RenderFillRectF(life_->Renderer(), &area), "a rectangle");
 }
 
 void RenderDevice::DrawLine(Vec2 a, Vec2 b, float widthPx, Color color) {
@@ -190,7 +198,8 @@ void RenderDevice::DrawLine(Vec2 a, Vec2 b, float widthPx, Color color) {
         vertices[i + 4] = {ToPoint(b + across * offsets[i]), c, {0, 0}};
     }
     static constexpr std::array<int, 18> kStrips{0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6};
-    SDL_RenderGeometry(life_->Renderer(), nullptr, vertices.data(), 8, kStrips.data(), int(kStrips.size()));
+    Check(SDL_RenderGeometry(life_->Renderer(), nullptr, vertices.data(), 8, kStrips.data(), int(kStrips.size())),
+          "a line");
 }
 
 Vec2 RenderDevice::DrawText(TextSlot& slot, std::string_view text, int pixelSize, Vec2 anchorPx, Color color,
@@ -205,7 +214,7 @@ Vec2 RenderDevice::DrawText(TextSlot& slot, std::string_view text, int pixelSize
     // Whole pixels keep glyph edges as sharp as they were rendered.
     SDL_FRect target{std::round(left), std::round(anchorPx.y - size.y * 0.5f), size.x, size.y};
     ApplyTint(texture, color);
-    SDL_RenderCopyF(life_->Renderer(), texture, nullptr, &target);
+    Check(SDL_RenderCopyF(life_->Renderer(), texture, nullptr, &target), "text");
     return size;
 }
 

@@ -75,11 +75,15 @@ public:
 
 private:
     RenderDevice(SDL_Renderer* renderer, Vec2 headlessSize);
+    // Logs the first draw call this renderer refuses, so an unsupported feature
+    // shows up once instead of failing silently every frame.
+    void Check(int sdlResult, std::string_view call);
 
     RendererHandle life_;
     std::string backendName_;
     Vec2 headlessSize_;
     std::unique_ptr<TextCache> text_;
+    bool refusalLogged_ = false;
 };
 
 }  // namespace volley::platform

@@ -1,0 +1,60 @@
+#include "platform/render/camera_2d.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+
+namespace volley::platform {
+namespace {
+
+// Switched-on cameras in the order they came on. Handles go empty with their
+// camera, so a camera lost without switching off is skipped, not followed.
+std::vector<Ref<Camera2D>>& EnabledCameras() {
+    static std::vector<Ref<Camera2D>> cameras;
+    return cameras;
+}
+
+}  // namespace
+
+Ref<Camera2D> Camera2D::Main() {
+    auto& cameras = EnabledCameras();
+    std::erase_if(cameras, [](const Ref<Camera2D>& camera) { return !camera; });
+    for (const auto& camera : cameras) {
+        if (camera->Object().CompareTag("MainCamera")) return camera;
+    }
+    return cameras.empty() ? Ref<Camera2D>{} : cameras.front();
+}
+
+void Camera2D::OnEnable() { EnabledCameras().push_back(Self<Camera2D>()); }
+
+void Camera2D::OnDisable() {
+    std::erase_if(EnabledCameras(), [this](const Ref<Camera2D>& camera) { return camera.Id() == Id(); });
+}
+
+float Camera2D::Aspect() const { return Aspect(Pointer::Screen()); }
+
+float Camera2D::Aspect(ScreenSize screen) {
+    return screen.height > 0 ? float(screen.width) / float(screen.height) : 1.f;
+}
+
+Vec2 Camera2D::Center() const { return Object().WorldPosition().xy(); }
+
+WorldView Camera2D::ViewFor(Vec2 outputPx) const {
+    const float size = std::max(orthographicSize, 1e-4f);
+    return {Center(), outputPx.y / (2 * size), outputPx};
+}
+
+Vec2 Camera2D::ScreenToWorld(Vec2 pixelsFromBottomLeft, ScreenSize screen) const {
+    const WorldView view = ViewFor({float(screen.width), float(screen.height)});
+    const Vec2 fromMiddle{pixelsFromBottomLeft.x - screen.width * 0.5f, pixelsFromBottomLeft.y - screen.height * 0.5f};
+    return view.center + fromMiddle / view.pixelsPerUnit;
+}
+
+Vec2 Camera2D::WorldToScreen(Vec2 world, ScreenSize screen) const {
+    const WorldView view = ViewFor({float(screen.width), float(screen.height)});
+    const Vec2 fromCenter = (world - view.center) * view.pixelsPerUnit;
+    return {screen.width * 0.5f + fromCenter.x, screen.height * 0.5f + fromCenter.y};
+}
+
+}  // namespace volley::platform

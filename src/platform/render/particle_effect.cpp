@@ -1,0 +1,68 @@
+#include "platform/render/particle_effect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/game_api.h"
+#include "platform/engine/random.h"
+#include "platform/render/picture_catalog.h"
+#include "platform/render/render_device.h"
+
+namespace volley::platform {
+
+ParticleEffect::ParticleEffect(const ParticleEffect& other)
+    : Behaviour<ParticleEffect, WorldDrawable>(other),
+      burstCount(other.burstCount),
+      startColor(other.startColor),
+      startSpeed(other.startSpeed),
+      lifetime(other.lifetime),
+      startSize(other.startSize),
+      gravity(other.gravity),
+      pictureName(other.pictureName),
+      playOnEnable(other.playOnEnable),
+      removeWhenDone(other.removeWhenDone) {}
+
+void ParticleEffect::Play() {
+    const Vec2 origin = Object().WorldPosition().xy();
+    for (int i = 0; i < burstCount; ++i) {
+        const float angle = Random::Range(0.f, 360.f) * kDegToRad;
+        const float speed = startSpeed * Random::Range(0.5f, 1.f);
+        const float life = std::max(lifetime * Random::Range(0.7f, 1.f), 1e-3f);
+        particles_.push_back({origin, Vec2{std::cos(angle), std::sin(angle)} * speed, 0, life});
+    }
+    played_ = true;
+}
+
+void ParticleEffect::Advance(float seconds) {
+    for (Particle& particle : particles_) {
+        particle.velocity.y -= gravity * seconds;
+        particle.position = particle.position + particle.velocity * seconds;
+        particle.age += seconds;
+    }
+    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
+}
+
+void ParticleEffect::OnEnable() {
+    if (playOnEnable) Play();
+}
+
+void ParticleEffect::OnFrame() {
+    Advance(Time::DeltaTime());
+    if (removeWhenDone && played_ && particles_.empty()) Destroy(ObjectHandle());
+}
+
+void ParticleEffect::Draw(DrawContext& context) {
+    if (particles_.empty()) return;
+    const Picture* spark = Pictures::Find(pictureName);
+    if (spark == nullptr) return;
+    const float scale = std::abs(Object().WorldScale().x);
+    for (const Particle& particle : particles_) {
+        const float left = 1.f - particle.age / particle.life;
+        Color tint = startColor;
+        tint.a *= left;
+        const float sizePx = context.view.ToPixels(startSize * scale * (0.4f + 0.6f * left));
+        context.device.DrawPicture(*spark, context.view.ToPixels(particle.position), {sizePx, sizePx}, 0, tint);
+    }
+}
+
+}  // namespace volley::platform

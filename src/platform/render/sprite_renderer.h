@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/picture.h"
+#include "platform/render/world_drawable.h"
+
+namespace volley::platform {
+
+// Draws one picture at its object, tinted. The picture is one world unit
+// high and as wide as its shape, times the object's world scale.
+class SpriteRenderer : public Behaviour<SpriteRenderer, WorldDrawable> {
+public:
+    // A picture set directly wins over one named; a name is looked up in
+    // the installed library (see Pictures) every time it is drawn, so it
+    // may change at any time.
+    const Picture* picture = nullptr;
+    std::string pictureName;
+    Color color = Color::White();
+    bool flipX = false;
+    bool flipY = false;
+
+    // The picture this renderer shows now, or null.
+    const Picture* Resolved() const;
+    // Picture width ÷ height (1 without a picture).
+    float PictureAspect() const;
+    // Size in world units: (aspect, 1) times the object's world scale.
+    Vec2 WorldSize() const;
+
+    void Draw(DrawContext& context) override;
+};
+
+}  // namespace volley::platform

@@ -1,0 +1,29 @@
+#include "platform/render/text_mesh.h"
+
+#include <cmath>
+
+#include "platform/engine/game_object.h"
+
+namespace volley::platform {
+
+TextMesh::TextMesh(const TextMesh& other)
+    : Behaviour<TextMesh, WorldDrawable>(other),
+      text(other.text),
+      color(other.color),
+      fontSize(other.fontSize),
+      alignment(other.alignment) {}
+
+int TextMesh::PixelSize(const WorldView& view) const {
+    const float scale = std::abs(Object().WorldScale().y);
+    return int(std::lround(view.ToPixels(fontSize * scale)));
+}
+
+void TextMesh::Draw(DrawContext& context) {
+    if (text.empty() || color.a <= 0) return;
+    const int pixelSize = PixelSize(context.view);
+    if (pixelSize < 1) return;
+    const DrawPose pose = context.PoseOf(Object());
+    context.device.DrawText(slot_, text, pixelSize, context.view.ToPixels(pose.position), color, alignment);
+}
+
+}  // namespace volley::platform

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "platform/engine/component.h"
+#include "platform/render/camera_2d.h"
+
+namespace volley::platform {
+
+class GameObject;
+class RenderDevice;
+
+// Where a moving body is drawn this frame: between its last two physics
+// steps, so motion looks smooth at any display rate.
+struct BodyPose {
+    Vec2 position;
+    float rotationDeg = 0;
+};
+
+// Answers the drawn pose of an object that carries a moving body, or nothing
+// for every other object. Set by whoever owns the physics world.
+using PoseSource = std::function<std::optional<BodyPose>(const GameObject&, float interpolation)>;
+
+// An object's pose as drawn: its world transform, moved to where its body
+// (or the nearest ancestor's body) is drawn this frame.
+struct DrawPose {
+    Vec2 position;
+    float z = 0;
+    float rotationDeg = 0;  // counter-clockwise, y up
+    Vec3 scale{1, 1, 1};
+};
+
+// What a drawable needs to draw itself in one frame.
+struct DrawContext {
+    RenderDevice& device;
+    WorldView view;
+    const PoseSource* poses = nullptr;
+    float interpolation = 0;
+
+    DrawPose PoseOf(const GameObject& object) const;
+};
+
+// The order drawables are drawn in: by sorting order, then farther first
+// (the camera looks along +z, so a greater z is farther away), then in the
+// order they were made.
+struct DrawKey {
+    int sortingOrder = 0;
+    float z = 0;
+    uint64_t serial = 0;
+};
+bool DrawsBefore(const DrawKey& a, const DrawKey& b);
+
+// Something of the world that the world renderer draws: sprites, text,
+// particles, lines. A copy (a clone) is a new drawable, made after its original.
+class WorldDrawable : public Component {
+public:
+    int sortingOrder = 0;
+
+    WorldDrawable();
+    WorldDrawable(const WorldDrawable& other);
+
+    uint64_t Serial() const { return serial_; }
+    DrawKey Key() const;
+    virtual void Draw(DrawContext& context) = 0;
+
+private:
+    uint64_t serial_;
+};
+
+}  // namespace volley::platform
