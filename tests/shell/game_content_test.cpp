@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "platform/asset_folder.h"
+#include "shell/game_content.h"
+
+namespace volley::shell {
+namespace {
+
+TEST(GameContent, TheShippedFileLoads) {
+    GameContent content = LoadGameContent(platform::AssetFolder() / "content" / "game.json");
+    EXPECT_GE(content.backgrounds.size(), 2u);
+    EXPECT_GE(content.blockTemplates.size(), 2u);
+    EXPECT_FALSE(content.blockPalette.empty());
+    EXPECT_EQ(content.ballSkins.front().id, 0);
+    EXPECT_EQ(content.storeLink.rfind("https://", 0), 0u);
+}
+
+std::string Valid() {
+    return R"({"storeLink": "https://example.org/volley", "backgrounds": ["a", "b"],
+      "blockPalette": [{"color": "#FF0000", "fade": "#400000"}],
+      "blockTemplates": [{"shape": "square", "fontSizes": [0.6, 0.5, 0.4], "coloring": true},
+                         {"shape": "triangle", "fontSizes": [0.5, 0.4, 0.3], "coloring": false}],
+      "ballSkins": [{"id": 0, "picture": "ball", "color": "#FFFFFF"}]})";
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+TEST(GameContent, ParsesFieldsAndColours) {
+    GameContent content = ParseGameContent(Valid(), "game.json");
+    EXPECT_FLOAT_EQ(content.blockPalette[0].color.r, 1.f);
+    EXPECT_FLOAT_EQ(content.blockPalette[0].fade.r, 64.f / 255.f);
+    EXPECT_FALSE(content.blockTemplates[1].coloring);
+    EXPECT_FLOAT_EQ(content.blockTemplates[0].fontSizes[2], 0.4f);
+}
+
+TEST(GameContent, BadFilesNameTheFileAndTheField) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"{not json", "game.json: not valid JSON"},
+        {Replace(Valid(), R"("storeLink": "https://example.org/volley",)", ""), "game.json: storeLink: missing"},
+        {Replace(Valid(), R"(["a", "b"])", R"(["a", "a"])"), "game.json: backgrounds: expected at least two different"},
+        {Replace(Valid(), "#400000", "red"), "game.json: blockPalette[0].fade: expected a colour"},
+        {Replace(Valid(), R"("shape": "triangle")", R"("shape": "circle")"), "game.json: blockTemplates[1].shape:"},
+        {Replace(Valid(), "[0.5, 0.4, 0.3]", "[0.5, 0.4]"), "game.json: blockTemplates[1].fontSizes: expected at least 3"},
+        {Replace(Valid(), R"("id": 0)", R"("id": 3)"), "game.json: ballSkins: skin 0"},
+        {Replace(Valid(), R"("coloring": false)", R"("coloring": 1)"), "game.json: blockTemplates[1].coloring:"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            ParseGameContent(text, "game.json");
+            ADD_FAILURE() << "accepted: " << message;
+        } catch (const ContentError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(message, 0), 0u) << error.what();
+        }
+    }
+    EXPECT_THROW(LoadGameContent("/nonexistent/game.json"), ContentError);
+}
+
+}  // namespace
+}  // namespace volley::shell
