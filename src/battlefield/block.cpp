@@ -1,0 +1,256 @@
+#include "battlefield/block.h"
+
+#include <algorithm>
+
+#include "battlefield/damage_source.h"
+#include "battlefield/game_manager.h"
+#include "battlefield/tap_state.h"
+#include "battlefield/whole_number.h"
+#include "economy/level_bar.h"
+#include "economy/statistics.h"
+#include "foundations/number_format.h"
+#include "platform/engine/game_api.h"
+#include "platform/engine/random.h"
+#include "platform/render/particle_effect.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
+#include "rewards/boost_shop_controller.h"
+
+namespace volley {
+namespace {
+
+using platform::Color;
+using platform::ObjectRef;
+using platform::Random;
+using platform::Vec3;
+
+constexpr float kPulseRate = 17.f;  // one pulse half lasts 1/17 s
+constexpr int32_t kTapBoostFactor = 5;
+constexpr int32_t kPentaBonusFactor = 4;  // the earnings boost pays 4 × damage more
+
+float Clamp01(float t) { return t > 0 ? (t < 1 ? t : 1) : 0; }  // NaN gives 0
+
+Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
+
+Color Lerp(Color a, Color b, float t) {
+    t = Clamp01(t);
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+void Credit(const DecimalValue& amount) { Statistics::_instance->AddMoney(amount); }
+
+int32_t Count(size_t size) { return static_cast<int32_t>(size); }
+
+}  // namespace
+
+void Block::OnStart() { SetUpOnce(); }
+
+void Block::SetUpOnce() {
+    if (setUp_) return;
+    setUp_ = true;
+    gm = GameManager::_instance;
+    hpText = Object().GetComponentInChildren<platform::TextMesh>();
+    ShowHp();
+    sr = Object().GetComponent<platform::SpriteRenderer>();
+    TakeLooks();
+    maxHp = hp;
+    if (coloring) TintFromPicture();
+    SetFontSize();
+    baseScale = Object().LocalScale();
+}
+
+void Block::TakeLooks() {
+    const GameManager& manager = *gm;
+    size_t k = static_cast<size_t>(Random::Range(0, Count(manager.colors.size())));
+    startColor = manager.colors.at(k);
+    fadeColor = manager.fadeColors.at(k);
+    if (blockType == BlockType::TriangleBlock) {
+        sr->pictureName = manager.triangleColorSprites.at(k);
+        fadeColorSprite = manager.triangleFadeColorSprites.at(k);
+    } else if (blockType == BlockType::SquareBlock) {
+        sr->pictureName = manager.blockColorSprites.at(k);
+        fadeColorSprite = manager.blockFadeColorSprites.at(k);
+    } else {
+        return;  // a boss piece keeps its own picture
+    }
+    sr->picture = nullptr;
+}
+
+void Block::SetFontSize() {
+    if (hp < 10) {
+        hpText->fontSize = font1;
+    } else if (hp < 100) {
+        hpText->fontSize = font2;
+    } else {
+        hpText->fontSize = font3;
+    }
+}
+
+void Block::OnContactBegin(const platform::Contact& contact) {
+    if (contact.otherTag != "Ball" || !contact.other || Gone()) return;
+    auto ball = contact.other->GetComponent<DamageSource>();
+    if (!ball) return;
+    SetUpOnce();
+    OnBallHit(ball->damage);
+}
+
+void Block::OnBallHit(const DecimalValue& damage) {
+    // Every ball hit pays its capped damage twice.
+    DecimalValue paid = DMin(hp, damage);
+    Credit(paid);
+    Credit(paid);
+    hp = hp - damage;
+    if (Manager().boostTime > 0) Credit(damage * kPentaBonusFactor);
+    HitByBall(kHitPulse);
+}
+
+void Block::OnZoneEnter(const platform::Contact& contact) {
+    if (Gone()) return;
+    SetUpOnce();
+    if (contact.otherTag == "Boundary") OnBoundaryLoss();
+    if (contact.otherTag == "Merge") OnLaserHit();
+}
+
+void Block::OnBoundaryLoss() {
+    LeaveWaveList();
+    DestroyBlock();
+    LevelBar& bar = *LevelBar::_instance;
+    // Once progress is below zero a lost block costs nothing more.
+    if (bar.destroyedBlocks < 0) return;
+    bar.destroyedBlocks -= static_cast<int32_t>(static_cast<float>(bar.allBlocksToUpgrade) * 0.1f);
+    ShowMinusText();
+}
+
+void Block::ShowMinusText() {
+    const ObjectRef& original = Manager().minusText;
+    if (!original) return;
+    ObjectRef shown = platform::Instantiate(original, original->Parent());
+    float x = static_cast<float>(Random::Range(-250, 250));
+    float y = static_cast<float>(Random::Range(140, 167));
+    shown->SetLocalPosition({x, y, 0});
+    shown->SetLocalScale({1, 1, 1});
+    shown->SetActive(true);
+}
+
+void Block::OnLaserHit() {
+    DecimalValue damage = WholeInt32(Statistics::_instance->ballDamage);
+    DecimalValue paid = DMin(hp, damage);
+    Credit(paid);
+    Credit(paid);
+    hp = hp - damage;
+    if (hp <= 0) AddQuestProgressIfPresent(Level::Type::laserDestroy, 1);
+    HitByBall(kHitPulse);
+}
+
+void Block::OnPress() {
+    if (Gone() || Manager().isPaused) return;
+    SetUpOnce();
+    TapState::SetBlockTapped(true);
+    const DecimalValue tapDamage = Statistics::_instance->tapDamage;
+    AddQuestProgressIfPresent(Level::Type::tapDamage, WholeInt32(tapDamage));
+    // The pay is capped at five taps whether or not the booster runs; the
+    // booster multiplies only the damage.
+    DecimalValue paid = DMin(hp, tapDamage * kTapBoostFactor);
+    int32_t factor = Manager().tapBoostTime > 0 ? kTapBoostFactor : 1;
+    hp = hp - tapDamage * factor;
+    Credit(paid);
+    HitByBall(kHitPulse);
+}
+
+void Block::OnPointerLeave() { TapState::SetBlockTapped(false); }
+
+void Block::OnDestroy() { TapState::SetBlockTapped(false); }
+
+void Block::HitByBall(float scaleDif) {
+    SetUpOnce();
+    SetFontSize();
+    if (hp <= 0) {
+        LeaveWaveList();
+        LevelBar::_instance->destroyedBlocks += 1;
+        AddQuestProgressIfPresent(Level::Type::destroyBlock, 1);
+        DestroyBlock();
+    }
+    ShowHp();
+    if (coloring) TintFromPicture();
+    RestartPulse(scaleDif);
+}
+
+void Block::DestroyBlock() {
+    const std::vector<ObjectRef>& explosions = Manager().explosions;
+    if (!explosions.empty()) {
+        size_t j = static_cast<size_t>(Random::Range(0, Count(explosions.size())));
+        ObjectRef burst = platform::Instantiate(explosions[j]);
+        burst->SetWorldPosition(Object().WorldPosition());
+        if (auto particles = burst->GetComponentInChildren<platform::ParticleEffect>()) {
+            particles->startColor = sp->color;
+        }
+    }
+    platform::Destroy(ObjectHandle());
+}
+
+void Block::HalfLifeBlock() {
+    SetUpOnce();
+    hp = WholeInt32(hp) / 2;
+    SetFontSize();
+    // Destroyed this way a block counts toward nothing.
+    if (hp <= 0) {
+        LeaveWaveList();
+        DestroyBlock();
+    }
+    ShowHp();
+    if (coloring && blockType != BlockType::BossBlock) {
+        sr->pictureName = fadeColorSprite;
+        sr->picture = nullptr;
+        hpText->color = Lerp(startColor, fadeColor, 1.f - hp.ToFloat() / maxHp.ToFloat());
+        sp->color = {sr->color.r, sr->color.g, sr->color.b, kSecondPictureAlpha};
+    }
+    RestartPulse(kHitPulse);
+}
+
+void Block::ShowHp() { hpText->text = GetSuffix(hp); }
+
+void Block::TintFromPicture() {
+    hpText->color = sr->color;
+    sp->color = {sr->color.r, sr->color.g, sr->color.b, kSecondPictureAlpha};
+}
+
+void Block::RestartPulse(float scaleDif) {
+    StopAllRoutines();
+    StartRoutine(Scale(scaleDif));
+}
+
+platform::Routine Block::Scale(float scaleDif) {
+    const Vec3 squeezed = baseScale - Vec3{scaleDif, scaleDif, 0};
+    float t = 0;
+    while (true) {
+        t += platform::Time::DeltaTime() * kPulseRate;
+        Object().SetLocalScale(Lerp(baseScale, squeezed, t));
+        co_await platform::NextFrame{};
+        if (t >= 1) break;
+    }
+    StartRoutine(ScaleBack(-scaleDif));
+}
+
+platform::Routine Block::ScaleBack(float scaleDif) {
+    const Vec3 from = baseScale - Vec3{scaleDif, scaleDif, 0};
+    float t = 0;
+    while (true) {
+        t += platform::Time::DeltaTime() * kPulseRate;
+        Object().SetLocalScale(Lerp(from, baseScale, t));
+        co_await platform::NextFrame{};
+        if (t >= 1) break;
+    }
+}
+
+void Block::LeaveWaveList() { std::erase(Manager().blocks, ObjectHandle()); }
+
+// A block already on its way out takes no more hits: a second ball in the
+// same step would otherwise pay a negative amount and count it twice.
+bool Block::Gone() const { return Object().PendingDestroy(); }
+
+GameManager& Block::Manager() {
+    if (!gm) gm = GameManager::_instance;
+    return *gm;
+}
+
+}  // namespace volley

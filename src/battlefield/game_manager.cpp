@@ -1,0 +1,238 @@
+#include "battlefield/game_manager.h"
+
+#include <algorithm>
+
+#include "battlefield/block.h"
+#include "battlefield/move_down.h"
+#include "battlefield/wave_formulas.h"
+#include "battlefield/whole_number.h"
+#include "economy/level_bar.h"
+#include "economy/statistics.h"
+#include "foundations/saved_keys.h"
+#include "platform/engine/game_api.h"
+#include "platform/engine/random.h"
+#include "platform/link_opener.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/settings_store.h"
+#include "shooter/laser.h"
+
+namespace volley {
+namespace {
+
+using platform::ObjectRef;
+using platform::Random;
+using platform::Vec2;
+using platform::Vec3;
+
+constexpr int kTargetFrameRate = 300;
+constexpr float kBgGray = 0.3137255f;  // 80/255: only the opacity fades
+constexpr float kBlockScale = 0.55f;
+constexpr float kLaserScale = 0.2f;
+
+int32_t Count(size_t size) { return static_cast<int32_t>(size); }
+
+// The picture a renderer shows now, by name (set directly or named).
+std::string ShownPictureName(const platform::SpriteRenderer& renderer) {
+    return renderer.picture != nullptr ? renderer.picture->Name() : renderer.pictureName;
+}
+
+void ShowPicture(platform::SpriteRenderer& renderer, const std::string& name) {
+    renderer.picture = nullptr;
+    renderer.pictureName = name;
+}
+
+}  // namespace
+
+void GameManager::OnCreate() { _instance = Self<GameManager>(); }
+
+void GameManager::OnStart() {
+    platform::Time::SetTargetFrameRate(kTargetFrameRate);
+    ShowRandomBg();
+    blocks.clear();
+    firstLaunch = true;
+    platform::SettingsStore& settings = platform::Settings();
+    if (settings.HasKey(SavedKeys::FIRST_LAUNCH)) {
+        firstLaunch = false;
+    } else {
+        settings.SetInt(SavedKeys::FIRST_LAUNCH, 1);
+        StartRoutine(FirstLaunch());
+    }
+    ShowOrHideRateUsButton();
+}
+
+void GameManager::OnFrame() {
+    // Both timers keep falling below zero: "active" only ever means > 0.
+    boostTime -= platform::Time::DeltaTime();
+    tapBoostTime -= platform::Time::DeltaTime();
+    StartNewWave();
+    CheckForShooterSpriteChange();
+}
+
+void GameManager::StartNewWave() {
+    if (firstLaunch) return;
+    if (!blocks.empty()) {
+        if (!prevWaveCenter || prevWaveCenter->WorldPosition().y >= kNextWaveHeight) return;
+    }
+    averageHp = AverageHp(LevelBar::_instance->level, WholeInt32(Statistics::_instance->ballDamage));
+    int32_t wave = waveNum;
+    waveNum = wave + 1;
+    if (IsBossWave(wave)) {
+        BossWave();
+    } else {
+        Spawn();
+    }
+}
+
+void GameManager::Spawn() {
+    if (bossProgress) bossProgress->SetActive(false);
+    ObjectRef group = platform::CreateObject("Wave");
+    group->SetWorldPosition(kWaveEntry);
+    group->AddComponent<MoveDown>();
+    prevWaveCenter = group;
+
+    std::vector<Vec2> occupied;
+    int32_t placed = 0;
+    int32_t wanted = Random::Range(39, 53);
+    // A fresh count after each piece: at least 39 pieces, at most 52.
+    while (placed < wanted) {
+        PlacePiece(placed, group, occupied);
+        ++placed;
+        wanted = Random::Range(39, 53);
+    }
+}
+
+void GameManager::PlacePiece(int32_t index, ObjectRef group, std::vector<Vec2>& occupied) {
+    // The draws go in a fixed order: hit points, kind, rare template, laser axis, cell.
+    float extra = static_cast<float>(index) * 0.5f * 0.2f;
+    float tough = static_cast<float>(averageHp);
+    float hp = Random::Range(extra + tough * 0.6f, extra + tough * 0.8f);
+    int32_t roll = Random::Range(0, 100);
+
+    ObjectRef piece = platform::Instantiate(PickTemplate(roll), group);
+    piece->SetLocalScale({kBlockScale, kBlockScale, kBlockScale});
+    if (roll <= 3) {
+        piece->SetLocalScale({kLaserScale, kLaserScale, kLaserScale});
+        bool vertical = Random::Range(0, 100) <= 24;
+        if (auto beam = piece->GetComponent<Laser>(); beam && vertical) beam->isVertical = true;
+    }
+    piece->SetLocalPosition(GetBlockPosition(occupied));
+    if (auto block = piece->GetComponent<Block>()) block->hp = DecimalValue(static_cast<int64_t>(hp));
+    if (!piece->GetComponent<Laser>()) blocks.push_back(piece);
+}
+
+ObjectRef GameManager::PickTemplate(int32_t roll) const {
+    if (roll >= 21) return blocksToSpawn.at(0)->ObjectHandle();
+    if (roll >= 4) return blocksToSpawn.at(Random::Range(1, Count(blocksToSpawn.size())))->ObjectHandle();
+    return laser;
+}
+
+Vec3 GameManager::GetBlockPosition(std::vector<Vec2>& occupied) {
+    Vec2 cell;
+    do {
+        cell = {static_cast<float>(Random::Range(-3, 5)), static_cast<float>(Random::Range(-3, 4))};
+    } while (std::find(occupied.begin(), occupied.end(), cell) != occupied.end());
+    occupied.push_back(cell);
+    return {cell.x * 0.67f - 0.3f, cell.y * 0.67f, 0};
+}
+
+void GameManager::DestroyAllBlocks() {
+    for (const ObjectRef& entry : blocks) {
+        if (!entry) continue;
+        if (auto block = entry->GetComponent<Block>()) block->DestroyBlock();
+    }
+    blocks.clear();
+}
+
+void GameManager::HalfLifeAllBlocks() {
+    // A block that half-life destroys takes itself off the list meanwhile.
+    const std::vector<ObjectRef> listed = blocks;
+    for (const ObjectRef& entry : listed) {
+        if (!entry) continue;
+        if (auto block = entry->GetComponent<Block>()) block->HalfLifeBlock();
+    }
+}
+
+void GameManager::Pause(bool pause) {
+    isPaused = pause;
+    if (pause) {
+        if (onPause) onPause();
+    } else {
+        platform::Time::SetTimeScale(1);
+    }
+}
+
+void GameManager::CheckForShooterSpriteChange() {
+    dangerSignal = std::any_of(blocks.begin(), blocks.end(), [](const ObjectRef& entry) {
+        return entry && entry->GetComponent<Block>() && entry->WorldPosition().y < kDangerHeight;
+    });
+    if (onDangerSignal) onDangerSignal(dangerSignal);
+}
+
+platform::Routine GameManager::FirstLaunch() {
+    if (tutorialMsg) tutorialMsg->SetActive(true);
+    co_await platform::WaitUntil{[this] { return isTutorialPassed; }};
+}
+
+void GameManager::OpenTutorial() {
+    if (tutorialMsg) tutorialMsg->SetActive(true);
+}
+
+void GameManager::CloseTutorial() {
+    firstLaunch = false;
+    if (tutorialMsg) tutorialMsg->SetActive(false);
+    isTutorialPassed = true;
+}
+
+void GameManager::ShowOrHideRateUsButton() {
+    bool rated = platform::Settings().GetInt(SavedKeys::IS_GAME_RATED, 0) == 1;
+    if (rateUsBtn) rateUsBtn->SetActive(!rated);
+}
+
+void GameManager::RateGame() {
+    platform::OpenLink(androidRateUsLink);
+    platform::Settings().SetInt(SavedKeys::IS_GAME_RATED, 1);
+}
+
+void GameManager::GoToMenuScene() { platform::Scenes::LoadNow("Menu"); }
+
+void GameManager::ChangeBg() { StartRoutine(FadeBg()); }
+
+void GameManager::ShowRandomBg() {
+    if (!bg || bgs.empty()) return;
+    if (auto renderer = bg->GetComponent<platform::SpriteRenderer>()) {
+        ShowPicture(*renderer, bgs[Random::Range(0, Count(bgs.size()))]);
+    }
+}
+
+void GameManager::SetBgOpacity(float alpha) {
+    if (auto renderer = bg->GetComponent<platform::SpriteRenderer>()) renderer->color = {kBgGray, kBgGray, kBgGray, alpha};
+}
+
+void GameManager::ShowOtherBg(platform::SpriteRenderer& renderer, const std::string& before) {
+    // Never end on the picture the fade started from, and never spin when
+    // the scene gives no other picture.
+    bool otherExists = std::any_of(bgs.begin(), bgs.end(), [&](const std::string& name) { return name != before; });
+    if (!otherExists) return;
+    do {
+        ShowPicture(renderer, bgs[Random::Range(0, Count(bgs.size()))]);
+    } while (ShownPictureName(renderer) == before);
+}
+
+platform::Routine GameManager::FadeBg() {
+    auto renderer = bg->GetComponent<platform::SpriteRenderer>();
+    float t = 1;
+    const std::string before = ShownPictureName(*renderer);
+    while (t > 0) {
+        t -= platform::Time::DeltaTime();
+        SetBgOpacity(t);
+        co_await platform::NextFrame{};
+    }
+    ShowOtherBg(*renderer, before);
+    while (t < 1) {
+        t += platform::Time::DeltaTime();
+        SetBgOpacity(t);
+        co_await platform::NextFrame{};
+    }
+}
+
+}  // namespace volley

@@ -1,0 +1,75 @@
+#include "battlefield/move_down.h"
+
+#include <string>
+
+#include "battlefield/game_manager.h"
+#include "battlefield/named_templates.h"
+#include "battlefield/wave_formulas.h"
+#include "economy/level_bar.h"
+#include "economy/statistics.h"
+#include "foundations/number_format.h"
+#include "platform/engine/game_api.h"
+#include "platform/engine/random.h"
+#include "platform/log.h"
+#include "platform/render/text_mesh.h"
+#include "rewards/boost_shop_controller.h"
+#include "shooter/laser.h"
+
+namespace volley {
+
+void MoveDown::OnStart() {
+    StartRoutine(StartGravity());
+    laserNum = static_cast<int32_t>(Object().GetComponentsInChildren<Laser>().size());
+}
+
+platform::Routine MoveDown::StartGravity() {
+    speed = kEntrySpeed;
+    co_await platform::WaitSeconds{kEntrySeconds};
+    speed = Statistics::_instance->blockSpeed;
+}
+
+bool MoveDown::Paused() const { return GameManager::_instance && GameManager::_instance->isPaused; }
+
+void MoveDown::OnPhysicsStep() {
+    if (Paused()) return;
+    platform::GameObject& group = Object();
+    platform::Vec3 position = group.WorldPosition();
+    position.y -= speed * platform::Time::FixedDeltaTime();
+    group.SetWorldPosition(position);
+}
+
+void MoveDown::OnFrame() {
+    if (Paused()) return;
+    // During the entry the speed stays 2; after it, a new block speed reaches
+    // every group within a frame.
+    if (speed != kEntrySpeed) speed = Statistics::_instance->blockSpeed;
+    // Children, not how they left: lost blocks clear a wave as well as hit ones.
+    if (static_cast<int32_t>(Object().ChildCount()) - laserNum <= 0) DestructionBonus();
+    if (Object().WorldPosition().y < kRemovalHeight) platform::Destroy(ObjectHandle());
+}
+
+void MoveDown::DestructionBonus() {
+    const Statistics& stats = *Statistics::_instance;
+    WaveClearBonus bonus = WaveClearBonusFor(stats.ballDamage, stats.fireRate, LevelBar::_instance->level);
+    ShowBonusEffect(bonus.shown);
+    Statistics::_instance->AddMoney(bonus.credited);
+    AddQuestProgressIfPresent(Level::Type::perfectWave, 1);
+    platform::Destroy(ObjectHandle());
+}
+
+void MoveDown::ShowBonusEffect(const DecimalValue& shown) {
+    std::string name = "perfectWave" + std::to_string(platform::Random::Range(0, 3));
+    platform::ObjectRef original = NamedTemplates::Load(name);
+    if (!original) {
+        platform::Log::Line("no effect named " + name);
+        return;
+    }
+    platform::ObjectRef effect = platform::Instantiate(original);
+    effect->SetWorldPosition({0, 0, 0});
+    effect->SetLocalScale({1, 1, 1});
+    // The effect's second text carries the amount; the first is its caption.
+    auto texts = effect->GetComponentsInChildren<platform::TextMesh>();
+    if (texts.size() > 1) texts[1]->text = "+ " + GetSuffix(shown);
+}
+
+}  // namespace volley

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundations/decimal_value.h"
+#include "platform/engine/component.h"
+
+namespace volley {
+
+// Sinks a wave group down the field and ends it: a cleared group pays the
+// wave-clear bonus, a group that sank far below the field is removed.
+class MoveDown : public platform::Behaviour<MoveDown> {
+public:
+    float speed = 0;       // world units a second
+    int32_t laserNum = 0;  // lasers in the group at its first frame
+
+    static constexpr float kEntrySpeed = 2.f;
+    static constexpr double kEntrySeconds = 1.5;
+    static constexpr float kRemovalHeight = -10.f;
+
+    void OnStart() override;
+    void OnPhysicsStep() override;
+    void OnFrame() override;
+
+    void DestructionBonus();
+
+private:
+    platform::Routine StartGravity();
+    bool Paused() const;
+    void ShowBonusEffect(const DecimalValue& shown);
+};
+
+}  // namespace volley

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/engine/component.h"
+
+namespace volley::platform {
+class SpriteRenderer;
+class LineDrawer;
+}  // namespace volley::platform
+
+namespace volley {
+
+class GameManager;
+
+// A laser item of a wave: a ball passing through it fires a beam along its
+// axis that grows to full length and shrinks back; every block the beam's
+// hit zone touches takes a laser hit.
+class Laser : public platform::Behaviour<Laser> {
+public:
+    platform::Ref<GameManager> gm;
+    platform::Ref<platform::SpriteRenderer> sp1;
+    platform::Ref<platform::SpriteRenderer> sp2;
+    platform::Ref<platform::LineDrawer> lineRenderer;
+    float lineLength = 0;  // half-length of the beam; 0 when idle
+    platform::ObjectRef collider;  // the beam's hit zone, tagged "Merge"
+    bool inUsage = false;
+    bool isVertical = false;
+
+    static constexpr float kSweepSpeed = 80.f;    // world units a second
+    static constexpr float kFullLength = 7.f;     // growth stops once above it
+    static constexpr float kZonePerLength = 40.f;  // hit-zone scale per unit of half-length
+
+    void OnStart() override;
+    void OnFrame() override;
+    void OnZoneEnter(const platform::Contact& contact) override;
+
+private:
+    platform::Routine LaserUp();
+};
+
+}  // namespace volley
