@@ -135,7 +135,6 @@ private:
         platform::Ref<platform::UiText>& valueLabel;
     };
     TrackFields FieldsOf(TrackId track);
-    void ShowTrack(TrackId track);
     void SetTrackValue(TrackId track);
     void Upgrade(TrackId track);
     void SetTrack(TrackId track);

@@ -1,0 +1,86 @@
+#include "economy/level_bar.h"
+
+#include <algorithm>
+#include <string>
+
+#include "economy/level_progress.h"
+#include "economy/scene_widgets.h"
+#include "economy/statistics.h"
+#include "foundations/number_format.h"
+#include "foundations/saved_keys.h"
+#include "platform/engine/game_api.h"
+#include "platform/settings_store.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "rewards/boost_shop_controller.h"
+
+namespace volley {
+namespace {
+
+constexpr int32_t kProgressAfterGameOver = 5;
+
+std::string LevelCaption(int32_t level) { return "LEVEL  " + std::to_string(level); }
+
+}  // namespace
+
+void LevelBar::OnCreate() { _instance = Self<LevelBar>(); }
+
+void LevelBar::OnStart() {
+    if (fillImage) fillImage->fillAmount = 0;
+    SetShown(upgradeButton, false);
+    level = platform::Settings().GetInt(SavedKeys::CURRENT_LEVEL, 1);
+    SetLabel(lv1, LevelCaption(level));
+    destroyedBlocks = platform::Settings().GetInt(SavedKeys::DESTROYED_BLOCKS, 0);
+    allBlocksToUpgrade = BlocksToUpgrade(level);
+}
+
+void LevelBar::OnFrame() {
+    // The bar holds its fill within 0..1, so an overfull bar reads as full.
+    float fill = std::clamp(static_cast<float>(destroyedBlocks) / static_cast<float>(allBlocksToUpgrade), 0.f, 1.f);
+    if (fillImage) fillImage->fillAmount = fill;
+    if (fill >= 1 && !IsShown(upgradeButton)) {
+        ++level;
+        SetLabel(upgradeBonus, GetSuffix(LevelUpBonus(level)));
+        OnUpgrade();
+        platform::Time::SetTimeScale(0);
+    }
+    if (destroyedBlocks < 0) {
+        destroyedBlocks = 0;
+        platform::Time::SetTimeScale(0);
+        OnGameOver();
+    }
+    SetLabel(progress, std::to_string(destroyedBlocks) + " / " + std::to_string(allBlocksToUpgrade));
+}
+
+void LevelBar::OnUpgrade() {
+    SetShown(upgradeEffect, true);
+    SetShown(upgradePanel, true);
+    SetShown(upgradeButton, false);
+    if (Statistics::_instance) Statistics::_instance->AddMoney(LevelUpBonus(level));
+    if (fillImage) fillImage->fillAmount = 0;
+    destroyedBlocks = 0;
+    SetLabel(lv1, LevelCaption(level));
+    platform::Settings().SetInt(SavedKeys::DESTROYED_BLOCKS, 0);
+    platform::Settings().SetInt(SavedKeys::CURRENT_LEVEL, level);
+    if (Statistics::_instance) Statistics::_instance->SetLevelUpBlockSpeed();
+    allBlocksToUpgrade = BlocksToUpgrade(level);
+    AddQuestProgressIfPresent(Level::Type::completeLevel, 1);
+}
+
+void LevelBar::OnGameOver() {
+    destroyedBlocks = kProgressAfterGameOver;
+    SetShown(gameOverPanel, true);
+    SetShown(gameOverEffect, true);
+}
+
+void LevelBar::DoubleMoney() {
+    if (BoostShopController::THIS) BoostShopController::THIS->DoubleMoneyOfUpgrade();
+}
+
+void LevelBar::OfflineIncomeDoubleMoney() {
+    if (BoostShopController::THIS) BoostShopController::THIS->DoubleMoneyOffline();
+}
+
+void LevelBar::SetTimeScaleBack() { platform::Time::SetTimeScale(1); }
+
+}  // namespace volley

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "foundations/decimal_value.h"
+#include "platform/engine/object_ref.h"
+
+namespace volley::platform {
+class UiText;
+}  // namespace volley::platform
+
+namespace volley {
+
+// Fills a money label pair from a total: `moneyString` the plain digits,
+// `moneyText` the same with a "." every three digits, `moneySuffixText` the
+// short form. Every screen that shows a money total fills it this way.
+void PrintMoneyTexts(const DecimalValue& money, const platform::Ref<platform::UiText>& moneyText,
+                     const platform::Ref<platform::UiText>& moneySuffixText, std::string& moneyString);
+
+}  // namespace volley

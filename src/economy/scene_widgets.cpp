@@ -1,0 +1,18 @@
+#include "economy/scene_widgets.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/ui/ui_text.h"
+
+namespace volley {
+
+void SetLabel(const platform::Ref<platform::UiText>& label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
+void SetShown(const platform::ObjectRef& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+bool IsShown(const platform::ObjectRef& object) { return object && object->ActiveInHierarchy(); }
+
+}  // namespace volley

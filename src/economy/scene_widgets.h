@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/object_ref.h"
+
+namespace volley::platform {
+class UiText;
+}  // namespace volley::platform
+
+namespace volley {
+
+// Small steps on widgets the scene supplies. A widget the scene left out is
+// skipped, so a panel missing one label still plays.
+void SetLabel(const platform::Ref<platform::UiText>& label, std::string text);
+void SetShown(const platform::ObjectRef& object, bool shown);
+bool IsShown(const platform::ObjectRef& object);
+
+}  // namespace volley

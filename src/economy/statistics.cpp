@@ -1,0 +1,185 @@
+#include "economy/statistics.h"
+
+#include <algorithm>
+
+#include "economy/level_bar.h"
+#include "economy/level_progress.h"
+#include "economy/money_labels.h"
+#include "economy/scene_widgets.h"
+#include "foundations/number_format.h"
+#include "foundations/saved_keys.h"
+#include "foundations/saved_money.h"
+#include "platform/engine/game_object.h"
+#include "platform/log.h"
+#include "platform/settings_store.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_slider.h"
+#include "platform/ui/ui_text.h"
+
+namespace volley {
+namespace {
+
+constexpr double kDelayedSaveSeconds = 10;
+constexpr double kRecolourSeconds = 0.5;
+
+float StoredLevelBlockSpeed() { return BlockSpeedAt(platform::Settings().GetInt(SavedKeys::CURRENT_LEVEL, 0)); }
+
+// The track's level label: the second text at or under the value label.
+platform::Ref<platform::UiText> LevelLabelUnder(const platform::Ref<platform::UiText>& valueLabel) {
+    if (!valueLabel) return {};
+    auto texts = valueLabel->Object().GetComponentsInChildren<platform::UiText>(true);
+    return texts.size() > 1 ? texts[1] : platform::Ref<platform::UiText>{};
+}
+
+// The buy button's background: the first image above the price label.
+platform::Ref<platform::UiImage> BuyButtonBackground(const platform::Ref<platform::UiText>& priceLabel) {
+    if (!priceLabel) return {};
+    for (platform::ObjectRef up = priceLabel->Object().Parent(); up; up = up->Parent()) {
+        if (auto image = up->GetComponent<platform::UiImage>()) return image;
+    }
+    return {};
+}
+
+}  // namespace
+
+void Statistics::OnCreate() {
+    _instance = Self<Statistics>();
+    blockSpeed = StoredLevelBlockSpeed();
+}
+
+void Statistics::OnStart() {
+    LoadPrefs();
+    AddMoney(DecimalValue::Zero);
+    SetMaxBallNum();
+    SetBallDamage();
+    SetBallSpeed();
+    SetOfflineIncome();
+    SetTapDamage();
+    SetFireRate();
+    StartRoutine(DelayedSave());
+    // The offline-income check starts here, between the save and the colouring.
+    StartRoutine(RecolourButtonsWhileShown());
+}
+
+void Statistics::AddMoney(const DecimalValue& m) {
+    money += m;
+    PrintMoneyTexts(money, moneyText, moneySuffixText, moneyString);
+    platform::Settings().SetString(SavedKeys::MONEY, money.ToString());
+}
+
+void Statistics::LoadPrefs() {
+    platform::SettingsStore& store = platform::Settings();
+    money = LoadMoney(store);
+    fireRateLevel = store.GetInt(SavedKeys::FIRE_RATE, 0);
+    damageLevel = store.GetInt(SavedKeys::BALL_DAMAGE, 0);
+    ballSpeedLevel = store.GetInt(SavedKeys::BALL_SPEED, 0);
+    maxBallNumLevel = store.GetInt(SavedKeys::MAX_BALL_NUM, 0);
+    tapDamageLevel = store.GetInt(SavedKeys::TAP_DAMAGE, 0);
+    offlineLevel = store.GetInt(SavedKeys::OFFLINE, 0);
+}
+
+void Statistics::UpgradeMaxBallNum() { Upgrade(TrackId::BallCount); }
+void Statistics::UpgradeBallDamage() { Upgrade(TrackId::BallDamage); }
+void Statistics::UpgradeTapDamage() { Upgrade(TrackId::TapDamage); }
+void Statistics::UpgradeBallSpeed() { Upgrade(TrackId::BallSpeed); }
+void Statistics::UpgradeOfflineIncome() { Upgrade(TrackId::OfflineIncome); }
+void Statistics::UpgradeFireRate() { Upgrade(TrackId::FireRate); }
+
+void Statistics::SetMaxBallNum() { SetTrack(TrackId::BallCount); }
+void Statistics::SetBallDamage() { SetTrack(TrackId::BallDamage); }
+void Statistics::SetTapDamage() { SetTrack(TrackId::TapDamage); }
+void Statistics::SetBallSpeed() { SetTrack(TrackId::BallSpeed); }
+void Statistics::SetOfflineIncome() { SetTrack(TrackId::OfflineIncome); }
+void Statistics::SetFireRate() { SetTrack(TrackId::FireRate); }
+
+void Statistics::UpgradeButtonDisableCheck() {
+    if (!IsShown(upgradeHolder)) return;
+    for (TrackId track : kAllTracks) {
+        TrackFields fields = FieldsOf(track);
+        platform::Ref<platform::UiImage> background = BuyButtonBackground(fields.priceLabel);
+        if (!background) continue;
+        bool lit = BuyButtonLit(track, fields.price, money, fields.level);
+        background->color = lit ? platform::Color::Orange() : platform::Color::Gray();
+    }
+}
+
+void Statistics::SetLevelUpBlockSpeed() { blockSpeed = StoredLevelBlockSpeed(); }
+
+void Statistics::SetBlockSpeed(const platform::UiSlider& s) {
+    blockSpeed = StoredLevelBlockSpeed() + 1.f * std::clamp(s.Value(), 0.f, 1.f);
+}
+
+void Statistics::TapDamageBoost() {
+    tapDamageLevel = 20;
+    platform::Settings().SetInt(SavedKeys::TAP_DAMAGE, tapDamageLevel);
+    SetTapDamage();
+}
+
+platform::Routine Statistics::DelayedSave() {
+    co_await platform::WaitSeconds{kDelayedSaveSeconds};
+    while (true) {
+        platform::Log::Line("DELAYED SAVE");
+        platform::Settings().SetString(SavedKeys::MONEY, money.ToString());
+        if (LevelBar::_instance) {
+            platform::Settings().SetInt(SavedKeys::DESTROYED_BLOCKS, LevelBar::_instance->destroyedBlocks);
+        }
+        co_await platform::WaitSeconds{kDelayedSaveSeconds};
+    }
+}
+
+platform::Routine Statistics::RecolourButtonsWhileShown() {
+    while (true) {
+        UpgradeButtonDisableCheck();
+        co_await platform::WaitSeconds{kRecolourSeconds};
+    }
+}
+
+Statistics::TrackFields Statistics::FieldsOf(TrackId track) {
+    switch (track) {
+        case TrackId::BallCount: return {maxBallNumLevel, priceBallNum, maxBallPrice, maxBallPieces};
+        case TrackId::BallDamage: return {damageLevel, priceBallDamage, ballDamagePrice, ballDamagePieces};
+        case TrackId::TapDamage: return {tapDamageLevel, priceTapDamage, tapDamagePrice, tapDamagePieces};
+        case TrackId::BallSpeed: return {ballSpeedLevel, priceBallSpeed, ballSpeedPrice, ballSpeedPieces};
+        case TrackId::OfflineIncome: return {offlineLevel, priceOfflineEarning, offlinePrice, offlinePercentText};
+        case TrackId::FireRate: break;
+    }
+    return {fireRateLevel, priceFireRate, fireRatePrice, fireRatePieces};
+}
+
+void Statistics::SetTrackValue(TrackId track) {
+    switch (track) {
+        case TrackId::BallCount: maxBallNum = MaxBallNumAt(maxBallNumLevel); return;
+        case TrackId::BallDamage: ballDamage = BallDamageAt(damageLevel); return;
+        case TrackId::TapDamage: tapDamage = TapDamageAt(tapDamageLevel); return;
+        case TrackId::BallSpeed: ballSpeed = BallSpeedAt(ballSpeedLevel); return;
+        case TrackId::OfflineIncome: offlinePercent = OfflinePercentAt(offlineLevel); return;
+        case TrackId::FireRate: fireRate = FireRateAt(fireRateLevel); return;
+    }
+}
+
+void Statistics::SetTrack(TrackId track) {
+    TrackFields fields = FieldsOf(track);
+    fields.price = NextLevelPrice(track, fields.level);
+    SetLabel(fields.priceLabel, GetSuffix(fields.price));
+    SetTrackValue(track);
+    SetLabel(fields.valueLabel, ValueLabel(track, fields.level));
+    platform::Ref<platform::UiText> levelLabel = LevelLabelUnder(fields.valueLabel);
+    SetLabel(levelLabel, LevelLabel(fields.level));
+    if (!AtMaxLevel(track, fields.level)) return;
+    switch (RulesOf(track).maxShownOn) {
+        case MaxShownOn::Price: SetLabel(fields.priceLabel, "MAX"); break;
+        case MaxShownOn::Level: SetLabel(levelLabel, "MAX"); break;
+        case MaxShownOn::Never: break;
+    }
+}
+
+void Statistics::Upgrade(TrackId track) {
+    TrackFields fields = FieldsOf(track);
+    if (money < fields.price || AtMaxLevel(track, fields.level)) return;
+    AddMoney(-fields.price);
+    ++fields.level;
+    SetTrack(track);
+    platform::Settings().SetInt(RulesOf(track).savedKey, fields.level);
+}
+
+}  // namespace volley
