@@ -7,14 +7,6 @@
 #include "platform/render/render_device.h"
 
 namespace volley::platform {
-namespace {
-
-// A fill just short of whole makes the device draw the picture as geometry,
-// which follows a negative size and so mirrors it; a whole fill is drawn by
-// a copy that refuses negative sizes. The missing sliver is far below a pixel.
-constexpr PictureFill kMirroredFill{FillOrigin::Left, 0.99999f};
-
-}  // namespace
 
 const Picture* SpriteRenderer::Resolved() const {
     if (picture != nullptr) return picture;
@@ -35,19 +27,14 @@ void SpriteRenderer::Draw(DrawContext& context) {
     const Picture* shown = Resolved();
     if (shown == nullptr || color.a <= 0) return;
     const DrawPose pose = context.PoseOf(Object());
-    Vec2 size{PictureAspect() * pose.scale.x, pose.scale.y};
-    if (flipX) size.x = -size.x;
-    if (flipY) size.y = -size.y;
-    Vec2 sizePx = size * context.view.pixelsPerUnit;
-    float rotation = -pose.rotationDeg;  // the device turns clockwise on screen
-    // Both axes mirrored is a half turn.
-    if (sizePx.x < 0 && sizePx.y < 0) {
-        sizePx = sizePx * -1.f;
-        rotation += 180;
-    }
-    const bool mirrored = sizePx.x < 0 || sizePx.y < 0;
-    context.device.DrawPicture(*shown, context.view.ToPixels(pose.position), sizePx, rotation, color,
-                               mirrored ? kMirroredFill : PictureFill{});
+    // A negative scale mirrors as a flip does.
+    const bool mirrorX = flipX != (pose.scale.x < 0);
+    const bool mirrorY = flipY != (pose.scale.y < 0);
+    const Picture& drawn = context.mirrors != nullptr ? context.mirrors->Get(*shown, mirrorX, mirrorY) : *shown;
+    const Vec2 size{PictureAspect() * std::abs(pose.scale.x), std::abs(pose.scale.y)};
+    // The device turns clockwise on screen; the world turns counter-clockwise.
+    context.device.DrawPicture(drawn, context.view.ToPixels(pose.position), size * context.view.pixelsPerUnit,
+                               -pose.rotationDeg, color);
 }
 
 }  // namespace volley::platform

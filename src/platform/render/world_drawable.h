@@ -6,6 +6,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/render/camera_2d.h"
+#include "platform/render/mirrored_pictures.h"
 
 namespace volley::platform {
 
@@ -38,6 +39,7 @@ struct DrawContext {
     WorldView view;
     const PoseSource* poses = nullptr;
     float interpolation = 0;
+    MirroredPictures* mirrors = nullptr;  // for flipped sprites; drawn unflipped without
 
     DrawPose PoseOf(const GameObject& object) const;
 };

@@ -4,6 +4,8 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/render/camera_2d.h"
+#include "platform/render/picture_catalog.h"
+#include "platform/ui/ui_canvas.h"
 
 namespace volley::platform {
 
@@ -25,16 +27,27 @@ std::vector<Ref<WorldDrawable>> WorldRenderer::InDrawOrder(const World& world) {
 }
 
 void WorldRenderer::Render(World& world, float interpolation) {
-    const Vec2 output = device_.OutputSize();
+    DrawWorld(world, interpolation);
+    DrawInterface(world);
+}
+
+void WorldRenderer::DrawWorld(World& world, float interpolation) {
     Ref<Camera2D> camera = Camera2D::Main();
     device_.Clear(camera ? camera->backgroundColor : kNoCameraBackground);
-    if (camera) {
-        DrawContext context{device_, camera->ViewFor(output), &poses_, interpolation};
-        for (const Ref<WorldDrawable>& drawable : InDrawOrder(world)) {
-            if (drawable) drawable->Draw(context);
-        }
+    if (!camera) return;
+    DrawContext context{device_, camera->ViewFor(device_.OutputSize()), &poses_, interpolation, &mirrors_};
+    for (const Ref<WorldDrawable>& drawable : InDrawOrder(world)) {
+        if (drawable) drawable->Draw(context);
     }
-    if (interface_) interface_(world, device_);
+}
+
+void WorldRenderer::DrawInterface(World& world) {
+    std::vector<Ref<UiCanvas>> canvases = world.FindAll<UiCanvas>();
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Ref<UiCanvas>& a, const Ref<UiCanvas>& b) { return a->sortOrder < b->sortOrder; });
+    for (const Ref<UiCanvas>& canvas : canvases) {
+        if (canvas->Enabled()) canvas->Draw(device_, Pictures::Installed());
+    }
 }
 
 }  // namespace volley::platform

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -10,8 +9,9 @@
 namespace volley::platform {
 
 // Draws a frame: the main camera's background colour, every switched-on
-// world drawable in draw order, then the interface over it. Presenting the
-// frame is left to the caller, which may read it back first.
+// world drawable in draw order, then every interface canvas over it, from
+// low to high sort order. Presenting the frame is left to the caller, which
+// may read it back first.
 class WorldRenderer : public FrameRenderer {
 public:
     // Used when a scene has no camera.
@@ -22,8 +22,6 @@ public:
     // Where moving bodies are drawn between physics steps; without one every
     // object is drawn at its transform.
     void SetPoseSource(PoseSource source) { poses_ = std::move(source); }
-    // Drawn after the world, on top of it: the interface canvases.
-    void SetInterfaceDrawer(std::function<void(World&, RenderDevice&)> drawer) { interface_ = std::move(drawer); }
 
     void Render(World& world, float interpolation) override;
     RenderDevice& Device() { return device_; }
@@ -32,9 +30,12 @@ public:
     static std::vector<Ref<WorldDrawable>> InDrawOrder(const World& world);
 
 private:
+    void DrawWorld(World& world, float interpolation);
+    void DrawInterface(World& world);
+
     RenderDevice& device_;
     PoseSource poses_;
-    std::function<void(World&, RenderDevice&)> interface_;
+    MirroredPictures mirrors_;
 };
 
 }  // namespace volley::platform

@@ -1,0 +1,169 @@
+#include "platform/window/game_window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/log.h"
+#include "platform/window/background_pause.h"
+
+namespace volley::platform {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// While minimised nothing is drawn; waking this often keeps quitting prompt.
+constexpr int kAwayWaitMs = 100;
+
+}  // namespace
+
+// One run of the main loop and the state it needs.
+class GameWindow::Loop {
+public:
+    Loop(GameWindow& window, Engine& engine)
+        : window_(window), engine_(engine), pause_(engine.Clock(), [&window] {
+              if (window.onAway_) window.onAway_();
+          }) {}
+
+    int Run() {
+        const bool scripted = window_.options_.screenshot.has_value();
+        SteadyClock::time_point last = SteadyClock::now();
+        int64_t frame = 0;
+        while (true) {
+            const SteadyClock::time_point frameStart = SteadyClock::now();
+            tracker_.BeginFrame();
+            if (!PumpEvents(scripted)) return 0;
+            if (pause_.SkipsFrames()) {
+                SDL_WaitEventTimeout(nullptr, kAwayWaitMs);
+                last = SteadyClock::now();  // the time away is not a frame
+                continue;
+            }
+            const double seconds =
+                scripted ? kScriptedFrameSeconds : std::chrono::duration<double>(frameStart - last).count();
+            last = frameStart;
+            Pointer::SetScreen(window_.OutputSize());
+            Pointer::Set(tracker_.State());
+            engine_.RunFrame(seconds);
+            ++frame;
+            if (window_.onFrameEnd_) window_.onFrameEnd_(seconds);
+            if (window_.options_.frames && frame >= *window_.options_.frames) return Finish();
+            window_.Device().Present();
+            if (!scripted) WaitForFrameCap(frameStart);
+        }
+    }
+
+private:
+    // False once the player asked to quit.
+    bool PumpEvents(bool scripted) {
+        const PointerGeometry geometry = Geometry();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (tracker_.Handle(event, geometry)) continue;
+            switch (event.type) {
+                case SDL_QUIT: return false;
+                case SDL_APP_WILLENTERBACKGROUND: Away(AwayReason::Background, true); break;
+                case SDL_APP_DIDENTERFOREGROUND: Away(AwayReason::Background, false); break;
+                case SDL_WINDOWEVENT:
+                    if (!WindowEvent(event.window, scripted)) return false;
+                    break;
+                default: break;
+            }
+        }
+        return true;
+    }
+
+    bool WindowEvent(const SDL_WindowEvent& event, bool scripted) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_CLOSE: return false;
+            case SDL_WINDOWEVENT_MINIMIZED: Away(AwayReason::Background, true); break;
+            case SDL_WINDOWEVENT_RESTORED: Away(AwayReason::Background, false); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                if (!scripted) Away(AwayReason::FocusLost, true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: Away(AwayReason::FocusLost, false); break;
+            default: break;
+        }
+        return true;
+    }
+
+    void Away(AwayReason reason, bool holds) {
+        if (holds) tracker_.ReleaseAll();
+        pause_.Set(reason, holds);
+    }
+
+    PointerGeometry Geometry() const {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window_.window_, &width, &height);
+        const ScreenSize output = window_.OutputSize();
+        return {{float(width), float(height)}, {float(output.width), float(output.height)}};
+    }
+
+    int Finish() {
+        int code = 0;
+        if (window_.options_.screenshot) {
+            const auto& file = *window_.options_.screenshot;
+            if (window_.Device().SavePng(file)) {
+                Log::Line("screenshot saved to " + file.string());
+            } else {
+                code = 1;
+            }
+        }
+        window_.Device().Present();
+        return code;
+    }
+
+    void WaitForFrameCap(SteadyClock::time_point frameStart) const {
+        const int rate = engine_.Clock().TargetFrameRate();
+        if (rate <= 0) return;
+        const auto period = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / rate));
+        std::this_thread::sleep_until(frameStart + period);
+    }
+
+    GameWindow& window_;
+    Engine& engine_;
+    PointerTracker tracker_;
+    BackgroundPause pause_;
+};
+
+GameWindow::GameWindow(WindowOptions options) : options_(std::move(options)) {
+    // Touches are read as touches; mouse presses must not come back as
+    // made-up touches as well.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+    }
+    videoStarted_ = true;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                               options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) {
+        std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot open a " + std::to_string(options_.width) + "x" +
+                                 std::to_string(options_.height) + " window: " + why);
+    }
+    try {
+        device_.emplace(RenderDevice::ForWindow(window_, /*vsync=*/false));
+    } catch (...) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw;
+    }
+    Pointer::SetScreen(OutputSize());
+}
+
+GameWindow::~GameWindow() {
+    device_.reset();  // the renderer goes before its window
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+ScreenSize GameWindow::OutputSize() const {
+    const Vec2 size = device_->OutputSize();
+    return {int(size.x), int(size.y)};
+}
+
+int GameWindow::Run(Engine& engine) { return Loop(*this, engine).Run(); }
+
+}  // namespace volley::platform

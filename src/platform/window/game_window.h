@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/engine/engine.h"
+#include "platform/render/render_device.h"
+#include "platform/window/pointer_tracker.h"
+
+struct SDL_Window;
+
+namespace volley::platform {
+
+struct WindowOptions {
+    std::string title = "Volley";
+    int width = 540;   // window size in points; the drawing may have more pixels on high-DPI screens
+    int height = 960;
+    std::optional<int64_t> frames;                   // quit after this many frames
+    std::optional<std::filesystem::path> screenshot; // saved after the last frame
+};
+
+// The game's window and its main loop: events into the pointer, one engine
+// frame per pass at measured real time, capped at the engine's target frame
+// rate (vsync stays off so the cap is what paces the game), and the clock
+// frozen while the player is away.
+//
+// A run with a screenshot steps every frame by exactly 1/60 s instead, as
+// fast as it can, and ignores focus changes, so the picture is the same on
+// every machine and display.
+class GameWindow {
+public:
+    static constexpr double kScriptedFrameSeconds = 1.0 / 60.0;
+
+    // Throws std::runtime_error when SDL cannot open a window.
+    explicit GameWindow(WindowOptions options);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    RenderDevice& Device() { return *device_; }
+    // The drawing size in pixels, which the pointer's positions are in.
+    ScreenSize OutputSize() const;
+
+    // After every frame, with its real seconds (the settings store ticks here).
+    void OnFrameEnd(std::function<void(double)> callback) { onFrameEnd_ = std::move(callback); }
+    // When the player leaves: the app goes to the background or the window
+    // is minimised or loses focus.
+    void OnAway(std::function<void()> callback) { onAway_ = std::move(callback); }
+
+    // Runs until the window is closed or the frame count is reached.
+    // Returns the exit code: 0, or 1 when the screenshot could not be saved.
+    int Run(Engine& engine);
+
+private:
+    class Loop;
+
+    WindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    std::optional<RenderDevice> device_;
+    std::function<void(double)> onFrameEnd_;
+    std::function<void()> onAway_;
+    bool videoStarted_ = false;
+};
+
+}  // namespace volley::platform

@@ -1,0 +1,238 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/engine_fixture.h"
+#include "platform/render/line_drawer.h"
+#include "platform/render/particle_effect.h"
+#include "platform/render/picture_catalog.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
+#include "platform/render/world_renderer.h"
+
+namespace volley::platform {
+namespace {
+
+struct DrawCase {
+    const char* label;
+    DrawKey first;
+    DrawKey second;
+};
+
+class DrawKeyOrder : public ::testing::TestWithParam<DrawCase> {};
+
+TEST_P(DrawKeyOrder, DrawsFirstBeforeSecond) {
+    EXPECT_TRUE(DrawsBefore(GetParam().first, GetParam().second));
+    EXPECT_FALSE(DrawsBefore(GetParam().second, GetParam().first));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DrawKeyOrder,
+    ::testing::Values(DrawCase{"lower sorting order first, whatever the depth", {-1, -5, 9}, {0, 5, 1}},
+                      DrawCase{"farther (greater z) first", {0, 1, 9}, {0, 0, 1}},
+                      DrawCase{"same order and depth: made first", {0, 0, 1}, {0, 0, 2}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// The engine and a 100 x 100 software target with a camera of size 5 at the
+// origin: 10 pixels a world unit, the world origin at pixel (50, 50).
+class WorldDrawing : public testing::EngineTest {
+protected:
+    WorldDrawing() {
+        ObjectRef cameraObject = world().CreateObject("Camera");
+        cameraObject->SetLocalPosition({0, 0, -10});
+        camera = cameraObject->AddComponent<Camera2D>();
+        camera->backgroundColor = Color::FromBytes(0, 0, 40);
+        engine.SetRenderer(&renderer);
+    }
+    ~WorldDrawing() override { engine.SetRenderer(nullptr); }
+
+    // Four pixels wide and two high: red on the left half, blue on the right.
+    static Picture HalvesPicture() {
+        SurfacePtr pixels = MakeRgbaSurface(4, 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 4; ++x) {
+                Uint8* p = static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch + x * 4;
+                p[0] = x < 2 ? 255 : 0, p[1] = 0, p[2] = x < 2 ? 0 : 255, p[3] = 255;
+            }
+        return Picture("halves", std::move(pixels));
+    }
+
+    Ref<SpriteRenderer> AddSprite(Vec3 position, int sortingOrder = 0, std::string name = "Sprite") {
+        ObjectRef object = world().CreateObject(std::move(name));
+        object->SetLocalPosition(position);
+        Ref<SpriteRenderer> sprite = object->AddComponent<SpriteRenderer>();
+        sprite->picture = &halves;
+        sprite->sortingOrder = sortingOrder;
+        return sprite;
+    }
+
+    // Red, blue or the background: which one the pixel shows.
+    char At(int x, int y) const {
+        const auto* p = static_cast<const Uint8*>(target->pixels) + y * target->pitch + x * 4;
+        if (p[0] > 200 && p[2] < 60) return 'R';
+        if (p[2] > 200 && p[0] < 60) return 'B';
+        if (p[0] < 10 && p[1] < 10 && std::abs(p[2] - 40) < 10) return '.';
+        return '?';
+    }
+
+    std::vector<std::string> NamesInDrawOrder() {
+        std::vector<std::string> names;
+        for (const auto& drawable : WorldRenderer::InDrawOrder(engine.GetWorld())) names.push_back(drawable->Object().Name());
+        return names;
+    }
+
+    Picture halves = HalvesPicture();
+    SurfacePtr target = MakeRgbaSurface(100, 100);
+    RenderDevice device = RenderDevice::ForSurface(target.get());
+    WorldRenderer renderer{device};
+    Ref<Camera2D> camera;
+};
+
+TEST_F(WorldDrawing, OrdersBySortingOrderDepthAndMaking) {
+    AddSprite({0, 0, 0}, 0, "A");
+    AddSprite({0, 0, 0}, -1, "Back");
+    AddSprite({0, 0, 1}, 0, "Far");
+    ObjectRef a2 = AddSprite({0, 0, 0}, 0, "A2")->ObjectHandle();
+    AddSprite({0, 0, 0}, 0, "Off")->SetEnabled(false);
+    AddSprite({0, 0, 0}, 0, "Hidden")->Object().SetActive(false);
+    ObjectRef clone = Instantiate(a2);
+    clone->SetName("A2 copy");
+    EXPECT_THAT(NamesInDrawOrder(), ::testing::ElementsAre("Back", "Far", "A", "A2", "A2 copy"));
+}
+
+TEST_F(WorldDrawing, SpriteIsOneUnitHighAndAsWideAsItsPictureTimesScale) {
+    Ref<SpriteRenderer> sprite = AddSprite({0, 2, 0});
+    sprite->Object().SetLocalScale({3, 2, 1});
+    EXPECT_EQ(sprite->WorldSize(), (Vec2{6, 2}));
+    Frames(1);
+    // 60 x 20 pixels centred 20 pixels above the middle: y up in the world.
+    EXPECT_EQ(At(22, 30), 'R');
+    EXPECT_EQ(At(78, 30), 'B');
+    EXPECT_EQ(At(50, 50), '.');
+    EXPECT_EQ(At(15, 30), '.');
+}
+
+TEST_F(WorldDrawing, FlipsMirrorAndNegativeScaleAgrees) {
+    Ref<SpriteRenderer> flipped = AddSprite({0, 2, 0});
+    flipped->Object().SetLocalScale({3, 2, 1});
+    flipped->flipX = true;
+    Ref<SpriteRenderer> negative = AddSprite({0, -2, 0});
+    negative->Object().SetLocalScale({-3, 2, 1});
+    Frames(1);
+    EXPECT_EQ(At(22, 30), 'B');
+    EXPECT_EQ(At(78, 30), 'R');
+    EXPECT_EQ(At(22, 70), 'B');
+    EXPECT_EQ(At(78, 70), 'R');
+}
+
+TEST_F(WorldDrawing, RotationTurnsCounterClockwise) {
+    Ref<SpriteRenderer> sprite = AddSprite({0, 0, 0});
+    sprite->Object().SetLocalScale({3, 2, 1});
+    sprite->Object().SetLocalRotation(90);
+    Frames(1);
+    // The red left half now points down the screen.
+    EXPECT_EQ(At(50, 78), 'R');
+    EXPECT_EQ(At(50, 22), 'B');
+}
+
+TEST_F(WorldDrawing, MovingBodiesAndTheirChildrenDrawWhereThePoseSourceSays) {
+    Ref<SpriteRenderer> body = AddSprite({0, 0, 0});
+    Ref<SpriteRenderer> child = AddSprite({0, 3, 0});
+    child->Object().SetParent(body->ObjectHandle());
+    const ObjectRef bodyObject = body->ObjectHandle();
+    float seenInterpolation = -1;
+    renderer.SetPoseSource([&](const GameObject& object, float interpolation) -> std::optional<BodyPose> {
+        seenInterpolation = interpolation;
+        if (object.Handle() == bodyObject) return BodyPose{{-3, 0}, 0};
+        return std::nullopt;
+    });
+    Frames(1);
+    EXPECT_EQ(At(25, 50), 'B') << "the body drawn at x = -3";
+    EXPECT_EQ(At(25, 20), 'B') << "its child carried along";
+    EXPECT_EQ(At(50, 50), '.');
+    EXPECT_FLOAT_EQ(seenInterpolation, engine.Clock().Interpolation());
+}
+
+TEST_F(WorldDrawing, WithoutACameraOnlyTheBackgroundIsDrawn) {
+    AddSprite({0, 0, 0});
+    camera->Object().SetActive(false);
+    Frames(1);
+    const auto* p = static_cast<const Uint8*>(target->pixels) + 50 * target->pitch + 50 * 4;
+    const Color expected = WorldRenderer::kNoCameraBackground;
+    EXPECT_NEAR(p[2], expected.b * 255, 2);
+    EXPECT_NEAR(p[0], expected.r * 255, 2);
+}
+
+TEST_F(WorldDrawing, TextIsRenderedAgainOnlyWhenItChanges) {
+    ObjectRef label = world().CreateObject("Label");
+    Ref<TextMesh> text = label->AddComponent<TextMesh>();
+    text->text = "12";
+    text->fontSize = 2;
+    Frames(3);
+    EXPECT_EQ(device.Text().RenderCount(), 1);
+    EXPECT_EQ(text->PixelSize(camera->ViewFor({100, 100})), 20);
+    text->color = Color::Orange();
+    Frames(1);
+    EXPECT_EQ(device.Text().RenderCount(), 1) << "colour is applied when drawing";
+    text->text = "11";
+    Frames(2);
+    EXPECT_EQ(device.Text().RenderCount(), 2);
+    Instantiate(label);
+    Frames(1);
+    EXPECT_EQ(device.Text().RenderCount(), 3) << "a copy renders its own image once";
+}
+
+TEST_F(WorldDrawing, DashedLineLeavesGaps) {
+    ObjectRef guide = world().CreateObject("Guide");
+    Ref<LineDrawer> line = guide->AddComponent<LineDrawer>();
+    line->start = {-4, 0};
+    line->end = {4, 0};
+    line->width = 0.6f;
+    line->color = {1, 0, 0, 1};
+    line->dashLength = 1;
+    line->gapLength = 1;
+    Frames(1);
+    EXPECT_EQ(At(15, 50), 'R');
+    EXPECT_EQ(At(25, 50), '.');
+    EXPECT_EQ(At(35, 50), 'R');
+    EXPECT_EQ(At(50, 45), '.') << "no wider than its width";
+}
+
+TEST_F(WorldDrawing, BurstFadesOutAndRemovesItsObject) {
+    ObjectRef sparks = world().CreateObject("Sparks");
+    Ref<ParticleEffect> effect = sparks->AddComponent<ParticleEffect>();
+    EXPECT_EQ(effect->LiveParticles(), 12u) << "the default burst, played on enable";
+    effect->removeWhenDone = true;
+    Frames(10);
+    EXPECT_TRUE(sparks) << "half a second of sparks";
+    Frames(30);
+    EXPECT_FALSE(sparks);
+}
+
+TEST_F(WorldDrawing, ACopiedEffectStartsItsOwnBurst) {
+    ObjectRef holder = world().TemplateRoot();
+    ObjectRef sparks = world().CreateObject("Sparks", holder);
+    Ref<ParticleEffect> effect = sparks->AddComponent<ParticleEffect>();
+    effect->burstCount = 5;
+    EXPECT_FALSE(effect->IsPlaying()) << "templates stay switched off";
+    ObjectRef copy = Instantiate(sparks);
+    EXPECT_EQ(copy->GetComponent<ParticleEffect>()->LiveParticles(), 5u);
+    effect->Advance(1);
+    EXPECT_EQ(copy->GetComponent<ParticleEffect>()->LiveParticles(), 5u);
+}
+
+TEST(Pictures, FindByNameOnlyWhileALibraryIsInstalled) {
+    EXPECT_EQ(Pictures::Find("glow"), nullptr);
+    PictureLibrary library;
+    library.Add(Picture("glow", MakeRgbaSurface(2, 2)));
+    {
+        ScopedPictures installed(library);
+        EXPECT_EQ(Pictures::Find("glow"), library.Find("glow"));
+        EXPECT_EQ(Pictures::Find("missing"), nullptr);
+    }
+    EXPECT_EQ(Pictures::Find("glow"), nullptr);
+}
+
+}  // namespace
+}  // namespace volley::platform
