@@ -1,8 +1,36 @@
+#include "battlefield/block.h"
+#include "battlefield/boss_progression.h"
 #include "battlefield/game_manager.h"
+#include "platform/engine/game_api.h"
+#include "platform/engine/random.h"
 
 namespace volley {
 
-// Boss maps come with the boss work; until then a boss turn is a normal wave.
-void GameManager::BossWave() { Spawn(); }
+// A boss wave clones one of the hand-made block maps instead of a random
+// grid. Unlike a normal wave it adds no descent of its own and no per-piece
+// rise in hit points; boss pieces multiply theirs on their own.
+void GameManager::BossWave() {
+    // A scene without maps still gets a wave rather than none.
+    if (blockMaps.empty()) {
+        Spawn();
+        return;
+    }
+    // Switching the bar on starts its wait for the new map at once.
+    if (bossProgress) bossProgress->SetActive(true);
+    const int32_t pick = platform::Random::Range(0, static_cast<int32_t>(blockMaps.size()));
+    platform::ObjectRef map = platform::Instantiate(blockMaps[static_cast<size_t>(pick)]);
+    map->SetWorldPosition(kWaveEntry);
+    if (bossProgress) {
+        if (auto bar = bossProgress->GetComponent<BossProgression>()) bar->bossHolder = map;
+    }
+    prevWaveCenter = map;
+
+    const float tough = static_cast<float>(averageHp);
+    for (const auto& block : map->GetComponentsInChildren<Block>()) {
+        float hp = platform::Random::Range(tough * 0.6f, tough * 0.8f);
+        block->hp = DecimalValue(static_cast<int64_t>(hp));
+        blocks.push_back(block->ObjectHandle());
+    }
+}
 
 }  // namespace volley

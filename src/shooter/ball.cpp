@@ -1,0 +1,95 @@
+#include "shooter/ball.h"
+
+#include <cmath>
+
+#include "battlefield/game_manager.h"
+#include "economy/statistics.h"
+#include "foundations/saved_keys.h"
+#include "platform/engine/game_object.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/settings_store.h"
+#include "shooter/player.h"
+#include "shooter/sound_manager.h"
+
+namespace volley {
+
+void Ball::OnStart() { rb = Object().GetComponent<platform::Rigidbody2D>(); }
+
+void Ball::OnEnable() {
+    if (GameManager::_instance && GameManager::_instance->boostTime > kBoosterTrailBoost && trailBooster) {
+        trailBooster->SetActive(true);
+    }
+}
+
+void Ball::OnFrame() {
+    ShowActiveSkin();
+    SendDownIfSlow();
+}
+
+void Ball::ShowActiveSkin() {
+    // Read every frame: a skin picked in the shop shows on balls in flight.
+    int32_t id = platform::Settings().GetInt(SavedKeys::ACTIVE_BALL_ID, 0);
+    if (id < 0 || static_cast<size_t>(id) >= ballSkinSprites.size()) return;
+    auto renderer = Object().GetComponent<platform::SpriteRenderer>();
+    if (!renderer) return;
+    const BallSkin& skin = ballSkinSprites[static_cast<size_t>(id)];
+    renderer->picture = nullptr;
+    renderer->pictureName = skin.picture;
+    renderer->color = skin.color;
+}
+
+void Ball::SendDownIfSlow() {
+    platform::Vec2 velocity = Body().Velocity();
+    if (std::abs(velocity.y) < kSlowSpeed && std::abs(velocity.x) < kSlowSpeed) {
+        Body().SetVelocity({0, -Statistics::_instance->ballSpeed});
+    }
+}
+
+void Ball::OnContactBegin(const platform::Contact& contact) {
+    // The bounce has been applied already; a flat one would cross the field forever.
+    platform::Vec2 velocity = Body().Velocity();
+    if (velocity.y > -kFlatBounceSpeed && velocity.y < kFlatBounceSpeed) {
+        Body().SetVelocity(velocity + platform::Vec2{0, -kFlatBouncePush});
+    }
+    if (contact.otherTag == "Block" && SoundManager::_instance && SoundManager::_instance->hasSound && music) {
+        SoundManager::_instance->Play(*music);
+    }
+}
+
+void Ball::OnZoneEnter(const platform::Contact& contact) {
+    if (contact.otherTag == "Boundary") LeavePlay();
+}
+
+void Ball::LeavePlay() {
+    // Two zone entries in one step must not count the ball out twice.
+    if (!Object().ActiveSelf()) return;
+    Object().SetActive(false);
+    ResetBall();
+    if (Player::_instance) Player::_instance->ballsInGame -= 1;
+}
+
+void Ball::ResetBall() {
+    if (trail) trail->SetActive(false);
+    if (trailBooster) trailBooster->SetActive(false);
+    Shape().SetTrigger(false);
+    Body().SetGravityScale(0);
+}
+
+void Ball::Recall(platform::Vec2 velocity) {
+    Shape().SetTrigger(true);
+    Body().SetGravityScale(1);
+    Body().SetVelocity(velocity);
+    if (trail) trail->SetActive(true);
+}
+
+// A ball fired in the frame it was made has not started yet.
+platform::Rigidbody2D& Ball::Body() {
+    if (!rb) rb = Object().GetComponent<platform::Rigidbody2D>();
+    return *rb;
+}
+
+platform::Collider2D& Ball::Shape() { return *Object().GetComponent<platform::Collider2D>(); }
+
+}  // namespace volley

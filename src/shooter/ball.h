@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battlefield/damage_source.h"
+#include "platform/engine/component.h"
+#include "platform/math_types.h"
+
+namespace volley::platform {
+class Collider2D;
+class Rigidbody2D;
+class SoundClip;
+}  // namespace volley::platform
+
+namespace volley {
+
+// How a ball looks in one skin: the pictures are white and take their
+// colour from the tint.
+struct BallSkin {
+    std::string picture;  // picture name
+    platform::Color color = platform::Color::White();
+};
+
+// A ball of the shooter's pool. It bounces without gravity, carries the
+// damage it was fired with (read by the blocks through DamageSource), wears
+// the active skin, and leaves play in the boundary zone at the bottom. Two
+// speed rules keep it from drifting slowly or bouncing flat across the field.
+class Ball : public platform::Behaviour<Ball, DamageSource> {
+public:
+    // `damage` comes first, from DamageSource.
+    platform::ObjectRef trail;         // the normal trail, shown during a recall
+    platform::ObjectRef trailBooster;  // shown for a shot fired during a long earnings boost
+    platform::Ref<platform::Rigidbody2D> rb;
+    std::shared_ptr<const platform::SoundClip> music;  // the hit sound
+    std::vector<BallSkin> ballSkinSprites;              // indexed by skin id
+
+    static constexpr float kSlowSpeed = 4.5f;        // below this on both axes a ball is sent down
+    static constexpr float kFlatBounceSpeed = 1.f;   // a bounce flatter than this gets a push down
+    static constexpr float kFlatBouncePush = 2.f;
+    static constexpr float kBoosterTrailBoost = 5.f;  // earnings-boost seconds a shot needs for the trail
+
+    void OnStart() override;
+    void OnEnable() override;
+    void OnFrame() override;
+    void OnContactBegin(const platform::Contact& contact) override;
+    void OnZoneEnter(const platform::Contact& contact) override;
+
+    // Back to normal flight: solid, no gravity, both trails off.
+    void ResetBall();
+    // Flies back to the shooter: passes through everything, falls, shows the
+    // normal trail.
+    void Recall(platform::Vec2 velocity);
+
+private:
+    void ShowActiveSkin();
+    void SendDownIfSlow();
+    void LeavePlay();
+    platform::Rigidbody2D& Body();
+    platform::Collider2D& Shape();
+};
+
+}  // namespace volley

@@ -1,0 +1,42 @@
+#include "shooter/shooter_sprite_controller.h"
+
+#include "battlefield/game_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace volley {
+
+void ShooterSpriteController::OnStart() {
+    // A controller left over from an earlier scene is gone by now; a second
+    // one in the same scene stays unregistered.
+    if (!THIS) THIS = Self<ShooterSpriteController>();
+    ShooterSpriteChanger(0);
+    if (GameManager::_instance) {
+        GameManager::_instance->onDangerSignal = [](bool danger) {
+            if (!THIS) return;
+            THIS->ShooterSpriteChanger(danger ? 1 : 0);
+            if (danger) {
+                THIS->BoostPointerShow();
+            } else {
+                THIS->BoostPointerHide();
+            }
+        };
+    }
+}
+
+void ShooterSpriteController::ShooterSpriteChanger(int32_t id) {
+    shooterSpriteRenderer->picture = nullptr;
+    shooterSpriteRenderer->pictureName = shooterSprites.at(static_cast<size_t>(id));
+}
+
+void ShooterSpriteController::BoostPointerShow() { SwitchPointers(true); }
+
+void ShooterSpriteController::BoostPointerHide() { SwitchPointers(false); }
+
+void ShooterSpriteController::SwitchPointers(bool on) {
+    for (const platform::ObjectRef& pointer : boostPointer) {
+        if (pointer) pointer->SetActive(on);
+    }
+}
+
+}  // namespace volley
