@@ -1,0 +1,63 @@
+#include "platform/ui/ui_canvas.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_graphic.h"
+#include "platform/ui/ui_interface.h"
+#include "platform/ui/ui_tree.h"
+
+namespace volley::platform {
+
+float UiCanvas::Scale() const {
+    ScreenSize screen = Screen();
+    return screen.width > 0 ? float(screen.width) / kReferenceWidth : 1.f;
+}
+
+Vec2 UiCanvas::Size() const { return {kReferenceWidth, float(Screen().height) / Scale()}; }
+
+UiLayout UiCanvas::RootLayout() const { return volley::platform::RootLayout(Size()); }
+
+UiBox UiCanvas::ToScreen(const UiBox& canvasBox) const {
+    return {CanvasToScreen(canvasBox.min), CanvasToScreen(canvasBox.max)};
+}
+
+RectPx UiCanvas::ToDevice(const UiBox& canvasBox) const {
+    const UiBox screen = ToScreen(canvasBox);
+    return {screen.min.x, float(Screen().height) - screen.max.y, screen.Width(), screen.Height()};
+}
+
+Vec2 UiCanvas::ToDevice(Vec2 canvasPoint) const {
+    Vec2 screen = CanvasToScreen(canvasPoint);
+    return {screen.x, float(Screen().height) - screen.y};
+}
+
+void UiCanvas::Draw(RenderDevice& device, const PictureLibrary* pictures) const {
+    UiDrawContext context{device, pictures, *this};
+    WalkInterface(*this, UiPass::Draw, [&context](GameObject& object, const UiLayout& layout) {
+        Ref<UiButton> button = object.GetComponent<UiButton>();
+        const Color look = button && button->Enabled() ? button->LookTint() : Color::White();
+        for (const auto& component : object.Components()) {
+            auto* graphic = dynamic_cast<UiGraphic*>(component.get());
+            if (graphic == nullptr || !graphic->Enabled()) continue;
+            context.tint = look;
+            graphic->Draw(context, layout);
+        }
+    });
+}
+
+UiHit UiCanvas::HitTest(Vec2 screenPx) const {
+    const Vec2 point = ScreenToCanvas(screenPx);
+    UiHit hit;
+    // Later in drawing order is on top, so the last catch wins.
+    WalkInterface(*this, UiPass::Press, [&](GameObject& object, const UiLayout& layout) {
+        if (CatchesPresses(object) && layout.CanvasBox().Contains(point)) hit.element = object.Handle();
+    });
+    if (hit) hit.canvas = Self<UiCanvas>();
+    return hit;
+}
+
+void UiCanvas::OnFrame() { input_.Dispatch(*this, Pointer::State()); }
+
+void UiCanvas::OnDisable() { input_.Cancel(); }
+
+}  // namespace volley::platform

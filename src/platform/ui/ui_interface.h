@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/ui/ui_canvas.h"
+
+// The interface as a whole: every active canvas of a world, lowest order first.
+namespace volley::platform {
+
+class World;
+
+std::vector<Ref<UiCanvas>> ActiveCanvases(const World& world);
+// Draws every active canvas over whatever is drawn already (the world).
+void DrawInterface(const World& world, RenderDevice& device, const PictureLibrary* pictures = nullptr);
+// The top-most element of any canvas under the point.
+UiHit HitTestInterface(const World& world, Vec2 screenPx);
+// Whether the point lies over an interface element of the running game, so a
+// press there neither steers nor hits a block.
+bool IsOverInterface(Vec2 screenPx);
+bool IsPointerOverInterface();
+
+}  // namespace volley::platform

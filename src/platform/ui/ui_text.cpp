@@ -1,0 +1,69 @@
+#include "platform/ui/ui_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/render_device.h"
+#include "platform/ui/ui_canvas.h"
+
+namespace volley::platform {
+namespace {
+
+bool SameRequest(const TextFitRequest& a, const TextFitRequest& b) {
+    return a.pixelSize == b.pixelSize && a.minPixelSize == b.minPixelSize && a.box == b.box &&
+           a.shrink == b.shrink && a.wrap == b.wrap;
+}
+
+TextAlign DeviceAlign(UiHAlign align) {
+    switch (align) {
+        case UiHAlign::Left: return TextAlign::Left;
+        case UiHAlign::Right: return TextAlign::Right;
+        case UiHAlign::Center: break;
+    }
+    return TextAlign::Center;
+}
+
+}  // namespace
+
+TextFitRequest UiText::RequestFor(Vec2 boxPx, float canvasScale) const {
+    TextFitRequest request;
+    request.pixelSize = std::max(1, int(std::lround(fontSize * canvasScale)));
+    request.minPixelSize = std::max(1, int(std::lround(minFontSize * canvasScale)));
+    // Whole pixels, so a box that moves by a fraction does not lay the text out again.
+    request.box = {std::round(boxPx.x), std::round(boxPx.y)};
+    request.shrink = autoShrink;
+    request.wrap = wrap;
+    return request;
+}
+
+const TextFit& UiText::Fit(TextCache& fonts, Vec2 boxPx, float canvasScale) {
+    TextFitRequest request = RequestFor(boxPx, canvasScale);
+    if (cache_.valid && cache_.text == text && SameRequest(cache_.request, request)) return cache_.fit;
+    cache_.fit = FitText(text, request,
+                         [&fonts](std::string_view line, int pixelSize) { return fonts.Measure(line, pixelSize); });
+    cache_.text = text;
+    cache_.request = request;
+    cache_.valid = true;
+    return cache_.fit;
+}
+
+void UiText::Draw(UiDrawContext& context, const UiLayout& layout) {
+    if (text.empty() || color.a <= 0) return;
+    const RectPx box = context.canvas.ToDevice(layout.CanvasBox());
+    const TextFit& fit = Fit(context.device.Text(), {box.width, box.height},
+                             context.canvas.Scale() * layout.frame.scale.y);
+    if (cache_.slots.size() != fit.lines.size()) cache_.slots.resize(fit.lines.size());
+
+    float top = box.y;  // device pixels, y down
+    if (vAlign == UiVAlign::Middle) top += (box.height - fit.size.y) * 0.5f;
+    if (vAlign == UiVAlign::Bottom) top += box.height - fit.size.y;
+    float x = box.x;
+    if (hAlign == UiHAlign::Center) x += box.width * 0.5f;
+    if (hAlign == UiHAlign::Right) x += box.width;
+    for (size_t i = 0; i < fit.lines.size(); ++i) {
+        Vec2 anchor{x, top + fit.lineHeight * (float(i) + 0.5f)};
+        context.device.DrawText(cache_.slots[i], fit.lines[i], fit.pixelSize, anchor, color, DeviceAlign(hAlign));
+    }
+}
+
+}  // namespace volley::platform

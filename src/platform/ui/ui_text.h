@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/text_cache.h"
+#include "platform/ui/ui_graphic.h"
+#include "platform/ui/ui_text_fit.h"
+
+namespace volley::platform {
+
+enum class UiHAlign { Left, Center, Right };
+enum class UiVAlign { Top, Middle, Bottom };
+
+// A label in the game's bold face. The font size is in canvas units, so text
+// scales with the screen; long texts ("1.234.567.890") shrink to fit their box
+// unless told not to. Line breaks in the text start new lines; with wrap on,
+// words also move down to fit the width. The text is rendered again only when
+// it or its pixel size changes; a colour change only retints it. Labels let
+// presses through unless marked as raycast targets.
+class UiText : public Behaviour<UiText, UiGraphic> {
+public:
+    UiText() { raycastTarget = false; }
+
+    std::string text;
+    float fontSize = 48;
+    Color color = Color::White();
+    UiHAlign hAlign = UiHAlign::Center;
+    UiVAlign vAlign = UiVAlign::Middle;
+    bool autoShrink = true;
+    float minFontSize = 12;
+    bool wrap = false;
+
+    const std::string& Text() const { return text; }
+    void SetText(std::string shown) { text = std::move(shown); }
+
+    // The layout of the last draw: pixel size after shrinking, and the lines.
+    const TextFit& LastFit() const { return cache_.fit; }
+    // Lays the text out for a box of `boxPx` on a canvas of `canvasScale`, as drawing does.
+    const TextFit& Fit(TextCache& fonts, Vec2 boxPx, float canvasScale);
+
+    void Draw(UiDrawContext& context, const UiLayout& layout) override;
+
+private:
+    // What the last layout was made from; a clone lays itself out anew.
+    struct Cache {
+        std::string text;
+        TextFitRequest request;
+        bool valid = false;
+        TextFit fit;
+        std::vector<TextSlot> slots;  // one rendered image per line
+        Cache() = default;
+        Cache(const Cache&) {}
+        Cache& operator=(const Cache&) = delete;
+    };
+    TextFitRequest RequestFor(Vec2 boxPx, float canvasScale) const;
+    Cache cache_;
+};
+
+}  // namespace volley::platform

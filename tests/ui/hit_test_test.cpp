@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "ui/ui_fixture.h"
+
+namespace volley::platform {
+namespace {
+
+using namespace ui_anchor;
+
+class HitTest : public testing::UiTest {
+protected:
+    HitTest() : UiTest({540, 960}) {}  // half scale: pixels are not canvas units
+
+    ObjectRef HitAt(ObjectRef element) { return Canvas().HitTest(CentreOf(element)).element; }
+};
+
+TEST_F(HitTest, FindsTheTopMostElementInDrawingOrder) {
+    ObjectRef back = ui.Image(canvas, UiPlace::Centre({600, 600}), Color::White());
+    ObjectRef front = ui.Image(canvas, UiPlace::Centre({200, 200}), Color::White());
+    ObjectRef inside = ui.Image(back, UiPlace::Centre({100, 100}), Color::White());
+
+    EXPECT_EQ(HitAt(front), front) << "a later sibling covers the earlier one and its children";
+    front->SetActive(false);
+    EXPECT_EQ(HitAt(inside), inside) << "a child covers its parent";
+    EXPECT_EQ(Canvas().HitTest(CentreOf(back) + Vec2{120, 0}).element, back);
+    EXPECT_FALSE(Canvas().HitTest({5, 5})) << "nothing there";
+}
+
+TEST_F(HitTest, IgnoresSwitchedOffPanelsAndDisabledGraphics) {
+    ObjectRef under = ui.Button(canvas, UiPlace::Centre({300, 300}), Color::White(), [] {});
+    UiCard panel = ui.Card(canvas, {.size = {800, 800}});
+    EXPECT_EQ(HitAt(under), panel.card) << "an open panel covers what lies under it";
+    EXPECT_EQ(Canvas().HitTest({5, 5}).element, panel.root) << "its backdrop blocks the whole screen";
+
+    panel.root->SetActive(false);
+    EXPECT_EQ(HitAt(under), under);
+    under->GetComponent<UiImage>()->SetEnabled(false);
+    EXPECT_EQ(HitAt(under), under) << "a button catches presses even without its image";
+    under->GetComponent<UiButton>()->SetEnabled(false);
+    EXPECT_FALSE(Canvas().HitTest(CentreOf(under)));
+}
+
+TEST_F(HitTest, LabelsLetPressesThroughUnlessMarked) {
+    ObjectRef button = ui.Button(canvas, UiPlace::Centre({400, 200}), Color::White(), [] {});
+    ObjectRef label = ui.Text(button, "BUY", UiPlace::Fill(), 60, Color::White());
+    ObjectRef loose = ui.Text(canvas, "LEVEL  1", UiPlace::At(kTop, {0, -50}, {400, 100}), 60, Color::White());
+
+    EXPECT_EQ(HitAt(label), button);
+    EXPECT_FALSE(Canvas().HitTest(CentreOf(loose)));
+    EXPECT_FALSE(Canvas().IsOverInterface(CentreOf(loose)));
+    loose->GetComponent<UiText>()->raycastTarget = false;
+    label->GetComponent<UiText>()->raycastTarget = true;
+    EXPECT_EQ(HitAt(label), label);
+}
+
+TEST_F(HitTest, ImagesMarkedAsNoTargetLetPressesThrough) {
+    ObjectRef back = ui.Image(canvas, UiPlace::Centre({600, 600}), Color::White());
+    ObjectRef glow = ui.Image(canvas, UiPlace::Centre({600, 600}), Color::White());
+    glow->GetComponent<UiImage>()->raycastTarget = false;
+    EXPECT_EQ(HitAt(glow), back);
+}
+
+TEST_F(HitTest, AnswersWhetherAPointIsOverTheInterface) {
+    ObjectRef band = ui.Image(canvas, UiPlace::Row(0, 0, 300), {0, 0, 0, 0});
+    ObjectRef pause = ui.Button(canvas, UiPlace::At(kTopLeft, {30, -30}, {120, 120}), Color::White(), [] {});
+    const float scale = Canvas().Scale();
+    EXPECT_TRUE(IsOverInterface({270, 299 * scale})) << "an invisible band still counts";
+    EXPECT_FALSE(IsOverInterface({270, 301 * scale}));
+    EXPECT_TRUE(IsOverInterface(CentreOf(pause)));
+    EXPECT_FALSE(IsOverInterface({270, 480})) << "the middle of the field is open";
+
+    Pointer::Set({.held = true, .position = CentreOf(band)});
+    EXPECT_TRUE(IsPointerOverInterface());
+    canvas->SetActive(false);
+    EXPECT_FALSE(IsPointerOverInterface()) << "a switched-off canvas is not there";
+}
+
+TEST_F(HitTest, ACanvasOfHigherOrderCoversTheOthers) {
+    ObjectRef below = ui.Image(canvas, UiPlace::Centre({400, 400}), Color::White());
+    ObjectRef overlay = ui.Canvas("Splash", 10);
+    ObjectRef splash = ui.Image(overlay, UiPlace::Centre({200, 200}), Color::White());
+    ObjectRef third = ui.Canvas("Low", -5);
+    ui.Image(third, UiPlace::Fill(), Color::White());
+
+    UiHit hit = HitTestInterface(world(), CentreOf(below));
+    EXPECT_EQ(hit.element, splash);
+    EXPECT_TRUE(hit.canvas == overlay->GetComponent<UiCanvas>());
+    EXPECT_EQ(HitTestInterface(world(), CentreOf(below) + Vec2{90, 0}).element, below);
+    ASSERT_EQ(ActiveCanvases(world()).size(), 3u);
+    EXPECT_EQ(ActiveCanvases(world()).front()->Object().Name(), "Low");
+}
+
+}  // namespace
+}  // namespace volley::platform
