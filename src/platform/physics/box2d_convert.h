@@ -1,0 +1,29 @@
+#pragma once
+
+// Conversions between the engine's types and Box2D's. Only the physics
+// adapter includes this (and with it Box2D).
+#include <box2d/box2d.h>
+
+#include "platform/engine/handle.h"
+#include "platform/math_types.h"
+
+namespace volley::platform {
+
+inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+inline float DegreesToRadians(float degrees) { return degrees * kDegToRad; }
+inline float RadiansToDegrees(float radians) { return radians / kDegToRad; }
+
+// A fixture carries the id of the collider that made it, so a contact can be
+// traced back to a component through a handle rather than a pointer.
+static_assert(sizeof(uintptr_t) >= sizeof(uint64_t), "a fixture's user data must hold a whole id");
+inline uintptr_t PackColliderId(SlotId id) { return static_cast<uintptr_t>(id.Packed()); }
+inline SlotId UnpackColliderId(uintptr_t packed) {
+    uint64_t bits = packed;
+    return {static_cast<uint32_t>(bits & 0xffffffffu), static_cast<uint32_t>(bits >> 32)};
+}
+inline SlotId ColliderIdOf(b2Fixture& fixture) {
+    return UnpackColliderId(fixture.GetUserData().pointer);
+}
+
+}  // namespace volley::platform

@@ -1,0 +1,217 @@
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+
+#include "platform/log.h"
+#include "platform/physics/box2d_convert.h"
+#include "platform/physics/physics_body.h"
+#include "platform/physics/touch_collector.h"
+
+namespace volley::platform {
+namespace {
+
+uint64_t KeyOf(const GameObject& object) { return object.Handle().Id().Packed(); }
+
+// What a press hits first: what is drawn on top. The camera looks along +z,
+// so the smaller z is nearer; at the same depth the later one is drawn over.
+bool DrawnAbove(const Ref<Collider2D>& a, const Ref<Collider2D>& b) {
+    float za = a->Object().WorldPosition().z, zb = b->Object().WorldPosition().z;
+    if (za != zb) return za < zb;
+    return a->MadeOrder() > b->MadeOrder();
+}
+
+class PointQuery : public b2QueryCallback {
+public:
+    explicit PointQuery(b2Vec2 point) : point_(point) {}
+
+    bool ReportFixture(b2Fixture* fixture) override {
+        if (!fixture->TestPoint(point_)) return true;
+        SlotId id = ColliderIdOf(*fixture);
+        if (std::find(found.begin(), found.end(), id) == found.end()) found.push_back(id);
+        return true;
+    }
+
+    std::vector<SlotId> found;
+
+private:
+    b2Vec2 point_;
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(engine), world_(std::make_unique<b2World>(ToB2(kDefaultGravity))) {
+    engine_.SetPhysics(this);
+    AdoptSwitchedOn();
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    if (engine_.Physics() == this) engine_.SetPhysics(nullptr);
+    for (auto& body : bodies_) body->ReleaseComponents();
+    bodies_.clear();
+    byObject_.clear();
+}
+
+PhysicsWorld* PhysicsWorld::For(const GameObject& object) {
+    if (!Engine::HasCurrent()) return nullptr;
+    Engine& engine = Engine::Current();
+    if (&engine.GetWorld() != &object.GetWorld()) return nullptr;
+    return dynamic_cast<PhysicsWorld*>(engine.Physics());
+}
+
+Vec2 PhysicsWorld::Gravity() const { return FromB2(world_->GetGravity()); }
+
+void PhysicsWorld::SetGravity(Vec2 gravity) { world_->SetGravity(ToB2(gravity)); }
+
+// Objects switched on before the physics world existed join it now.
+void PhysicsWorld::AdoptSwitchedOn() {
+    World& objects = engine_.GetWorld();
+    for (const Ref<Rigidbody2D>& rigidbody : objects.FindAll<Rigidbody2D>()) {
+        if (rigidbody->IsActiveAndEnabled()) Attach(*rigidbody);
+    }
+    for (const Ref<Collider2D>& collider : objects.FindAll<Collider2D>()) {
+        if (collider->IsActiveAndEnabled()) Attach(*collider);
+    }
+}
+
+void PhysicsWorld::Attach(Collider2D& collider) {
+    if (collider.physics_ != nullptr) return;
+    collider.physics_ = this;
+    BodyOf(collider.Object()).AddCollider(collider);
+}
+
+void PhysicsWorld::Detach(Collider2D& collider) {
+    if (collider.physics_ != this) return;
+    collider.physics_ = nullptr;
+    touches_.Forget(collider.Id());
+    if (PhysicsBody* body = collider.body_) {
+        body->RemoveCollider(collider);
+        DropIfEmpty(*body);
+    }
+}
+
+void PhysicsWorld::Attach(Rigidbody2D& rigidbody) {
+    if (rigidbody.physics_ != nullptr) return;
+    PhysicsBody& body = BodyOf(rigidbody.Object());
+    if (body.HasRigidbody()) {
+        Log::Error("'" + rigidbody.Object().Name() + "' has a second Rigidbody2D; only the first one moves it");
+        return;
+    }
+    rigidbody.physics_ = this;
+    body.SetRigidbody(rigidbody);
+}
+
+void PhysicsWorld::Detach(Rigidbody2D& rigidbody) {
+    if (rigidbody.physics_ != this) return;
+    rigidbody.physics_ = nullptr;
+    if (PhysicsBody* body = rigidbody.body_) {
+        body->RemoveRigidbody(rigidbody);
+        DropIfEmpty(*body);
+    }
+}
+
+void PhysicsWorld::ShapeChanged(Collider2D& collider) {
+    if (collider.body_ != nullptr) collider.body_->RebuildShapes(collider);
+}
+
+PhysicsBody& PhysicsWorld::BodyOf(GameObject& object) {
+    auto [slot, made] = byObject_.try_emplace(KeyOf(object), nullptr);
+    if (made) {
+        bodies_.push_back(std::make_unique<PhysicsBody>(*world_, object));
+        bodies_.back()->SetIndex(bodies_.size() - 1);
+        slot->second = bodies_.back().get();
+    }
+    return *slot->second;
+}
+
+const PhysicsBody* PhysicsWorld::Find(const GameObject& object) const {
+    auto found = byObject_.find(KeyOf(object));
+    return found == byObject_.end() ? nullptr : found->second;
+}
+
+void PhysicsWorld::DropIfEmpty(PhysicsBody& body) {
+    if (!body.Empty()) return;
+    byObject_.erase(body.Object().Id().Packed());
+    size_t index = body.Index();
+    if (index + 1 != bodies_.size()) {
+        std::swap(bodies_[index], bodies_.back());
+        bodies_[index]->SetIndex(index);
+    }
+    bodies_.pop_back();
+}
+
+void PhysicsWorld::Step(float seconds) {
+    FollowObjects();
+    world_->Step(seconds, kVelocityIterations, kPositionIterations);
+    WriteBack();
+    // Game code runs only from here on, outside Box2D's step and callbacks.
+    DeliverTouches(CollectTouches());
+}
+
+void PhysicsWorld::FollowObjects() {
+    for (const auto& body : bodies_) {
+        if (const GameObject* object = body->Object().Get()) body->FollowObject(*object);
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+    for (const auto& body : bodies_) {
+        if (GameObject* object = body->Object().Get()) body->WriteBack(*object);
+    }
+}
+
+std::vector<TouchEvent> PhysicsWorld::CollectTouches() {
+    std::vector<TouchEvent> events;
+    TouchCollector collector(*world_, touches_, events);
+    collector.CollectContacts();
+    collector.CollectStillZones(bodies_);
+    touches_.EndStep();
+    return events;
+}
+
+const PhysicsBody* PhysicsWorld::MovingBodyAtSimulatedPose(const GameObject& object) const {
+    const PhysicsBody* body = Find(object);
+    if (body == nullptr || !body->MovesItself() || !body->ObjectAtSimulatedPose(object)) return nullptr;
+    return body;
+}
+
+bool PhysicsWorld::HasMovingBody(const GameObject& object) const {
+    const PhysicsBody* body = Find(object);
+    return body != nullptr && body->MovesItself();
+}
+
+Vec3 PhysicsWorld::InterpolatedPosition(const GameObject& object, float alpha) const {
+    Vec3 position = object.WorldPosition();
+    if (const PhysicsBody* body = MovingBodyAtSimulatedPose(object)) {
+        Vec2 drawn = body->PoseAt(alpha).position;
+        return {drawn.x, drawn.y, position.z};
+    }
+    return position;
+}
+
+float PhysicsWorld::InterpolatedRotation(const GameObject& object, float alpha) const {
+    const PhysicsBody* body = MovingBodyAtSimulatedPose(object);
+    return body != nullptr ? body->PoseAt(alpha).rotation : object.WorldRotation();
+}
+
+std::vector<Ref<Collider2D>> PhysicsWorld::CollidersAt(Vec2 worldPoint) const {
+    PointQuery query(ToB2(worldPoint));
+    b2AABB around;
+    around.lowerBound = ToB2(worldPoint) - b2Vec2(b2_epsilon, b2_epsilon);
+    around.upperBound = ToB2(worldPoint) + b2Vec2(b2_epsilon, b2_epsilon);
+    world_->QueryAABB(&query, around);
+    std::vector<Ref<Collider2D>> found;
+    for (SlotId id : query.found) {
+        Ref<Collider2D> collider(id);
+        if (collider && !collider->Object().PendingDestroy()) found.push_back(collider);
+    }
+    std::stable_sort(found.begin(), found.end(), DrawnAbove);
+    return found;
+}
+
+Ref<Collider2D> PhysicsWorld::TopColliderAt(Vec2 worldPoint) const {
+    std::vector<Ref<Collider2D>> found = CollidersAt(worldPoint);
+    return found.empty() ? Ref<Collider2D>{} : found.front();
+}
+
+}  // namespace volley::platform

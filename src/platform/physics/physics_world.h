@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/physics/touch_event.h"
+#include "platform/physics/touch_tracker.h"
+
+class b2World;
+
+namespace volley::platform {
+
+class PhysicsBody;
+
+// The engine's 2D physics on Box2D. Each step it moves kinematic and static
+// bodies to their objects' transforms (and dynamic ones that game code
+// placed), runs Box2D, writes the simulated poses back into the objects and
+// then tells both sides of every new contact or zone entry. It registers
+// itself with the engine and must be destroyed before it.
+class PhysicsWorld : public PhysicsSystem {
+public:
+    static constexpr Vec2 kDefaultGravity{0, -9.81f};
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The physics world serving this object's engine, if there is one.
+    static PhysicsWorld* For(const GameObject& object);
+
+    Vec2 Gravity() const;
+    void SetGravity(Vec2 gravity);
+
+    void Step(float seconds) override;
+
+    // Drawing between steps: an object whose body the simulation moves is
+    // drawn between its last two steps (alpha 0 the older, 1 the newer);
+    // every other object, or one game code has moved since, at its transform.
+    bool HasMovingBody(const GameObject& object) const;
+    Vec3 InterpolatedPosition(const GameObject& object, float alpha) const;
+    float InterpolatedRotation(const GameObject& object, float alpha) const;
+
+    // Colliders whose shape holds the world point, the one drawn on top
+    // first: nearest the camera (smallest z), then the one made last.
+    std::vector<Ref<Collider2D>> CollidersAt(Vec2 worldPoint) const;
+    Ref<Collider2D> TopColliderAt(Vec2 worldPoint) const;
+
+    bool HasBody(const GameObject& object) const { return Find(object) != nullptr; }
+    size_t BodyCount() const { return bodies_.size(); }
+    size_t TouchingPairCount() const { return touches_.TouchingCount(); }
+
+private:
+    friend class Collider2D;
+    friend class Rigidbody2D;
+
+    void Attach(Collider2D& collider);
+    void Detach(Collider2D& collider);
+    void Attach(Rigidbody2D& rigidbody);
+    void Detach(Rigidbody2D& rigidbody);
+    void ShapeChanged(Collider2D& collider);
+
+    void AdoptSwitchedOn();
+    PhysicsBody& BodyOf(GameObject& object);
+    const PhysicsBody* Find(const GameObject& object) const;
+    void DropIfEmpty(PhysicsBody& body);
+    const PhysicsBody* MovingBodyAtSimulatedPose(const GameObject& object) const;
+
+    void FollowObjects();
+    void WriteBack();
+    std::vector<TouchEvent> CollectTouches();
+
+    Engine& engine_;
+    std::unique_ptr<b2World> world_;
+    std::vector<std::unique_ptr<PhysicsBody>> bodies_;
+    std::unordered_map<uint64_t, PhysicsBody*> byObject_;
+    TouchTracker touches_;
+};
+
+}  // namespace volley::platform
