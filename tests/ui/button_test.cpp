@@ -64,6 +64,16 @@ TEST_F(ButtonPress, SlidingOffAndBackStillClicks) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ButtonPress, HoldingNearTheEdgeDoesNotSlideOffTheShrunkButton) {
+    const UiBox box = InterfaceScreenBoxOf(*buy);
+    const Vec2 nearEdge{box.max.x - 1, box.Centre().y};
+    Press(nearEdge);
+    MoveTo(nearEdge);
+    EXPECT_TRUE(Buy().IsPressed()) << "the shrink is only drawn; presses use the full rectangle";
+    Release(nearEdge);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ButtonPress, NotInteractableDoesNothingAndLooksDimmed) {
     Buy().interactable = false;
     Tap(CentreOf(buy));
