@@ -10,7 +10,7 @@
 #include "platform/engine/game_api.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/camera_2d.h"
-#include "platform/ui/ui_canvas.h"
+#include "platform/ui/ui_interface.h"
 #include "shooter/ball.h"
 
 namespace volley {
@@ -29,13 +29,6 @@ struct AspectBand {
 // Taller screens have more room above the bottom controls, so their band is thinner.
 constexpr std::array<AspectBand, 5> kBands{{{1.67f, 30}, {1.78f, 29}, {2.0f, 28}, {2.1f, 27}, {2.2f, 26}}};
 constexpr int32_t kTallestBandPercent = 25;
-
-bool PointerOverInterface(Vec2 pixels) {
-    for (const auto& canvas : platform::FindObjectsOf<platform::UiCanvas>()) {
-        if (canvas->IsOverInterface(pixels)) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -81,7 +74,7 @@ void Player::OnFrame() {
 void Player::Rotate() {
     const platform::PointerState& pointer = platform::Pointer::State();
     const float limit = static_cast<float>(NoSteerLimitPixels(platform::Pointer::Screen()));
-    const bool overInterface = PointerOverInterface(pointer.position);
+    const bool overInterface = platform::IsOverInterface(pointer.position);
     if (!pointer.held || overInterface || pointer.position.y <= limit) {
         ShowGuide(false);
         trajectoryTimer = 0;
@@ -90,7 +83,7 @@ void Player::Rotate() {
     if (pointer.touchCount > 0 && pointer.firstTouchBegan) {
         // The first frame of a touch counts no time; a touch that lands on
         // the interface leaves everything as it was.
-        if (PointerOverInterface(pointer.position)) return;
+        if (platform::IsOverInterface(pointer.position)) return;
     } else {
         trajectoryTimer += platform::Time::DeltaTime();
     }
