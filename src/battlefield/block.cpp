@@ -30,11 +30,18 @@ constexpr int32_t kPentaBonusFactor = 4;  // the earnings boost pays 4 × damage
 
 float Clamp01(float t) { return t > 0 ? (t < 1 ? t : 1) : 0; }  // NaN gives 0
 
-Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
+// Weighted so that t = 1 lands exactly on b: a pulse must end on baseScale.
+float Lerp(float a, float b, float t) { return a * (1 - t) + b * t; }
+
+// The pulse squashes in x and y only; z is left exactly as it was.
+Vec3 LerpXY(Vec3 a, Vec3 b, float t) {
+    t = Clamp01(t);
+    return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), a.z};
+}
 
 Color Lerp(Color a, Color b, float t) {
     t = Clamp01(t);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
 void Credit(const DecimalValue& amount) { Statistics::_instance->AddMoney(amount); }
@@ -224,7 +231,7 @@ platform::Routine Block::Scale(float scaleDif) {
     float t = 0;
     while (true) {
         t += platform::Time::DeltaTime() * kPulseRate;
-        Object().SetLocalScale(Lerp(baseScale, squeezed, t));
+        Object().SetLocalScale(LerpXY(baseScale, squeezed, t));
         co_await platform::NextFrame{};
         if (t >= 1) break;
     }
@@ -236,7 +243,7 @@ platform::Routine Block::ScaleBack(float scaleDif) {
     float t = 0;
     while (true) {
         t += platform::Time::DeltaTime() * kPulseRate;
-        Object().SetLocalScale(Lerp(from, baseScale, t));
+        Object().SetLocalScale(LerpXY(from, baseScale, t));
         co_await platform::NextFrame{};
         if (t >= 1) break;
     }
