@@ -3,11 +3,13 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/engine_setup.h"
 #include "app/headless_loop.h"
 #include "platform/data_folder.h"
 #include "platform/engine/random.h"
 #include "platform/log.h"
 #include "platform/sqlite_settings_store.h"
+#include "platform/window/game_window.h"
 #include "shell/scene_catalog.h"
 
 namespace volley::app {
@@ -22,16 +24,55 @@ std::optional<platform::ScriptedPointer> LoadPointerScript(const LaunchOptions& 
     return platform::ScriptedPointer(platform::ParsePointerScript(file));
 }
 
-int RunHeadless(platform::Engine& engine, platform::SettingsStore& store, const LaunchOptions& options) {
+// A headless screenshot is drawn in software into an image of the --window
+// size, so tests can take one without a display.
+struct SoftwareTarget {
+    SoftwareTarget(int width, int height)
+        : image(platform::MakeRgbaSurface(width, height)), device(platform::RenderDevice::ForSurface(image.get())) {}
+    platform::SurfacePtr image;
+    platform::RenderDevice device;
+};
+
+int RunHeadless(platform::Engine& engine, EngineServices& services, platform::SettingsStore& store,
+                const LaunchOptions& options, const std::string& scene) {
     if (!options.frames) {
         std::cerr << "volley: --headless needs --frames N\n\n" << UsageText();
         return 2;
     }
     platform::Pointer::SetScreen({options.windowWidth, options.windowHeight});
+    std::optional<SoftwareTarget> target;
+    if (options.screenshot) {
+        target.emplace(options.windowWidth, options.windowHeight);
+        services.LoadPictures();
+    }
     HeadlessLoop loop(engine, LoadPointerScript(options));
     loop.OnFrameEnd([&store](double seconds) { store.Tick(seconds); });
-    loop.Run(*options.frames);
-    return 0;
+    engine.LoadFirstScene(scene);
+    if (!target) {
+        loop.Run(*options.frames);
+        return 0;
+    }
+    // Only the last frame is seen, so only the last frame is drawn.
+    loop.Run(*options.frames - 1);
+    services.DrawInto(target->device);
+    loop.Run(1);
+    return target->device.SavePng(*options.screenshot) ? 0 : 1;
+}
+
+int RunWindowed(platform::Engine& engine, EngineServices& services, platform::SettingsStore& store,
+                const LaunchOptions& options, const std::string& scene) {
+    platform::WindowOptions windowOptions;
+    windowOptions.width = options.windowWidth;
+    windowOptions.height = options.windowHeight;
+    windowOptions.frames = options.frames;
+    windowOptions.screenshot = options.screenshot;
+    windowOptions.pointerScript = LoadPointerScript(options);
+    platform::GameWindow window(windowOptions);
+    services.DrawInto(window.Device());
+    window.OnFrameEnd([&store](double seconds) { store.Tick(seconds); });
+    window.OnAway([&store] { store.CommitPending(); });
+    engine.LoadFirstScene(scene);
+    return window.Run(engine);
 }
 
 int RunWithEngine(platform::SettingsStore& store, const LaunchOptions& options) {
@@ -45,15 +86,10 @@ int RunWithEngine(platform::SettingsStore& store, const LaunchOptions& options) 
         return 2;
     }
     if (options.seed) platform::Random::SetSeed(*options.seed);
-    engine.LoadFirstScene(scene);
 
-    int code = 0;
-    if (options.headless) {
-        code = RunHeadless(engine, store, options);
-    } else {
-        std::cerr << "volley: this build has no window yet; run with --headless --frames N\n";
-        code = 2;
-    }
+    EngineServices services(engine);
+    int code = options.headless ? RunHeadless(engine, services, store, options, scene)
+                                : RunWindowed(engine, services, store, options, scene);
     if (code == 0 && options.dumpState) std::cout << shell::DumpState(engine).dump() << std::endl;
     return code;
 }

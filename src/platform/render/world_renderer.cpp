@@ -5,7 +5,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/render/camera_2d.h"
 #include "platform/render/picture_catalog.h"
-#include "platform/ui/ui_canvas.h"
+#include "platform/ui/ui_interface.h"
 
 namespace volley::platform {
 
@@ -41,13 +41,6 @@ void WorldRenderer::DrawWorld(World& world, float interpolation) {
     }
 }
 
-void WorldRenderer::DrawInterface(World& world) {
-    std::vector<Ref<UiCanvas>> canvases = world.FindAll<UiCanvas>();
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Ref<UiCanvas>& a, const Ref<UiCanvas>& b) { return a->sortOrder < b->sortOrder; });
-    for (const Ref<UiCanvas>& canvas : canvases) {
-        if (canvas->Enabled()) canvas->Draw(device_, Pictures::Installed());
-    }
-}
+void WorldRenderer::DrawInterface(World& world) { platform::DrawInterface(world, device_, Pictures::Installed()); }
 
 }  // namespace volley::platform

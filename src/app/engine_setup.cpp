@@ -1,0 +1,45 @@
+#include "app/engine_setup.h"
+
+#include "platform/render/camera_2d.h"
+#include "platform/render/picture_painter.h"
+#include "platform/ui/ui_interface.h"
+
+namespace volley::app {
+
+using namespace platform;
+
+Vec2 ScreenToWorldThroughMainCamera(Vec2 screenPixels) {
+    if (Ref<Camera2D> camera = Camera2D::Main()) return camera->ScreenToWorld(screenPixels);
+    return PointerPressDispatcher::DesignedViewToWorld(screenPixels);
+}
+
+EngineServices::EngineServices(Engine& engine)
+    : engine_(engine),
+      physics_(engine),
+      presses_(physics_, ScreenToWorldThroughMainCamera, [](Vec2 screenPixels) { return IsOverInterface(screenPixels); }) {
+    engine_.SetInput(&presses_);
+}
+
+EngineServices::~EngineServices() {
+    if (renderer_) engine_.SetRenderer(nullptr);
+    engine_.SetInput(nullptr);
+}
+
+void EngineServices::LoadPictures() {
+    if (pictures_) return;
+    pictures_ = std::make_unique<PictureLibrary>();
+    PaintStandardPictures(*pictures_);
+    installedPictures_.emplace(*pictures_);
+}
+
+void EngineServices::DrawInto(RenderDevice& device) {
+    LoadPictures();
+    renderer_.emplace(device);
+    renderer_->SetPoseSource([this](const GameObject& object, float alpha) -> std::optional<BodyPose> {
+        if (!physics_.HasMovingBody(object)) return std::nullopt;
+        return BodyPose{physics_.InterpolatedPosition(object, alpha).xy(), physics_.InterpolatedRotation(object, alpha)};
+    });
+    engine_.SetRenderer(&*renderer_);
+}
+
+}  // namespace volley::app

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/engine/engine.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/pointer_press_dispatcher.h"
+#include "platform/render/picture.h"
+#include "platform/render/picture_catalog.h"
+#include "platform/render/render_device.h"
+#include "platform/render/world_renderer.h"
+
+namespace volley::app {
+
+// What the engine needs from the platform for one run, hooked up in one
+// place so the window loop and the headless loop play the same game:
+// physics, presses on objects (through the main camera, and never through
+// the interface; the interface canvases route their own presses), and, when
+// the run draws, the pictures and the world renderer.
+//
+// Make it after the engine and before the first scene; it unhooks itself
+// when destroyed, before the engine goes.
+class EngineServices {
+public:
+    explicit EngineServices(platform::Engine& engine);
+    ~EngineServices();
+    EngineServices(const EngineServices&) = delete;
+    EngineServices& operator=(const EngineServices&) = delete;
+
+    // Paints the game's pictures and installs them for the scenes to find
+    // by name; done once, before the first scene of a run that draws.
+    void LoadPictures();
+    // Draws every frame from now on into `device`, which must outlive this.
+    void DrawInto(platform::RenderDevice& device);
+    bool Draws() const { return renderer_.has_value(); }
+
+    platform::PhysicsWorld& Physics() { return physics_; }
+
+private:
+    platform::Engine& engine_;
+    platform::PhysicsWorld physics_;
+    platform::PointerPressDispatcher presses_;
+    std::unique_ptr<platform::PictureLibrary> pictures_;
+    std::optional<platform::ScopedPictures> installedPictures_;
+    std::optional<platform::WorldRenderer> renderer_;
+};
+
+// Pointer pixels to world units through the main camera, or the designed
+// view when the scene has none.
+platform::Vec2 ScreenToWorldThroughMainCamera(platform::Vec2 screenPixels);
+
+}  // namespace volley::app

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "shell/demo_scene.h"
+
+namespace volley {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Color;
+
+struct Rgb {
+    int r, g, b;
+};
+
+bool Near(Rgb pixel, Color expected, int tolerance) {
+    auto channel = [](float c) { return int(std::lround(c * 255)); };
+    return std::abs(pixel.r - channel(expected.r)) <= tolerance && std::abs(pixel.g - channel(expected.g)) <= tolerance &&
+           std::abs(pixel.b - channel(expected.b)) <= tolerance;
+}
+
+std::string Describe(Rgb pixel) {
+    return "(" + std::to_string(pixel.r) + "," + std::to_string(pixel.g) + "," + std::to_string(pixel.b) + ")";
+}
+
+struct ShotCase {
+    const char* name;
+    bool headless;  // drawn in software, no display needed
+};
+
+// Runs the real game binary on the demo scene for 120 frames and checks the
+// saved last frame where the demo draws known things.
+class DemoScreenshot : public ::testing::TestWithParam<ShotCase> {
+protected:
+    void SetUp() override {
+        if (!GetParam().headless && std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display to open a window on";
+        folder = fs::path(::testing::TempDir()) / ("volley-shot-" + std::string(GetParam().name) + "-" +
+                                                   std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        if (image) SDL_FreeSurface(image);
+        if (!folder.empty()) fs::remove_all(folder);
+    }
+
+    void TakeShot() {
+        const fs::path shot = folder / "demo.png";
+        std::string command = std::string("'") + VOLLEY_BINARY + "' --window 540x960 --frames 120 --seed 1" +
+                              " --screenshot '" + shot.string() + "' --data-dir '" + (folder / "data").string() + "'" +
+                              (GetParam().headless ? " --headless" : "") + " 2>'" + (folder / "err.txt").string() + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << "\nexit status " << status;
+        SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(image, nullptr);
+    }
+
+    // x right, y down from the top left, as the picture is stored.
+    Rgb At(int x, int y) const {
+        const auto* p = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+
+    fs::path folder;
+    SDL_Surface* image = nullptr;
+};
+
+TEST_P(DemoScreenshot, ShowsFieldWallsAndTopBand) {
+    ASSERT_NO_FATAL_FAILURE(TakeShot());
+    ASSERT_EQ(image->w, 540);
+    ASSERT_EQ(image->h, 960);
+
+    const Rgb corner = At(3, 956);
+    EXPECT_TRUE(corner.b > corner.r && corner.b >= corner.g && corner.b < 70 && corner.r < 30)
+        << "bottom-left corner should be dark navy, is " << Describe(corner);
+
+    // A ball's glow may pass over one spot of the wall, not most of them.
+    int wallRows = 0;
+    for (int y : {200, 350, 500, 650, 800}) wallRows += Near(At(4, y), shell::demo_look::kWall, 10) ? 1 : 0;
+    EXPECT_GE(wallRows, 4) << "left wall column, e.g. " << Describe(At(4, 500));
+    EXPECT_TRUE(Near(At(535, 500), shell::demo_look::kWall, 10)) << "right wall " << Describe(At(535, 500));
+
+    EXPECT_TRUE(Near(At(200, 6), shell::demo_look::kTopBand, 6)) << "top band " << Describe(At(200, 6));
+    EXPECT_TRUE(Near(At(350, 88), shell::demo_look::kTopBand, 6)) << "top band " << Describe(At(350, 88));
+    EXPECT_TRUE(Near(At(410, 47), shell::demo_look::kBarBack, 8)) << "bar, unfilled end " << Describe(At(410, 47));
+    EXPECT_FALSE(Near(At(270, 480), shell::demo_look::kTopBand, 6)) << "the band stays at the top";
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, DemoScreenshot,
+                         ::testing::Values(ShotCase{"Window", false}, ShotCase{"Headless", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace volley
