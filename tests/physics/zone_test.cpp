@@ -71,9 +71,11 @@ public:
     }
 };
 
+enum class InTheBeam { StillBlock, SinkingBlock, RestingBall };
+
 struct BeamCase {
     const char* name;
-    bool blockSinks;
+    InTheBeam target;
 };
 
 class BeamTest : public PhysicsTest, public ::testing::WithParamInterface<BeamCase> {
@@ -94,11 +96,13 @@ public:
     }
 };
 
-TEST_P(BeamTest, GrowingZoneEntersABlockOncePerSweep) {
+TEST_P(BeamTest, GrowingZoneEntersWhatItReachesOncePerSweep) {
+    InTheBeam target = GetParam().target;
     ObjectRef wave = world().CreateObject("wave");
-    if (GetParam().blockSinks) wave->AddComponent<Mover>()->perStep = {0, -0.001f, 0};
+    if (target == InTheBeam::SinkingBlock) wave->AddComponent<Mover>()->perStep = {0, -0.001f, 0};
     ObjectRef beam = MakeLaser(wave);
-    ObjectRef block = Block({3, 0}, {0.5f, 0.5f}, wave);
+    ObjectRef block = target == InTheBeam::RestingBall ? Ball({3, 0}, {0, 0}) : Block({3, 0}, {0.5f, 0.5f}, wave);
+    std::string tag = block->Tag();
     Frames(10);  // half-length 2.5: not there yet
     EXPECT_EQ(Log(block)->Count("zone"), 0);
 
@@ -106,7 +110,7 @@ TEST_P(BeamTest, GrowingZoneEntersABlockOncePerSweep) {
     ASSERT_EQ(Log(block)->Count("zone"), 1);
     EXPECT_EQ(Log(block)->First("zone").otherTag, "Merge");
     EXPECT_EQ(Log(beam)->Count("zone"), 1);
-    EXPECT_EQ(Log(beam)->First("zone").otherTag, "Block");
+    EXPECT_EQ(Log(beam)->First("zone").otherTag, tag);
 
     Frames(10);  // still growing over it: no second entry
     EXPECT_EQ(Log(block)->Count("zone"), 1);
@@ -118,8 +122,10 @@ TEST_P(BeamTest, GrowingZoneEntersABlockOncePerSweep) {
     EXPECT_EQ(Log(block)->Count("zone"), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, BeamTest,
-                         ::testing::Values(BeamCase{"StandingStill", false}, BeamCase{"SinkingWithTheWave", true}),
+INSTANTIATE_TEST_SUITE_P(Targets, BeamTest,
+                         ::testing::Values(BeamCase{"StillBlock", InTheBeam::StillBlock},
+                                           BeamCase{"BlockSinkingWithTheWave", InTheBeam::SinkingBlock},
+                                           BeamCase{"RestingBall", InTheBeam::RestingBall}),
                          [](const ::testing::TestParamInfo<BeamCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, ZoneScaledToNothingTouchesNothing) {

@@ -41,6 +41,9 @@ private:
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine), world_(std::make_unique<b2World>(ToB2(kDefaultGravity))) {
+    // A sleeping body misses a zone that comes to it (a beam regrowing over
+    // a ball at rest), and the game's bodies hardly ever rest anyway.
+    world_->SetAllowSleeping(false);
     engine_.SetPhysics(this);
     AdoptSwitchedOn();
 }
