@@ -24,6 +24,23 @@ TEST_F(PhysicsTest, TriggerBallPassesThroughABoxAndBouncesAgainOnceSolid) {
     EXPECT_NEAR(Body(ball)->Velocity().x, 6, 0.05f);
 }
 
+// The whole recall: pass-through, falling under gravity, through a block and
+// into the bottom zone, which is pass-through too.
+TEST_F(PhysicsTest, RecalledBallFallsThroughBlocksIntoTheBottomZone) {
+    physics.SetGravity(PhysicsWorld::kDefaultGravity);
+    ObjectRef boundary = Zone({0, -5}, {6, 1}, "Boundary");
+    ObjectRef block = Block({0, -2}, {1, 0.5f});
+    ObjectRef ball = Ball({0, 0}, {0, 0});
+    ball->GetComponent<CircleCollider2D>()->SetTrigger(true);
+    Body(ball)->SetGravityScale(1);
+    Frames(60);
+    EXPECT_EQ(Log(block)->Count("contact"), 0);
+    EXPECT_EQ(Log(block)->Count("zone"), 1);
+    ASSERT_EQ(Log(boundary)->Count("zone"), 1);
+    EXPECT_EQ(Log(boundary)->First("zone").other, ball);
+    EXPECT_LT(Body(ball)->Velocity().y, -5.f);
+}
+
 // Switched in mid-flight, one step before it would bounce: it no longer does.
 TEST_F(PhysicsTest, SwitchingToPassThroughActsAtOnce) {
     ObjectRef block = Block({1, 0}, {0.5f, 2});

@@ -54,7 +54,6 @@ public:
 
     bool HasBody(const GameObject& object) const { return Find(object) != nullptr; }
     size_t BodyCount() const { return bodies_.size(); }
-    size_t TouchingPairCount() const { return touches_.TouchingCount(); }
 
 private:
     friend class Collider2D;

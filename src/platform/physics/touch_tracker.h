@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <cstdint>
 #include <unordered_set>
 
@@ -22,8 +23,6 @@ public:
     // A collider leaving the world forgets its pairs, so switching it back on
     // inside a zone is a new entry.
     void Forget(SlotId collider);
-
-    size_t TouchingCount() const { return last_.size(); }
 
 private:
     struct Pair {
