@@ -5,8 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "battlefield/block.h"
+#include "battlefield/damage_source.h"
 #include "battlefield/game_manager.h"
 #include "game_fixture.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/physics/circle_collider_2d.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/render/text_mesh.h"
 #include "platform/render/line_drawer.h"
 #include "platform/render/sprite_renderer.h"
 #include "shooter/laser.h"
@@ -20,6 +27,7 @@ using platform::ObjectRef;
 using platform::Ref;
 using platform::Vec2;
 using platform::Vec3;
+using platform::BodyType;
 
 // A laser item of a wave, the wave standing at (1, 2); the wave manager
 // only lends its colours (its first-visit tutorial keeps waves away).
@@ -155,6 +163,96 @@ TEST_F(LaserTest, IdleBeamCollapsesOntoTheItemAndFollowsTheWave) {
     EXPECT_EQ(laser->lineRenderer->start, (Vec2{1.5f, -4}));
     EXPECT_EQ(laser->lineRenderer->end, (Vec2{1.5f, -4}));
     EXPECT_EQ(laser->collider->LocalScale(), (Vec3{0, 1, 1}));
+}
+
+class TestBall : public platform::Behaviour<TestBall, DamageSource> {};
+
+// The laser on real physics: its own pass-through zone that balls fly
+// through, its beam zone tagged "Merge" (base width 1/20, so 40 × the
+// half-length spans the beam at scale 1), and blocks beside it.
+class LaserOnThePlayfieldTest : public testing::GameTest {
+protected:
+    platform::PhysicsWorld physics{engine};
+    Ref<Statistics> stats;
+    Ref<LevelBar> bar;
+    Ref<Laser> laser;
+
+    void SetUp() override {
+        Build([&] {
+            stats = MakeStatistics().statistics;
+            bar = MakeLevelBar().levelBar;
+            auto gm = world().CreateObject("GameManager")->AddComponent<GameManager>();
+            gm->colors = {Color{1, 0, 0, 1}};
+            gm->fadeColors = {Color{0.4f, 0, 0, 1}};
+            gm->blockColorSprites = {"square"};
+            gm->blockFadeColorSprites = {"square_faded"};
+            gm->triangleColorSprites = {"triangle"};
+            gm->triangleFadeColorSprites = {"triangle_faded"};
+            MakeLaser();
+        });
+        Frames(1);
+        stats->ballDamage = 30;
+        bar->allBlocksToUpgrade = 1000;
+    }
+
+    void MakeLaser() {
+        ObjectRef item = world().CreateObject("Laser");
+        item->AddComponent<platform::Rigidbody2D>()->SetType(BodyType::Kinematic);
+        auto ownZone = item->AddComponent<platform::CircleCollider2D>();
+        ownZone->SetRadius(0.3f);
+        ownZone->SetTrigger(true);
+        laser = item->AddComponent<Laser>();
+        ObjectRef beam = world().CreateObject("HitZone", item);
+        beam->SetTag("Merge");
+        beam->AddComponent<platform::Rigidbody2D>()->SetType(BodyType::Kinematic);
+        auto beamZone = beam->AddComponent<platform::BoxCollider2D>();
+        beamZone->SetSize({0.05f, 0.2f});
+        beamZone->SetTrigger(true);
+        laser->collider = beam;
+    }
+
+    Ref<Block> MakeBlock(Vec2 at) {
+        ObjectRef object = world().CreateObject("Block");
+        object->SetTag("Block");
+        object->SetWorldPosition({at.x, at.y, 0});
+        auto block = object->AddComponent<Block>();
+        block->hp = 100;
+        object->AddComponent<platform::SpriteRenderer>();
+        world().CreateObject("HpText", object)->AddComponent<platform::TextMesh>();
+        block->sp = world().CreateObject("Glow", object)->AddComponent<platform::SpriteRenderer>();
+        object->AddComponent<platform::Rigidbody2D>()->SetType(BodyType::Kinematic);
+        object->AddComponent<platform::BoxCollider2D>()->SetSize({0.5f, 0.5f});
+        return block;
+    }
+
+    // A ball flying up through the laser from below.
+    void ShootThrough() {
+        ObjectRef ball = world().CreateObject("Ball");
+        ball->SetTag("Ball");
+        ball->SetWorldPosition({0, -2, 0});
+        ball->AddComponent<TestBall>();
+        auto body = ball->AddComponent<platform::Rigidbody2D>();
+        body->SetGravityScale(0);
+        body->SetVelocity({0, 10});
+        ball->AddComponent<platform::CircleCollider2D>()->SetRadius(0.1f);
+    }
+};
+
+TEST_F(LaserOnThePlayfieldTest, EachSweepHitsEveryBlockInReachOnce) {
+    Ref<Block> near = MakeBlock({4, 0});
+    Ref<Block> beyond = MakeBlock({9, 0});
+    DecimalValue money = stats->money;
+    ShootThrough();
+    Frames(30);
+    EXPECT_FALSE(laser->inUsage) << "the sweep is over within half a second";
+    EXPECT_EQ(near->hp, DecimalValue(70));
+    EXPECT_EQ(stats->money - money, DecimalValue(60));
+    EXPECT_EQ(beyond->hp, DecimalValue(100)) << "the beam reaches just over 8";
+
+    ShootThrough();
+    Frames(30);
+    EXPECT_EQ(near->hp, DecimalValue(40));
+    EXPECT_EQ(beyond->hp, DecimalValue(100));
 }
 
 }  // namespace
