@@ -7,7 +7,7 @@
 #include "platform/engine/engine.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "platform/physics/touch_event.h"
+#include "platform/physics/touch_delivery.h"
 #include "platform/physics/touch_tracker.h"
 
 class b2World;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/physics/box2d_convert.h"
-#include "platform/physics/touch_event.h"
+#include "platform/physics/touch_delivery.h"
 #include "platform/physics/touch_tracker.h"
 
 namespace volley::platform {

@@ -1,8 +1,9 @@
+#include "platform/physics/touch_delivery.h"
+
 #include <string>
 
 #include "platform/engine/game_object.h"
 #include "platform/physics/collider_2d.h"
-#include "platform/physics/touch_event.h"
 
 namespace volley::platform {
 namespace {
