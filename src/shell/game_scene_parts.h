@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/engine/object_ref.h"
+#include "shell/game_content.h"
+
+namespace volley {
+class GameManager;
+class Statistics;
+class LevelBar;
+class BoostShopController;
+class Player;
+class ShooterSpriteController;
+class SoundManager;
+}  // namespace volley
+
+namespace volley::platform {
+class World;
+}
+
+namespace volley::shell {
+
+// What the game scene's builders share: the scene's single-instance classes,
+// made first so that the battlefield and the interface can both wire into them.
+struct GameSceneParts {
+    platform::World& world;
+    const GameContent& content;
+    platform::Ref<GameManager> gameManager;
+    platform::Ref<Statistics> statistics;
+    platform::Ref<LevelBar> levelBar;
+    platform::Ref<BoostShopController> boostShop;
+    platform::Ref<Player> player;
+    platform::Ref<ShooterSpriteController> shooterSprites;
+    platform::Ref<SoundManager> sound;
+    // The interface canvas the heads-up display and the panels live on.
+    platform::ObjectRef canvas;
+};
+
+// The playfield: camera, background, walls, bottom zone, shooter, every
+// template the game clones (blocks, laser, ball, explosions, wave effects,
+// boss maps) and the world fields of GameManager and Player.
+void BuildBattlefield(GameSceneParts& parts);
+
+// The heads-up display and the panels: money, level bar, pause, menu,
+// rate-us, upgrade panel, level-up and game-over panels, tutorial message,
+// the boss bar and the minus-text layer, wired into the scene's classes.
+void BuildGameHud(GameSceneParts& parts);
+
+}  // namespace volley::shell
