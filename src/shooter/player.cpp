@@ -74,19 +74,16 @@ void Player::OnFrame() {
 void Player::Rotate() {
     const platform::PointerState& pointer = platform::Pointer::State();
     const float limit = static_cast<float>(NoSteerLimitPixels(platform::Pointer::Screen()));
-    const bool overInterface = platform::IsOverInterface(pointer.position);
-    if (!pointer.held || overInterface || pointer.position.y <= limit) {
+    // The first touch is the pointer here, so a touch landing on the
+    // interface is turned away by this test too.
+    if (!pointer.held || platform::IsOverInterface(pointer.position) || pointer.position.y <= limit) {
         ShowGuide(false);
         trajectoryTimer = 0;
         return;
     }
-    if (pointer.touchCount > 0 && pointer.firstTouchBegan) {
-        // The first frame of a touch counts no time; a touch that lands on
-        // the interface leaves everything as it was.
-        if (platform::IsOverInterface(pointer.position)) return;
-    } else {
-        trajectoryTimer += platform::Time::DeltaTime();
-    }
+    // The frame a touch lands counts no time.
+    const bool touchJustBegan = pointer.touchCount > 0 && pointer.firstTouchBegan;
+    if (!touchJustBegan) trajectoryTimer += platform::Time::DeltaTime();
     if (trajectoryTimer <= kSteerDelay || isBlockTapped) return;
     ShowGuide(true);
     AimAt(pointer.position);
