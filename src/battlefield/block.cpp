@@ -4,7 +4,6 @@
 
 #include "battlefield/damage_source.h"
 #include "battlefield/game_manager.h"
-#include "battlefield/tap_state.h"
 #include "battlefield/whole_number.h"
 #include "economy/level_bar.h"
 #include "economy/statistics.h"
@@ -15,6 +14,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "rewards/boost_shop_controller.h"
+#include "shooter/player.h"
 
 namespace volley {
 namespace {
@@ -152,7 +152,7 @@ void Block::OnLaserHit() {
 void Block::OnPress() {
     if (Gone() || Manager().isPaused) return;
     SetUpOnce();
-    TapState::SetBlockTapped(true);
+    SetBlockTapped(true);
     const DecimalValue tapDamage = Statistics::_instance->tapDamage;
     AddQuestProgressIfPresent(Level::Type::tapDamage, WholeInt32(tapDamage));
     // The pay is capped at five taps whether or not the booster runs; the
@@ -164,9 +164,13 @@ void Block::OnPress() {
     HitByBall(kHitPulse);
 }
 
-void Block::OnPointerLeave() { TapState::SetBlockTapped(false); }
+void Block::OnPointerLeave() { SetBlockTapped(false); }
 
-void Block::OnDestroy() { TapState::SetBlockTapped(false); }
+void Block::OnDestroy() { SetBlockTapped(false); }
+
+void Block::SetBlockTapped(bool tapped) {
+    if (Player::_instance) Player::_instance->isBlockTapped = tapped;
+}
 
 void Block::HitByBall(float scaleDif) {
     SetUpOnce();

@@ -62,6 +62,8 @@ private:
     platform::Routine Scale(float scaleDif);
     platform::Routine ScaleBack(float scaleDif);
 
+    // The live shooter holds its steering while a finger is on a block.
+    static void SetBlockTapped(bool tapped);
     // Set-up runs at the first frame, or earlier if a hit arrives first.
     void SetUpOnce();
     void TakeLooks();

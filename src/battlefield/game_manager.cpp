@@ -1,5 +1,8 @@
 #include "battlefield/game_manager.h"
 
+#include "shooter/player.h"
+#include "shooter/shooter_sprite_controller.h"
+
 #include <algorithm>
 
 #include "battlefield/block.h"
@@ -155,7 +158,7 @@ void GameManager::HalfLifeAllBlocks() {
 void GameManager::Pause(bool pause) {
     isPaused = pause;
     if (pause) {
-        if (onPause) onPause();
+        if (Player::_instance) Player::_instance->BallsReturn();
     } else {
         platform::Time::SetTimeScale(1);
     }
@@ -165,7 +168,13 @@ void GameManager::CheckForShooterSpriteChange() {
     dangerSignal = std::any_of(blocks.begin(), blocks.end(), [](const ObjectRef& entry) {
         return entry && entry->GetComponent<Block>() && entry->WorldPosition().y < kDangerHeight;
     });
-    if (onDangerSignal) onDangerSignal(dangerSignal);
+    if (!ShooterSpriteController::THIS) return;
+    ShooterSpriteController::THIS->ShooterSpriteChanger(dangerSignal ? 1 : 0);
+    if (dangerSignal) {
+        ShooterSpriteController::THIS->BoostPointerShow();
+    } else {
+        ShooterSpriteController::THIS->BoostPointerHide();
+    }
 }
 
 platform::Routine GameManager::FirstLaunch() {

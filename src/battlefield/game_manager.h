@@ -55,10 +55,6 @@ public:
 
     // Whether a listed block stood below the danger height this frame.
     bool dangerSignal = false;
-    // Where the shooter plugs in: the recall when the game pauses, and the
-    // shooter's picture and pointer marks, told the danger flag every frame.
-    std::function<void()> onPause;
-    std::function<void(bool danger)> onDangerSignal;
 
     static constexpr float kDangerHeight = -1.f;
     static constexpr float kNextWaveHeight = -5.f;

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "battlefield/game_manager.h"
-#include "battlefield/tap_state.h"
 #include "economy/statistics.h"
 #include "platform/engine/game_api.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -45,24 +44,11 @@ int32_t Player::NoSteerLimitPixels(platform::ScreenSize screen) {
 
 void Player::OnCreate() {
     _instance = Self<Player>();
-    // The blocks report a finger on them; the live shooter keeps the flag.
-    TapState::Listen([](bool tapped) {
-        if (Player::_instance) Player::_instance->isBlockTapped = tapped;
-    });
 }
 
 void Player::OnStart() {
     difference = {0, 1};
     ballPool.clear();
-    if (GameManager::_instance) {
-        GameManager::_instance->onPause = [] {
-            if (Player::_instance) Player::_instance->BallsReturn();
-        };
-    }
-}
-
-void Player::OnDestroy() {
-    if (_instance == Self<Player>()) TapState::Listen({});
 }
 
 void Player::OnFrame() {

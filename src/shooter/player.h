@@ -44,7 +44,6 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
-    void OnDestroy() override;
 
     void Rotate();
     void Shoot();

@@ -1,6 +1,5 @@
 #include "shooter/shooter_sprite_controller.h"
 
-#include "battlefield/game_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -11,17 +10,6 @@ void ShooterSpriteController::OnStart() {
     // one in the same scene stays unregistered.
     if (!THIS) THIS = Self<ShooterSpriteController>();
     ShooterSpriteChanger(0);
-    if (GameManager::_instance) {
-        GameManager::_instance->onDangerSignal = [](bool danger) {
-            if (!THIS) return;
-            THIS->ShooterSpriteChanger(danger ? 1 : 0);
-            if (danger) {
-                THIS->BoostPointerShow();
-            } else {
-                THIS->BoostPointerHide();
-            }
-        };
-    }
 }
 
 void ShooterSpriteController::ShooterSpriteChanger(int32_t id) {

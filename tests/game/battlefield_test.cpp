@@ -426,15 +426,12 @@ TEST_F(BattlefieldTest, AVanishedGroupHoldsBackWavesUntilTheListIsEmpty) {
 TEST_F(BattlefieldTest, DangerSignalRisesBelowMinusOne) {
     StartQuietScene();
     gm->isPaused = true;
-    std::vector<bool> told;
-    gm->onDangerSignal = [&](bool danger) { told.push_back(danger); };
     Ref<Block> block = MakeListedBlock(50, {0, -0.99f, 0});
     Frames(1);
     EXPECT_FALSE(gm->dangerSignal);
     block->Object().SetWorldPosition({0, -1.01f, 0});
     Frames(1);
     EXPECT_TRUE(gm->dangerSignal);
-    EXPECT_EQ(told, (std::vector<bool>{false, true}));
 
     // Only listed, live blocks count.
     std::erase(gm->blocks, block->ObjectHandle());
@@ -459,19 +456,14 @@ TEST_F(BattlefieldTest, BoostTimersRunOutAndKeepFalling) {
     EXPECT_NEAR(gm->tapBoostTime, -0.5f, 1e-4);
 }
 
-TEST_F(BattlefieldTest, PauseRecallsThroughTheShootersHookAndUnpauseRestoresTime) {
+TEST_F(BattlefieldTest, PauseWorksWithoutAShooterAndUnpauseRestoresTime) {
     StartQuietScene();
-    int recalls = 0;
     gm->Pause(true);
     EXPECT_TRUE(gm->isPaused) << "works without a shooter";
-    gm->onPause = [&] { ++recalls; };
-    gm->Pause(true);
-    EXPECT_EQ(recalls, 1);
     platform::Time::SetTimeScale(0);
     gm->Pause(false);
     EXPECT_FALSE(gm->isPaused);
     EXPECT_EQ(platform::Time::TimeScale(), 1.f);
-    EXPECT_EQ(recalls, 1);
 }
 
 TEST_F(BattlefieldTest, WavesStartAndTimersRunWhilePaused) {

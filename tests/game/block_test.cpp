@@ -6,10 +6,10 @@
 #include "battlefield/block.h"
 #include "battlefield/damage_source.h"
 #include "battlefield/game_manager.h"
-#include "battlefield/tap_state.h"
 #include "game_fixture.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
+#include "shooter/player.h"
 #include "platform/render/text_mesh.h"
 
 namespace volley {
@@ -42,6 +42,7 @@ protected:
     Ref<LevelBar> bar;
     Ref<BoostShopController> shop;
     Ref<GameManager> gm;
+    Ref<Player> player;
     ObjectRef hud;
 
     void SetUp() override {
@@ -51,14 +52,15 @@ protected:
             shop = MakeBoostShop({Level::Type::destroyBlock, Level::Type::laserDestroy, Level::Type::tapDamage,
                                   Level::Type::perfectWave});
             MakeManager();
+            // Only its flag matters here: a switched-off shooter neither aims nor fires.
+            player = world().CreateObject("Player")->AddComponent<Player>();
+            player->SetEnabled(false);
         });
         Frames(1);
         bar->allBlocksToUpgrade = 1000;  // no level-up in the middle of a test
         stats->ballDamage = 10;
         stats->tapDamage = 2;
-        TapState::SetBlockTapped(false);
     }
-    void TearDown() override { TapState::SetBlockTapped(false); }
 
     void MakeManager() {
         ObjectRef object = world().CreateObject("GameManager");
@@ -288,9 +290,9 @@ TEST_F(BlockTest, PressPaysUpToFiveTapsAndTheBoosterMultipliesOnlyTheDamage) {
         EXPECT_EQ(stats->money - money, DecimalValue(c.paid));
         EXPECT_EQ(block->hp, DecimalValue(c.hpAfter));
         EXPECT_EQ(QuestProgress(kTapDamage) - tapQuest, 2) << "the booster never enters the quest";
-        EXPECT_TRUE(TapState::IsBlockTapped());
+        EXPECT_TRUE(player->isBlockTapped);
         block->OnPointerLeave();
-        EXPECT_FALSE(TapState::IsBlockTapped());
+        EXPECT_FALSE(player->isBlockTapped);
     }
 }
 
@@ -302,7 +304,7 @@ TEST_F(BlockTest, PressWhilePausedIsIgnored) {
     EXPECT_EQ(block->hp, DecimalValue(100));
     EXPECT_EQ(stats->money, money);
     EXPECT_EQ(QuestProgress(kTapDamage), 0);
-    EXPECT_FALSE(TapState::IsBlockTapped());
+    EXPECT_FALSE(player->isBlockTapped);
 
     // Balls still hit while paused.
     block->OnContactBegin(Touch(MakeBall(10), "Ball"));
@@ -313,20 +315,10 @@ TEST_F(BlockTest, ATappedBlockThatGoesClearsTheTap) {
     Ref<Block> block = MakeBlock(4);
     gm->tapBoostTime = 30.f;
     block->OnPress();
-    EXPECT_TRUE(TapState::IsBlockTapped());
+    EXPECT_TRUE(player->isBlockTapped);
     Frames(1);
     EXPECT_FALSE(block);
-    EXPECT_FALSE(TapState::IsBlockTapped());
-}
-
-TEST_F(BlockTest, TapStateTellsItsListener) {
-    std::vector<bool> heard;
-    TapState::Listen([&](bool tapped) { heard.push_back(tapped); });
-    Ref<Block> block = MakeBlock(100);
-    block->OnPress();
-    block->OnPointerLeave();
-    TapState::Listen({});
-    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(player->isBlockTapped);
 }
 
 TEST_F(BlockTest, BoundaryLossCostsATenthOfTheBarUntilProgressIsNegative) {

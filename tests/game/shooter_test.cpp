@@ -5,7 +5,6 @@
 
 #include "battlefield/block.h"
 #include "battlefield/game_manager.h"
-#include "battlefield/tap_state.h"
 #include "game_fixture.h"
 #include "platform/engine/game_object.h"
 #include "platform/physics/circle_collider_2d.h"
@@ -51,7 +50,6 @@ protected:
     void SetUp() override {
         platform::Pointer::SetScreen({1080, 1920});
         platform::Pointer::Set({});
-        TapState::SetBlockTapped(false);
         Build([&] {
             testing::StatisticsRig rig = MakeStatistics();
             stats = rig.statistics;
@@ -73,7 +71,6 @@ protected:
     void TearDown() override {
         platform::Pointer::Set({});
         platform::Pointer::SetScreen({});
-        TapState::SetBlockTapped(false);
     }
 
     void MakeShooter() {
@@ -260,15 +257,13 @@ TEST_F(ShooterTest, PressesOverTheInterfaceNeverSteer) {
 TEST_F(ShooterTest, AFingerOnABlockHoldsTheAim) {
     HoldAt(PixelTowards(20), 10);
     ASSERT_TRUE(guide->ActiveSelf());
-    TapState::SetBlockTapped(true);
-    EXPECT_TRUE(player->isBlockTapped);
+    player->isBlockTapped = true;  // as a block does while pressed
     const Vec2 aim = player->difference;
     HoldAt(PixelTowards(-50), 20);
     EXPECT_EQ(player->difference, aim);
     EXPECT_TRUE(guide->ActiveSelf()) << "the guide is left as it was";
 
-    TapState::SetBlockTapped(false);
-    EXPECT_FALSE(player->isBlockTapped);
+    player->isBlockTapped = false;
     HoldAt(PixelTowards(-50));
     EXPECT_NEAR(shooter->WorldRotation(), -50.f, 0.05f);
 }
