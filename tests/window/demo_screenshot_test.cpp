@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "shell/demo_scene.h"
@@ -25,6 +27,11 @@ bool Near(Rgb pixel, Color expected, int tolerance) {
     auto channel = [](float c) { return int(std::lround(c * 255)); };
     return std::abs(pixel.r - channel(expected.r)) <= tolerance && std::abs(pixel.g - channel(expected.g)) <= tolerance &&
            std::abs(pixel.b - channel(expected.b)) <= tolerance;
+}
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::string Describe(Rgb pixel) {
@@ -58,7 +65,8 @@ protected:
                               " --screenshot '" + shot.string() + "' --data-dir '" + (folder / "data").string() + "'" +
                               (GetParam().headless ? " --headless" : "") + " 2>'" + (folder / "err.txt").string() + "'";
         const int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << "\nexit status " << status;
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << command << "\nexit status " << status << ", said:\n" << ReadText(folder / "err.txt");
         SDL_Surface* loaded = IMG_Load(shot.string().c_str());
         ASSERT_NE(loaded, nullptr) << IMG_GetError();
         image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -135,7 +135,6 @@ GameWindow::GameWindow(WindowOptions options) : options_(std::move(options)) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
     }
-    videoStarted_ = true;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                                options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
@@ -148,7 +147,6 @@ GameWindow::GameWindow(WindowOptions options) : options_(std::move(options)) {
         device_.emplace(RenderDevice::ForWindow(window_, /*vsync=*/false));
     } catch (...) {
         SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw;
     }
     Pointer::SetScreen(OutputSize());
@@ -157,7 +155,9 @@ GameWindow::GameWindow(WindowOptions options) : options_(std::move(options)) {
 GameWindow::~GameWindow() {
     device_.reset();  // the renderer goes before its window
     if (window_ != nullptr) SDL_DestroyWindow(window_);
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video system stays up until the process ends. Quitting it unloads
+    // the X libraries, and what they allocated for themselves then shows up as
+    // leaks that no sanitizer can trace back; a window is closed only at exit.
 }
 
 ScreenSize GameWindow::OutputSize() const {

@@ -64,7 +64,6 @@ private:
     std::optional<RenderDevice> device_;
     std::function<void(double)> onFrameEnd_;
     std::function<void()> onAway_;
-    bool videoStarted_ = false;
 };
 
 }  // namespace volley::platform
