@@ -1,0 +1,193 @@
+#include <string>
+
+#include "battlefield/boss_progression.h"
+#include "battlefield/game_manager.h"
+#include "economy/level_bar.h"
+#include "economy/scene_widgets.h"
+#include "economy/statistics.h"
+#include "platform/engine/game_object.h"
+#include "platform/render/picture_catalog.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_canvas.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "shell/floating_text.h"
+#include "shell/game_panels.h"
+#include "shell/game_scene_parts.h"
+#include "shell/hud_kit.h"
+#include "shell/upgrade_panel.h"
+#include "shooter/player.h"
+
+// The game screen's interface: money, level and the corner controls across
+// the top, the upgrade button in the bottom band where a press never steers,
+// the boss bar, the note of a lost block, and the panels over it all. Later
+// elements draw over earlier ones, so the panels come last.
+namespace volley::shell {
+namespace {
+
+using platform::Color;
+using platform::ObjectRef;
+using platform::Ref;
+using platform::UiPlace;
+using platform::Vec2;
+using namespace platform::ui_anchor;
+namespace names = platform::picture_names;
+
+constexpr float kLevelRowTop = -150;
+constexpr float kLevelRowHeight = 66;
+constexpr float kCaptionWidth = 270;
+constexpr float kMoneyWidth = 520;
+constexpr float kBossBarGap = 22;
+
+// Where the corner control `slot` sits (0 nearest the corner) on one side.
+UiPlace CornerSlot(Vec2 corner, int slot) {
+    const float step = hud::kCornerButton + 20;
+    const float x = hud::kCornerMargin + step * static_cast<float>(slot);
+    return UiPlace::At(corner, {corner.x > 0.5f ? -x : x, -hud::kCornerMargin},
+                       {hud::kCornerButton, hud::kCornerButton});
+}
+
+// The pause control: pauses the battlefield, then plays on; its icon and the
+// hint over the field say which.
+void BuildPauseControl(platform::UiBuilder& ui, ObjectRef band, ObjectRef canvas, const Ref<GameManager>& manager) {
+    ObjectRef hint = ui.Rect(canvas, UiPlace::Centre({900, 300}, {0, 120}), "PausedHint");
+    hud::Label(ui, hint, "PAUSED", UiPlace::Row(1, 0, 150), 120, {1, 1, 1, 0.6f});
+    hud::Label(ui, hint, "Tap play to go on", UiPlace::Row(0, 20, 70), 44, {1, 1, 1, 0.45f});
+    hint->SetActive(false);
+
+    ObjectRef button = hud::RoundIconButton(ui, band, CornerSlot(kTopLeft, 0), names::kIconPause, {});
+    button->SetName("Pause");
+    Ref<platform::UiImage> icon = button->GetComponentsInChildren<platform::UiImage>(true).at(1);
+    button->GetComponent<platform::UiButton>()->onClick = [manager, icon, hint] {
+        const bool pause = !manager->isPaused;
+        manager->Pause(pause);
+        icon->SetPicture(pause ? names::kIconPlay : names::kIconPause);
+        SetShown(hint, pause);
+    };
+}
+
+void BuildCornerControls(platform::UiBuilder& ui, ObjectRef band, ObjectRef canvas, const Ref<GameManager>& manager) {
+    BuildPauseControl(ui, band, canvas, manager);
+    hud::RoundIconButton(ui, band, CornerSlot(kTopLeft, 1), names::kIconMenu, [manager] { manager->GoToMenuScene(); })
+        ->SetName("Menu");
+
+    ObjectRef help = ui.Button(band, CornerSlot(kTopRight, 0), hud::kControl, [manager] { manager->OpenTutorial(); },
+                               names::kButtonRound);
+    help->SetName("Help");
+    hud::Label(ui, help, "?", UiPlace::Fill(), 64, Color::White());
+
+    ObjectRef rate = hud::RoundIconButton(ui, band, CornerSlot(kTopRight, 1), names::kIconStar,
+                                          [manager] { manager->RateGame(); }, hud::kControl, hud::kGold);
+    rate->SetName("RateUs");
+    manager->rateUsBtn = rate;
+}
+
+// The money total in full, with the short form in a pill beside it.
+void BuildMoney(platform::UiBuilder& ui, ObjectRef band, const Ref<Statistics>& statistics) {
+    ObjectRef money = ui.Rect(band, UiPlace::At(kTop, {0, -hud::kCornerMargin}, {kMoneyWidth, hud::kCornerButton}),
+                              "Money");
+    hud::Decoration(ui, money, UiPlace::At(kLeft, {0, 0}, {80, 80}), hud::kGold, names::kIconCoin);
+    statistics->moneyText = hud::Label(ui, money, "0", UiPlace::Span(kBottomLeft, kTopRight, {96, 0}, {176, 0}), 72,
+                                       Color::White(), platform::UiHAlign::Left);
+    statistics->moneyText->Object().SetName("MoneyText");
+    ObjectRef pill = hud::Decoration(ui, money, UiPlace::At(kRight, {0, 0}, {160, 72}), hud::kControl, names::kBar)
+                         ->ObjectHandle();
+    statistics->moneySuffixText = hud::Label(ui, pill, "0", UiPlace::Fill(10), 44, hud::kGold);
+    statistics->moneySuffixText->Object().SetName("MoneySuffixText");
+}
+
+// "LEVEL  n" and the bar of destroyed blocks with its "N / M".
+void BuildLevelRow(platform::UiBuilder& ui, ObjectRef band, const Ref<LevelBar>& levelBar) {
+    levelBar->lv1 = hud::Label(ui, band, "", UiPlace::At(kTopLeft, {36, kLevelRowTop}, {kCaptionWidth, kLevelRowHeight}),
+                               50, Color::White(), platform::UiHAlign::Left);
+    levelBar->lv1->Object().SetName("LevelCaption");
+    const float barWidth = 1080 - 2 * 36 - kCaptionWidth - 16;
+    platform::UiBar bar = ui.Bar(band, UiPlace::At(kTopRight, {-36, kLevelRowTop - 4}, {barWidth, kLevelRowHeight - 8}),
+                                 hud::kControl, hud::kProgress);
+    bar.root->SetName("LevelBar");
+    levelBar->fillImage = bar.fill;
+    levelBar->progress = hud::Label(ui, bar.root, "", UiPlace::Fill(8), 38, Color::White());
+    levelBar->progress->Object().SetName("Progress");
+    // The level bar waits while this is shown; the game never shows it.
+    ObjectRef waiting = ui.Rect(band, UiPlace::Fill(), "UpgradeButton");
+    waiting->SetActive(false);
+    levelBar->upgradeButton = waiting;
+}
+
+void BuildTopBand(platform::UiBuilder& ui, ObjectRef canvas, const GameSceneParts& parts) {
+    ObjectRef band = ui.Image(canvas, UiPlace::Row(1, 0, hud::kTopBandHeight), hud::kBand);
+    band->SetName("TopBand");
+    hud::Decoration(ui, band, UiPlace::Row(0, 0, 4), hud::kBandEdge, {});
+    BuildMoney(ui, band, parts.statistics);
+    BuildLevelRow(ui, band, parts.levelBar);
+    BuildCornerControls(ui, band, canvas, parts.gameManager);
+}
+
+// The band at the bottom where a press never steers: as tall as the
+// shooter's rule for this screen shape, holding the upgrade button.
+void BuildBottomBand(platform::UiBuilder& ui, ObjectRef canvas, const Ref<Statistics>& statistics) {
+    const float aspect = canvas->GetComponent<platform::UiCanvas>()->Screen().Aspect();
+    const float share = static_cast<float>(Player::NoSteerBandPercent(aspect)) / 100.f;
+    ObjectRef band = ui.Image(canvas, UiPlace::Span(kBottomLeft, {1, share}), hud::kBand);
+    band->SetName("BottomBand");
+    hud::Decoration(ui, band, UiPlace::Row(1, 0, 4), hud::kBandEdge, {});
+    hud::Label(ui, band, "HOLD ABOVE THIS LINE TO AIM", UiPlace::Row(1, -18, 46, 60), 32, {1, 1, 1, 0.4f});
+
+    ObjectRef open = ui.Button(band, UiPlace::Centre({640, 176}, {0, -6}), hud::kUpgradeCall,
+                               [statistics] { OpenUpgradePanel(statistics); });
+    open->SetName("OpenUpgrades");
+    hud::Decoration(ui, open, UiPlace::At(kLeft, {44, 0}, {104, 104}), Color::White(), names::kIconUpgrade);
+    hud::Label(ui, open, "UPGRADES", UiPlace::Span(kBottomLeft, kTopRight, {160, 30}, {44, 30}), 72, Color::White());
+}
+
+// The boss's hit points, under the top band while a boss wave is on.
+void BuildBossBar(platform::UiBuilder& ui, ObjectRef canvas, const Ref<GameManager>& manager) {
+    ObjectRef root = ui.Image(canvas, UiPlace::At(kTop, {0, -(hud::kTopBandHeight + kBossBarGap)}, {780, 88}),
+                              hud::kBand, names::kPanel);
+    root->SetName("BossBar");
+    root->GetComponent<platform::UiImage>()->raycastTarget = false;
+    hud::Label(ui, root, "BOSS", UiPlace::At(kLeft, {26, 0}, {140, 60}), 44, hud::kAlarm);
+    platform::UiBar bar = ui.Bar(root, UiPlace::At(kRight, {-26, 0}, {570, 40}), hud::kControl, hud::kAlarm, 1);
+    root->AddComponent<BossProgression>()->fillImage = bar.fill;
+    root->SetActive(false);
+    manager->bossProgress = root;
+}
+
+// The note shown where a lost block costs progress: the cost, as the block
+// reckons it, rising over the middle of the field.
+void BuildMinusText(platform::UiBuilder& ui, ObjectRef canvas, const Ref<GameManager>& manager,
+                    const Ref<LevelBar>& levelBar) {
+    ObjectRef layer = ui.Rect(canvas, UiPlace::Fill(), "MinusTextLayer");
+    Ref<platform::UiText> note = hud::Label(ui, layer, "-", UiPlace::Centre({420, 120}), 88, hud::kAlarm);
+    ObjectRef minus = note->ObjectHandle();
+    minus->SetName("MinusText");
+    minus->AddComponent<FloatingText>()->caption = [levelBar] {
+        return "-" + std::to_string(static_cast<int32_t>(static_cast<float>(levelBar->allBlocksToUpgrade) * 0.1f));
+    };
+    minus->SetActive(false);
+    manager->minusText = minus;
+}
+
+// Panels cover the field below the top band, so the money stays in sight while buying.
+ObjectRef BelowTopBand(platform::UiBuilder& ui, ObjectRef canvas) {
+    return ui.Rect(canvas, UiPlace::Span(kBottomLeft, kTopRight, {}, {0, hud::kTopBandHeight}), "BelowTopBand");
+}
+
+}  // namespace
+
+void BuildGameHud(GameSceneParts& parts) {
+    platform::UiBuilder ui(parts.world, platform::Pictures::Installed());
+    ObjectRef canvas = parts.canvas;
+    BuildMinusText(ui, canvas, parts.gameManager, parts.levelBar);
+    BuildBossBar(ui, canvas, parts.gameManager);
+    BuildBottomBand(ui, canvas, parts.statistics);
+    BuildTopBand(ui, canvas, parts);
+    BuildUpgradePanel(ui, BelowTopBand(ui, canvas), parts.statistics);
+    BuildOfflineIncomePanel(ui, canvas, parts.statistics, parts.levelBar);
+    BuildTutorialPanel(ui, canvas, parts.gameManager);
+    BuildLevelUpPanel(ui, canvas, parts.levelBar);
+    BuildGameOverPanel(ui, canvas, parts.levelBar);
+}
+
+}  // namespace volley::shell

@@ -1,0 +1,169 @@
+#include "shell/game_panels.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "battlefield/game_manager.h"
+#include "economy/level_bar.h"
+#include "economy/scene_widgets.h"
+#include "economy/statistics.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "shell/hud_kit.h"
+#include "shell/ui_pulse.h"
+
+namespace volley::shell {
+namespace {
+
+using platform::Color;
+using platform::ObjectRef;
+using platform::Ref;
+using platform::UiPlace;
+using platform::Vec2;
+using namespace platform::ui_anchor;
+namespace names = platform::picture_names;
+
+constexpr Vec2 kWideButton{500, 140};
+constexpr float kButtonFromBottom = 56;
+constexpr float kBadgeSize = 200;
+constexpr Color kAmber = Color::FromBytes(255, 196, 0);
+constexpr Color kAlarmText = Color::FromBytes(255, 120, 136);
+
+platform::UiCard MessageCard(platform::UiBuilder& ui, ObjectRef canvas, Vec2 size, const std::string& name,
+                             std::string title = {}) {
+    platform::UiCardStyle style;
+    style.size = size;
+    style.cardColor = hud::kCard;
+    style.dim = hud::kDim;
+    style.title = std::move(title);
+    style.titleSize = 80;
+    platform::UiCard card = ui.Card(canvas, style);
+    card.root->SetName(name);
+    return card;
+}
+
+// A place centred on the card's top edge, so a badge stands half out of it.
+UiPlace OnTopEdge(Vec2 size, float drop = 0) { return {kTop, kTop, kCentre, {0, -drop}, size}; }
+
+// A glow that breathes behind a badge; returned for the level bar to show.
+ObjectRef BreathingGlow(platform::UiBuilder& ui, ObjectRef card, Color color, float drop) {
+    Ref<platform::UiImage> glow = hud::Decoration(ui, card, OnTopEdge({460, 460}, drop), color, names::kGlow);
+    glow->Object().SetName("Glow");
+    auto pulse = glow->Object().AddComponent<UiPulse>();
+    pulse->swell = 0.1f;
+    pulse->glow = 0.4f;
+    return glow->ObjectHandle();
+}
+
+ObjectRef WideButton(platform::UiBuilder& ui, ObjectRef card, std::string caption, std::function<void()> onClick) {
+    return hud::CaptionButton(ui, card, UiPlace::At(kBottom, {0, kButtonFromBottom}, kWideButton), hud::kGo,
+                              std::move(caption), std::move(onClick));
+}
+
+// Hides a panel and its effect and lets time run again, as the level bar's
+// close buttons do.
+std::function<void()> ResumeAndHide(const Ref<LevelBar>& levelBar, ObjectRef panel, ObjectRef effect) {
+    return [levelBar, panel, effect] {
+        SetShown(panel, false);
+        SetShown(effect, false);
+        levelBar->SetTimeScaleBack();
+    };
+}
+
+}  // namespace
+
+void BuildLevelUpPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<LevelBar>& levelBar) {
+    platform::UiCard panel = MessageCard(ui, canvas, {860, 860}, "LevelUpPanel");
+    ObjectRef effect = BreathingGlow(ui, panel.card, {kAmber.r, kAmber.g, kAmber.b, 0.85f}, 10);
+    effect->SetName("LevelUpEffect");
+    hud::Decoration(ui, panel.card, OnTopEdge({kBadgeSize, kBadgeSize}, 10), hud::kGold, names::kIconStar);
+    hud::Label(ui, panel.card, "LEVEL UP!", UiPlace::Row(1, -150, 120, 60), 92, Color::White());
+    hud::Label(ui, panel.card, "Tougher waves, bigger rewards", UiPlace::Row(1, -280, 60, 60), 40, hud::kMuted);
+    hud::Decoration(ui, panel.card, UiPlace::At(kTop, {0, -380}, {96, 96}), hud::kGold, names::kIconCoin);
+    Ref<platform::UiText> bonus =
+        hud::Label(ui, panel.card, "", UiPlace::Row(1, -480, 130, 90), 116, hud::kGold);
+    bonus->Object().SetName("Bonus");
+    WideButton(ui, panel.card, "COLLECT", ResumeAndHide(levelBar, panel.root, effect));
+
+    panel.root->SetActive(false);
+    effect->SetActive(false);
+    levelBar->upgradePanel = panel.root;
+    levelBar->upgradeEffect = effect;
+    levelBar->upgradeBonus = bonus;
+}
+
+void BuildGameOverPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<LevelBar>& levelBar) {
+    platform::UiCard panel = MessageCard(ui, canvas, {860, 780}, "GameOverPanel");
+    ObjectRef effect = BreathingGlow(ui, panel.card, {hud::kAlarm.r, hud::kAlarm.g, hud::kAlarm.b, 0.8f}, 10);
+    effect->SetName("GameOverEffect");
+    ObjectRef badge =
+        hud::Decoration(ui, panel.card, OnTopEdge({kBadgeSize * 0.8f, kBadgeSize * 0.8f}, 10), hud::kAlarm,
+                        names::kButtonRound)
+            ->ObjectHandle();
+    hud::Label(ui, badge, "!", UiPlace::Fill(), 110, Color::White());
+    hud::Label(ui, panel.card, "GAME OVER", UiPlace::Row(1, -150, 120, 60), 92, kAlarmText);
+    Ref<platform::UiText> note = hud::Label(ui, panel.card, "Too many blocks got through.\nYour level and money are kept.",
+                                            UiPlace::Row(1, -290, 150, 70), 42, hud::kMuted);
+    note->wrap = true;
+    WideButton(ui, panel.card, "PLAY ON", ResumeAndHide(levelBar, panel.root, effect));
+
+    panel.root->SetActive(false);
+    effect->SetActive(false);
+    levelBar->gameOverPanel = panel.root;
+    levelBar->gameOverEffect = effect;
+}
+
+void BuildOfflineIncomePanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<Statistics>& statistics,
+                             const Ref<LevelBar>& levelBar) {
+    platform::UiCard panel = MessageCard(ui, canvas, {860, 760}, "OfflineIncomePanel", "WELCOME BACK!");
+    hud::Label(ui, panel.card, "While you were away you earned", UiPlace::Row(1, -170, 60, 60), 40, hud::kMuted);
+    hud::Decoration(ui, panel.card, UiPlace::At(kTop, {0, -260}, {96, 96}), hud::kGold, names::kIconCoin);
+    Ref<platform::UiText> income = hud::Label(ui, panel.card, "", UiPlace::Row(1, -360, 130, 90), 116, hud::kGold);
+    income->Object().SetName("OfflineIncome");
+    WideButton(ui, panel.card, "COLLECT", ResumeAndHide(levelBar, panel.root, {}));
+
+    panel.root->SetActive(false);
+    statistics->offlineIncomeText = income;
+}
+
+void BuildTutorialPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<GameManager>& gameManager) {
+    struct Step {
+        std::string_view picture;
+        Color badge;
+        std::string_view text;
+    };
+    static constexpr std::array<Step, 3> kSteps{{
+        {names::kShooter, Color::FromBytes(0, 229, 255),
+         "Hold your finger above the bottom band to aim. The shooter fires on its own."},
+        {names::kBlockSquare, Color::FromBytes(255, 64, 129), "Tap a block to hit it. Every hit pays."},
+        {names::kIconUpgrade, hud::kUpgradeCall, "Spend your money on upgrades to grow stronger."},
+    }};
+    constexpr float kStepHeight = 200;
+    constexpr float kFirstStep = -190;
+
+    platform::UiCard panel = MessageCard(ui, canvas, {940, 1100}, "TutorialMessage", "HOW TO PLAY");
+    for (size_t i = 0; i < kSteps.size(); ++i) {
+        const Step& step = kSteps[i];
+        ObjectRef row = ui.Rect(panel.card, UiPlace::Row(1, kFirstStep - kStepHeight * static_cast<float>(i),
+                                                         kStepHeight - 20, 50),
+                                "Step");
+        ObjectRef badge =
+            hud::Decoration(ui, row, UiPlace::At(kLeft, {0, 0}, {140, 140}), step.badge, names::kButtonRound)
+                ->ObjectHandle();
+        hud::Decoration(ui, badge, UiPlace::Fill(28), Color::White(), step.picture);
+        Ref<platform::UiText> text =
+            hud::Label(ui, row, std::string(step.text), UiPlace::Span(kBottomLeft, kTopRight, {175, 0}, {0, 0}), 44,
+                       Color::White(), platform::UiHAlign::Left);
+        text->wrap = true;
+    }
+    Ref<GameManager> manager = gameManager;
+    WideButton(ui, panel.card, "LET'S PLAY!", [manager] { manager->CloseTutorial(); });
+
+    panel.root->SetActive(false);
+    gameManager->tutorialMsg = panel.root;
+}
+
+}  // namespace volley::shell

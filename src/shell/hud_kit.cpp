@@ -1,0 +1,48 @@
+#include "shell/hud_kit.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+
+namespace volley::shell::hud {
+
+using platform::Color;
+using platform::ObjectRef;
+using platform::UiPlace;
+
+platform::Ref<platform::UiImage> Decoration(platform::UiBuilder& ui, ObjectRef parent, const UiPlace& place,
+                                            Color color, std::string_view picture) {
+    auto image = ui.Image(parent, place, color, picture)->GetComponent<platform::UiImage>();
+    image->raycastTarget = false;
+    return image;
+}
+
+platform::Ref<platform::UiText> Label(platform::UiBuilder& ui, ObjectRef parent, std::string text,
+                                      const UiPlace& place, float fontSize, Color color, platform::UiHAlign align) {
+    return ui.Text(parent, std::move(text), place, fontSize, color, align)->GetComponent<platform::UiText>();
+}
+
+ObjectRef RoundIconButton(platform::UiBuilder& ui, ObjectRef parent, const UiPlace& place, std::string_view icon,
+                          std::function<void()> onClick, Color color, Color iconColor) {
+    ObjectRef button = ui.Button(parent, place, color, std::move(onClick), platform::picture_names::kButtonRound);
+    // The icon fills about two thirds of the disc, as on a phone's own controls.
+    Decoration(ui, button, UiPlace::Fill(place.size.x * 0.17f), iconColor, icon)->Object().SetName("Icon");
+    return button;
+}
+
+ObjectRef CaptionButton(platform::UiBuilder& ui, ObjectRef parent, const UiPlace& place, Color color,
+                        std::string caption, std::function<void()> onClick) {
+    ObjectRef button = ui.Button(parent, place, color, std::move(onClick));
+    Label(ui, button, std::move(caption), UiPlace::Fill(place.size.y * 0.18f), place.size.y * 0.42f,
+          Color::White())
+        ->Object()
+        .SetName("Caption");
+    return button;
+}
+
+UiPlace RightOf(platform::Vec2 size, float gap) {
+    return {platform::ui_anchor::kRight, platform::ui_anchor::kRight, platform::ui_anchor::kLeft, {gap, 0}, size};
+}
+
+}  // namespace volley::shell::hud

@@ -1,0 +1,125 @@
+#include "shell/upgrade_panel.h"
+
+#include <array>
+#include <string_view>
+
+#include "economy/scene_widgets.h"
+#include "economy/statistics.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_text.h"
+#include "shell/hud_kit.h"
+
+namespace volley::shell {
+namespace {
+
+using platform::Color;
+using platform::ObjectRef;
+using platform::Ref;
+using platform::UiPlace;
+using platform::UiText;
+using namespace platform::ui_anchor;
+namespace names = platform::picture_names;
+
+// One row of the panel and the Statistics members it feeds.
+struct TrackRow {
+    std::string_view title;
+    std::string_view icon;
+    Color badge;
+    Ref<UiText> Statistics::*valueLabel;
+    Ref<UiText> Statistics::*priceLabel;
+    void (Statistics::*buy)();
+};
+
+// In the order a player weighs them: more balls, harder hits, then the rest.
+const std::array<TrackRow, 6> kRows{{
+    {"BALLS", names::kBallShaded, Color::FromBytes(0, 229, 255), &Statistics::maxBallPieces,
+     &Statistics::maxBallPrice, &Statistics::UpgradeMaxBallNum},
+    {"BALL DAMAGE", names::kIconBoost, Color::FromBytes(255, 64, 129), &Statistics::ballDamagePieces,
+     &Statistics::ballDamagePrice, &Statistics::UpgradeBallDamage},
+    {"TAP DAMAGE", names::kIconStar, Color::FromBytes(255, 145, 0), &Statistics::tapDamagePieces,
+     &Statistics::tapDamagePrice, &Statistics::UpgradeTapDamage},
+    {"BALL SPEED", names::kIconPlay, Color::FromBytes(0, 230, 118), &Statistics::ballSpeedPieces,
+     &Statistics::ballSpeedPrice, &Statistics::UpgradeBallSpeed},
+    {"OFFLINE INCOME", names::kIconCoin, Color::FromBytes(255, 196, 0), &Statistics::offlinePercentText,
+     &Statistics::offlinePrice, &Statistics::UpgradeOfflineIncome},
+    {"FIRE RATE", names::kShooter, Color::FromBytes(213, 0, 249), &Statistics::fireRatePieces,
+     &Statistics::fireRatePrice, &Statistics::UpgradeFireRate},
+}};
+
+// Card geometry, canvas units.
+constexpr float kCardWidth = 1000;
+constexpr float kHeaderHeight = 170;
+constexpr float kRowHeight = 140;
+constexpr float kRowGap = 14;
+constexpr float kRowMargin = 36;
+constexpr float kFooter = 40;
+constexpr float kCardHeight = kHeaderHeight + kRows.size() * kRowHeight + (kRows.size() - 1) * kRowGap + kFooter;
+
+constexpr float kTextLeft = 140;  // past the badge
+constexpr platform::Vec2 kBuyButton{330, 112};
+
+void BuildRow(platform::UiBuilder& ui, ObjectRef card, const TrackRow& row, size_t index,
+              const Ref<Statistics>& statistics) {
+    const float top = -(kHeaderHeight + static_cast<float>(index) * (kRowHeight + kRowGap));
+    ObjectRef band = ui.Image(card, UiPlace::Row(1, top, kRowHeight, kRowMargin), hud::kRow, names::kPanel);
+    band->SetName(std::string(row.title));
+    band->GetComponent<platform::UiImage>()->raycastTarget = false;
+
+    ObjectRef badge = hud::Decoration(ui, band, UiPlace::At(kLeft, {18, 0}, {104, 104}), row.badge,
+                                      names::kButtonRound)
+                          ->ObjectHandle();
+    hud::Decoration(ui, badge, UiPlace::Fill(20), Color::White(), row.icon);
+
+    hud::Label(ui, band, std::string(row.title), UiPlace::At(kTopLeft, {kTextLeft, -12}, {420, 50}), 36, hud::kMuted,
+               platform::UiHAlign::Left);
+    // Statistics finds the level label as the second text at or under the value label.
+    Ref<UiText> value = hud::Label(ui, band, "", UiPlace::At(kBottomLeft, {kTextLeft, 12}, {250, 72}), 58,
+                                   Color::White(), platform::UiHAlign::Left);
+    value->Object().SetName("Value");
+    Ref<UiText> level = hud::Label(ui, value->ObjectHandle(), "", hud::RightOf({150, 52}, 14), 36, hud::kMuted,
+                                   platform::UiHAlign::Left);
+    level->Object().SetName("Level");
+
+    // The price sits straight on the buy button, whose picture Statistics tints.
+    void (Statistics::*buy)() = row.buy;
+    ObjectRef button = ui.Button(band, UiPlace::At(kRight, {-14, 0}, kBuyButton), Color::Gray(),
+                                 [statistics, buy] { ((*statistics).*buy)(); });
+    button->SetName("Buy");
+    // A buy moves the money, so the other buttons show at once what it still buys.
+    button->GetComponent<platform::UiButton>()->AddListener([statistics] { statistics->UpgradeButtonDisableCheck(); });
+    Ref<UiText> price = hud::Label(ui, button, "", UiPlace::Fill(16), 54, Color::White());
+    price->Object().SetName("Price");
+
+    Statistics& s = *statistics;
+    s.*row.valueLabel = value;
+    s.*row.priceLabel = price;
+}
+
+}  // namespace
+
+ObjectRef BuildUpgradePanel(platform::UiBuilder& ui, ObjectRef area, const Ref<Statistics>& statistics) {
+    platform::UiCardStyle style;
+    style.size = {kCardWidth, kCardHeight};
+    style.cardColor = hud::kCard;
+    style.dim = hud::kDim;
+    style.title = "UPGRADES";
+    style.titleSize = 76;
+    style.onClose = [statistics] { CloseUpgradePanel(statistics); };
+    platform::UiCard panel = ui.Card(area, style);
+    panel.root->SetName("UpgradeHolder");
+    for (size_t i = 0; i < kRows.size(); ++i) BuildRow(ui, panel.card, kRows[i], i, statistics);
+    panel.root->SetActive(false);
+    statistics->upgradeHolder = panel.root;
+    return panel.root;
+}
+
+void OpenUpgradePanel(const Ref<Statistics>& statistics) {
+    SetShown(statistics->upgradeHolder, true);
+    statistics->UpgradeButtonDisableCheck();
+}
+
+void CloseUpgradePanel(const Ref<Statistics>& statistics) { SetShown(statistics->upgradeHolder, false); }
+
+}  // namespace volley::shell
