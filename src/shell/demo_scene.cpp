@@ -31,16 +31,16 @@ namespace names = picture_names;
 
 // --- Look ---------------------------------------------------------------
 
-constexpr Color kWallColor = demo_look::kWall;
-constexpr Color kTopBandColor = demo_look::kTopBand;
-constexpr Color kBarBackColor = demo_look::kBarBack;
+constexpr Color kWallColor = look::kWall;
+constexpr Color kTopBandColor = look::kTopBand;
+constexpr Color kBarBackColor = look::kBarBack;
 constexpr Color kBarFillColor = Color::FromBytes(64, 220, 255);
-constexpr Color kDangerColor{1.f, 0.32f, 0.42f, 0.55f};
-constexpr Color kShooterColor = Color::FromBytes(150, 225, 255);
-constexpr Color kBallColor = Color::FromBytes(235, 248, 255);
-constexpr Color kBallGlowColor{0.45f, 0.8f, 1.f, 0.35f};
-constexpr Color kGuideColor{1, 1, 1, 0.28f};
-constexpr Color kHintColor{1, 1, 1, 0.4f};
+constexpr Color kDangerColor = look::kDanger;
+constexpr Color kShooterColor = look::kShooter;
+constexpr Color kBallColor = look::kBall;
+constexpr Color kBallGlowColor = look::kBallGlow;
+constexpr Color kGuideColor = look::kGuideLine;
+constexpr Color kHintColor = look::kHint;
 constexpr Color kPauseDimColor{0.02f, 0.03f, 0.09f, 0.62f};
 constexpr std::array kBlockColors{
     Color::FromBytes(255, 64, 129), Color::FromBytes(255, 145, 0), Color::FromBytes(255, 214, 0),
@@ -52,14 +52,19 @@ Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-// Draw layers, back to front.
-enum Layer : int { kBackground = -100, kWalls = -10, kGuide = -5, kBlocks = 0, kLabels = 1, kBalls = 5, kSparks = 8 };
+using look::kBackground;
+using look::kBalls;
+using look::kBlocks;
+using look::kGuide;
+using look::kLabels;
+using look::kSparks;
+using look::kWalls;
 
 // --- Field geometry (world units) ----------------------------------------
 
 // The designed view is 5.625 units wide; the camera keeps that width and lets
 // the height follow the screen's shape.
-constexpr float kHalfWidth = 2.8125f;
+constexpr float kHalfWidth = look::kHalfWidth;
 constexpr float kWallWidth = 0.1f;
 constexpr float kCell = 1.f;
 constexpr float kBlockScale = 0.86f;
@@ -92,9 +97,8 @@ class DemoWave;
 // what a hit does to it.
 class DemoBlock : public Behaviour<DemoBlock> {
 public:
-    int maxHits = 5;
+    int baseHits = 5;  // hits it takes in the first wave
     int hitsLeft = 5;
-    bool wasHit = false;
     Color color = Color::White();
     Ref<DemoWave> wave;
     ObjectRef face;
@@ -103,7 +107,8 @@ public:
     ObjectRef sparkTemplate;
 
     void Hit(Vec2 where);
-    void Reset();
+    // Whole again, taking `extraHits` more than in the first wave.
+    void Reset(int extraHits);
     void ShowNumber() { label->text = std::to_string(hitsLeft); }
 
     void OnStart() override { ShowNumber(); }
@@ -140,7 +145,8 @@ private:
 class DemoWave : public Behaviour<DemoWave> {
 public:
     float startY = 0;
-    float sinkSpeed = 0.1f;  // world units a second
+    float sinkSpeed = 0.14f;  // world units a second
+    int extraHitsPerWave = 4;
     int number = 1;
     std::vector<Ref<DemoBlock>> blocks;
 
@@ -158,14 +164,8 @@ public:
         return int(std::count_if(blocks.begin(), blocks.end(),
                                  [](const Ref<DemoBlock>& b) { return b->Object().ActiveSelf(); }));
     }
-    float HitFraction() const {
-        if (blocks.empty()) return 0;
-        auto hit = std::count_if(blocks.begin(), blocks.end(), [](const Ref<DemoBlock>& b) { return b->wasHit; });
-        return float(hit) / float(blocks.size());
-    }
-    int HitCount() const {
-        return int(std::count_if(blocks.begin(), blocks.end(), [](const Ref<DemoBlock>& b) { return b->wasHit; }));
-    }
+    int Cleared() const { return int(blocks.size()) - BlocksLeft(); }
+    float ClearedFraction() const { return blocks.empty() ? 0.f : float(Cleared()) / float(blocks.size()); }
 
 private:
     void Respawn() {
@@ -173,14 +173,13 @@ private:
         ++number;
         Vec3 p = Object().LocalPosition();
         Object().SetLocalPosition({p.x, startY, p.z});
-        for (const Ref<DemoBlock>& block : blocks) block->Reset();
+        for (const Ref<DemoBlock>& block : blocks) block->Reset(extraHitsPerWave * (number - 1));
     }
     bool respawnAsked_ = false;
 };
 
 void DemoBlock::Hit(Vec2 where) {
     if (hitsLeft <= 0) return;
-    wasHit = true;
     --hitsLeft;
     flash_ = 1;
     if (hitsLeft > 0) {
@@ -192,9 +191,8 @@ void DemoBlock::Hit(Vec2 where) {
     Object().SetActive(false);
 }
 
-void DemoBlock::Reset() {
-    hitsLeft = maxHits;
-    wasHit = false;
+void DemoBlock::Reset(int extraHits) {
+    hitsLeft = baseHits + extraHits;
     flash_ = 0;
     Object().SetActive(true);
     ShowNumber();
@@ -283,7 +281,7 @@ private:
     float untilShot_ = 0;
 };
 
-// The top band: which wave, how much of it has been hit.
+// The top band: which wave, and how much of it is cleared.
 class DemoHud : public Behaviour<DemoHud> {
 public:
     Ref<DemoWave> wave;
@@ -292,8 +290,8 @@ public:
     Ref<UiText> waveLabel;
 
     void OnFrame() override {
-        fill->fillAmount = wave->HitFraction();
-        count->text = std::to_string(wave->HitCount()) + " / " + std::to_string(wave->blocks.size());
+        fill->fillAmount = wave->ClearedFraction();
+        count->text = std::to_string(wave->Cleared()) + " / " + std::to_string(wave->blocks.size());
         waveLabel->text = "WAVE " + std::to_string(wave->number);
     }
 };
@@ -351,7 +349,7 @@ void BuildCameraAndBackground(World& world, const FieldLayout& field) {
     cameraObject->SetLocalPosition({0, 0, -10});
     Ref<Camera2D> camera = cameraObject->AddComponent<Camera2D>();
     camera->orthographicSize = field.halfHeight;
-    camera->backgroundColor = demo_look::kFieldBottom;
+    camera->backgroundColor = look::kFieldBottom;
     // The background picture is 9:16; it covers the view at any shape.
     const float cover = std::max(2 * kHalfWidth * 16.f / 9.f, 2 * field.halfHeight) * 1.02f;
     MakeSprite(world, "Background", names::kBackgroundGrid, {0, 0, 5}, {cover, cover, 1}, Color::White(), kBackground);
@@ -431,7 +429,7 @@ Ref<DemoBlock> BuildBlock(World& world, ObjectRef group, char kind, int row, int
     label->sortingOrder = kLabels;
 
     Ref<DemoBlock> rules = block->AddComponent<DemoBlock>();
-    rules->maxHits = rules->hitsLeft = 3 + (row * 5 + column * 7) % 13;
+    rules->baseHits = rules->hitsLeft = 12 + (row * 5 + column * 7) % 23;
     rules->color = color;
     rules->wave = wave;
     rules->face = face;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/world.h"
 #include "platform/math_types.h"
+#include "shell/look.h"
 
 namespace volley::shell {
 
@@ -13,11 +14,10 @@ void BuildDemoScene(platform::World& world);
 
 // Colours of the showcase that screenshots are checked against.
 namespace demo_look {
-inline constexpr platform::Color kWall = platform::Color::FromBytes(44, 62, 124);
-inline constexpr platform::Color kTopBand = platform::Color::FromBytes(12, 19, 46);
-inline constexpr platform::Color kBarBack = platform::Color::FromBytes(30, 42, 88);
-// The field's deep navy at the bottom, which the background fades into.
-inline constexpr platform::Color kFieldBottom = platform::Color::FromBytes(8, 12, 32);
+inline constexpr platform::Color kWall = look::kWall;
+inline constexpr platform::Color kTopBand = look::kTopBand;
+inline constexpr platform::Color kBarBack = look::kBarBack;
+inline constexpr platform::Color kFieldBottom = look::kFieldBottom;
 }  // namespace demo_look
 
 }  // namespace volley::shell

@@ -21,6 +21,8 @@ struct ScreenCase {
     float halfWidth;  // world units seen either side of the centre at size 5
 };
 
+void PrintTo(const ScreenCase& shape, std::ostream* out) { *out << shape.screen.width << "x" << shape.screen.height; }
+
 class CameraScreens : public CameraTest, public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(CameraScreens, MapsCornersCentreAndBack) {
@@ -47,7 +49,10 @@ TEST_P(CameraScreens, MapsCornersCentreAndBack) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CameraScreens,
                          ::testing::Values(ScreenCase{{540, 960}, 2.8125f}, ScreenCase{{1080, 2340}, 540.f / 234.f},
-                                           ScreenCase{{1200, 1920}, 3.125f}));
+                                           ScreenCase{{1200, 1920}, 3.125f}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.screen.width) + "x" + std::to_string(info.param.screen.height);
+                         });
 
 TEST_F(CameraTest, DrawingViewPutsWorldYUpOnScreenYDown) {
     Ref<Camera2D> camera = MakeCamera({0, 0, -10});

@@ -43,6 +43,8 @@ struct ShotCase {
     bool headless;  // drawn in software, no display needed
 };
 
+void PrintTo(const ShotCase& shot, std::ostream* out) { *out << shot.name; }
+
 // Runs the real game binary on the demo scene for 120 frames and checks the
 // saved last frame where the demo draws known things.
 class DemoScreenshot : public ::testing::TestWithParam<ShotCase> {

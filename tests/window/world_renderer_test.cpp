@@ -15,10 +15,12 @@ namespace volley::platform {
 namespace {
 
 struct DrawCase {
-    const char* label;
+    const char* name;
     DrawKey first;
     DrawKey second;
 };
+
+void PrintTo(const DrawCase& drawCase, std::ostream* out) { *out << drawCase.name; }
 
 class DrawKeyOrder : public ::testing::TestWithParam<DrawCase> {};
 
@@ -29,10 +31,10 @@ TEST_P(DrawKeyOrder, DrawsFirstBeforeSecond) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, DrawKeyOrder,
-    ::testing::Values(DrawCase{"lower sorting order first, whatever the depth", {-1, -5, 9}, {0, 5, 1}},
-                      DrawCase{"farther (greater z) first", {0, 1, 9}, {0, 0, 1}},
-                      DrawCase{"same order and depth: made first", {0, 0, 1}, {0, 0, 2}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    ::testing::Values(DrawCase{"LowerSortingOrderFirstWhateverTheDepth", {-1, -5, 9}, {0, 5, 1}},
+                      DrawCase{"FartherGreaterZFirst", {0, 1, 9}, {0, 0, 1}},
+                      DrawCase{"SameOrderAndDepthMadeFirst", {0, 0, 1}, {0, 0, 2}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The engine and a 100 x 100 software target with a camera of size 5 at the
 // origin: 10 pixels a world unit, the world origin at pixel (50, 50).
