@@ -59,8 +59,10 @@ ObjectRef BreathingGlow(platform::UiBuilder& ui, ObjectRef card, Color color, fl
 }
 
 ObjectRef WideButton(platform::UiBuilder& ui, ObjectRef card, std::string caption, std::function<void()> onClick) {
-    return hud::CaptionButton(ui, card, UiPlace::At(kBottom, {0, kButtonFromBottom}, kWideButton), hud::kGo,
-                              std::move(caption), std::move(onClick));
+    ObjectRef button = hud::CaptionButton(ui, card, UiPlace::At(kBottom, {0, kButtonFromBottom}, kWideButton),
+                                          hud::kGo, std::move(caption), std::move(onClick));
+    button->SetName("Continue");
+    return button;
 }
 
 // Hides a panel and its effect and lets time run again, as the level bar's

@@ -1,0 +1,484 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battlefield/block.h"
+#include "battlefield/boss_progression.h"
+#include "battlefield/game_manager.h"
+#include "foundations/saved_keys.h"
+#include "game/game_fixture.h"
+#include "platform/engine/game_object.h"
+#include "platform/input/pointer_state.h"
+#include "platform/link_opener.h"
+#include "platform/physics/circle_collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/render/line_drawer.h"
+#include "platform/render/picture_catalog.h"
+#include "platform/render/render_device.h"
+#include "platform/render/sdl_resources.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_rect.h"
+#include "render/standard_pictures.h"
+#include "shell/floating_text.h"
+#include "shell/game_scene_parts.h"
+#include "shooter/ball.h"
+#include "shooter/laser.h"
+#include "shooter/player.h"
+
+namespace volley::platform {
+inline void PrintTo(const ScreenSize& s, std::ostream* out) { *out << s.width << " x " << s.height; }
+}  // namespace volley::platform
+
+namespace volley::shell {
+namespace {
+
+using platform::Color;
+using platform::ObjectRef;
+using platform::PointerState;
+using platform::Ref;
+using platform::ScreenSize;
+using platform::UiText;
+using platform::Vec2;
+
+// The game scene's classes as the scene makes them, a few block templates so
+// waves can enter, a shooter with a ball template, and the heads-up display
+// built over them on a phone screen. Presses go through the pointer at the
+// buttons' screen positions, as a finger would make them.
+class GameHudTest : public testing::GameTest {
+protected:
+    ScreenSize screen{540, 960};
+    GameContent content;
+    Ref<Statistics> stats;
+    Ref<LevelBar> bar;
+    Ref<GameManager> gm;
+    Ref<Player> player;
+    ObjectRef canvas;
+
+    ~GameHudTest() override {
+        platform::Pointer::Set({});
+        platform::Pointer::SetScreen({});
+    }
+
+    // A returning player has "FIRST_LAUNCH" stored, so no tutorial holds the waves.
+    void StartScene(bool returning = true) {
+        if (returning) store.SetInt(SavedKeys::FIRST_LAUNCH, 1);
+        platform::Pointer::SetScreen(screen);
+        platform::Pointer::Set({});
+        Build([&] {
+            stats = world().CreateObject("Statistics")->AddComponent<Statistics>();
+            bar = world().CreateObject("LevelBar")->AddComponent<LevelBar>();
+            auto shop = world().CreateObject("BoostShop")->AddComponent<BoostShopController>();
+            MakeManager();
+            MakeShooter();
+            canvas = world().CreateObject("Interface");
+            canvas->AddComponent<platform::UiCanvas>();
+            GameSceneParts parts{world(), content, gm, stats, bar, shop, player, {}, {}, canvas};
+            BuildGameHud(parts);
+        });
+        Frames(1);
+    }
+
+    void MakeManager() {
+        gm = world().CreateObject("GameManager")->AddComponent<GameManager>();
+        gm->colors = {Color{1, 0, 0, 1}};
+        gm->fadeColors = {Color{0.4f, 0, 0, 1}};
+        gm->blockColorSprites = {"block_square"};
+        gm->blockFadeColorSprites = {"block_square_faded"};
+        gm->triangleColorSprites = {"block_triangle"};
+        gm->triangleFadeColorSprites = {"block_triangle_faded"};
+        gm->blocksToSpawn = {MakeBlockTemplate("Common"), MakeBlockTemplate("Rare")};
+        gm->laser = MakeLaserTemplate();
+        gm->bgs = {"background_grid", "background_dots"};
+        gm->bg = world().CreateObject("Background");
+        gm->bg->AddComponent<platform::SpriteRenderer>();
+        gm->androidRateUsLink = "https://example.org/volley";
+    }
+
+    Ref<Block> MakeBlockTemplate(const std::string& name) {
+        ObjectRef object = world().CreateObject(name, world().TemplateRoot());
+        object->SetTag("Block");
+        auto block = object->AddComponent<Block>();
+        block->blockType = BlockType::SquareBlock;
+        object->AddComponent<platform::SpriteRenderer>();
+        world().CreateObject("HpText", object)->AddComponent<platform::TextMesh>();
+        block->sp = world().CreateObject("Glow", object)->AddComponent<platform::SpriteRenderer>();
+        return block;
+    }
+
+    ObjectRef MakeLaserTemplate() {
+        ObjectRef object = world().CreateObject("Laser", world().TemplateRoot());
+        auto laser = object->AddComponent<Laser>();
+        laser->sp1 = object->AddComponent<platform::SpriteRenderer>();
+        laser->lineRenderer = object->AddComponent<platform::LineDrawer>();
+        laser->collider = world().CreateObject("HitZone", object);
+        laser->collider->SetTag("Merge");
+        return object;
+    }
+
+    void MakeShooter() {
+        ObjectRef shooter = world().CreateObject("Shooter");
+        shooter->SetWorldPosition({0, -1.8f, 0});
+        player = shooter->AddComponent<Player>();
+        player->fireTransform = world().CreateObject("Muzzle", shooter);
+        player->trajectories = world().CreateObject("Trajectories", shooter);
+        player->trajectories->SetActive(false);
+        ObjectRef ball = world().CreateObject("Ball", world().TemplateRoot());
+        ball->SetTag("Ball");
+        ball->SetActive(false);
+        ball->AddComponent<platform::Rigidbody2D>()->SetGravityScale(0);
+        ball->AddComponent<platform::CircleCollider2D>();
+        ball->AddComponent<platform::SpriteRenderer>();
+        auto behaviour = ball->AddComponent<Ball>();
+        behaviour->trail = world().CreateObject("Trail", ball);
+        behaviour->trailBooster = world().CreateObject("TrailBooster", ball);
+        behaviour->ballSkinSprites = {{"ball", Color::White()}};
+        player->ballTemplate = ball;
+    }
+
+    // The element of that name under `root` (the whole interface when empty), shown or not.
+    ObjectRef Find(const std::string& name, ObjectRef root = {}) {
+        if (!root) root = canvas;
+        for (const auto& rect : root->GetComponentsInChildren<platform::UiRect>(true)) {
+            if (rect->Object().Name() == name) return rect->ObjectHandle();
+        }
+        ADD_FAILURE() << "no element named " << name;
+        return {};
+    }
+    ObjectRef BuyButton(const std::string& row) { return Find("Buy", Find(row)); }
+
+    // A finger down on the element's centre for one frame, up the next.
+    void Tap(ObjectRef element) {
+        const Vec2 at = platform::InterfaceScreenBoxOf(*element).Centre();
+        platform::Pointer::Set({.held = true, .position = at, .pressedThisFrame = true});
+        Frames(1);
+        platform::Pointer::Set({.held = false, .position = at, .releasedThisFrame = true});
+        Frames(1);
+        platform::Pointer::Set({.position = at});
+    }
+
+    static bool Shown(ObjectRef object) { return object && object->ActiveInHierarchy(); }
+
+    Ref<Block> ListedBlock(int64_t hp) {
+        ObjectRef piece = platform::Instantiate(gm->blocksToSpawn[0]->ObjectHandle());
+        piece->SetWorldPosition({0, 3, 0});
+        auto block = piece->GetComponent<Block>();
+        block->hp = DecimalValue(hp);
+        gm->blocks.push_back(piece);
+        Frames(1);
+        return block;
+    }
+};
+
+TEST_F(GameHudTest, TheBottomBandButtonOpensTheUpgradePanelAndItsCloseButtonHidesIt) {
+    store.SetString(SavedKeys::MONEY, "1000");
+    StartScene();
+    ObjectRef holder = stats->upgradeHolder;
+    ASSERT_TRUE(holder);
+    EXPECT_FALSE(Shown(holder));
+
+    // A hidden panel takes no presses: its buy button's place is just field.
+    const Vec2 buyPlace = platform::InterfaceScreenBoxOf(*BuyButton("BALL DAMAGE")).Centre();
+    platform::Pointer::Set({.held = true, .position = buyPlace, .pressedThisFrame = true});
+    Frames(1);
+    platform::Pointer::Set({.position = buyPlace, .releasedThisFrame = true});
+    Frames(1);
+    EXPECT_EQ(stats->damageLevel, 0);
+
+    Tap(Find("OpenUpgrades"));
+    EXPECT_TRUE(Shown(holder));
+    Tap(Find("Close", holder));
+    EXPECT_FALSE(Shown(holder));
+    EXPECT_EQ(stats->money, DecimalValue(1000)) << "opening and closing costs nothing";
+}
+
+struct BuyCase {
+    std::string row;
+    std::string_view key;
+    int64_t price;
+    int32_t Statistics::*level;
+    std::string nextPrice;
+};
+
+class BuyAtExactPrice : public GameHudTest, public ::testing::WithParamInterface<BuyCase> {};
+
+TEST_P(BuyAtExactPrice, SpendsEverythingRaisesTheTrackAndStoresBoth) {
+    const BuyCase& c = GetParam();
+    store.SetString(SavedKeys::MONEY, std::to_string(c.price));
+    StartScene();
+    Tap(Find("OpenUpgrades"));
+    Tap(BuyButton(c.row));
+
+    EXPECT_EQ(stats->money, DecimalValue::Zero);
+    EXPECT_EQ((*stats).*c.level, 1);
+    EXPECT_EQ(StoredInt(c.key), 1);
+    EXPECT_EQ(StoredText(SavedKeys::MONEY), "0");
+    EXPECT_EQ(Find("Price", BuyButton(c.row))->GetComponent<UiText>()->text, c.nextPrice);
+    EXPECT_EQ(Find("Level", Find(c.row))->GetComponent<UiText>()->text, "1 lv");
+    EXPECT_EQ(stats->moneyText->text, "0");
+
+    // Nothing left to spend: a second press changes nothing.
+    Tap(BuyButton(c.row));
+    EXPECT_EQ((*stats).*c.level, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRow, BuyAtExactPrice,
+    ::testing::Values(BuyCase{"BALLS", SavedKeys::MAX_BALL_NUM, 30, &Statistics::maxBallNumLevel, "240"},
+                      BuyCase{"BALL DAMAGE", SavedKeys::BALL_DAMAGE, 150, &Statistics::damageLevel, "1.20K"},
+                      BuyCase{"TAP DAMAGE", SavedKeys::TAP_DAMAGE, 50, &Statistics::tapDamageLevel, "225"},
+                      BuyCase{"BALL SPEED", SavedKeys::BALL_SPEED, 500, &Statistics::ballSpeedLevel, "8.00K"},
+                      BuyCase{"OFFLINE INCOME", SavedKeys::OFFLINE, 750, &Statistics::offlineLevel, "48.0K"},
+                      BuyCase{"FIRE RATE", SavedKeys::FIRE_RATE, 50, &Statistics::fireRateLevel, "800"}),
+    [](const auto& info) {
+        std::string name = info.param.row;
+        std::erase(name, ' ');
+        return name;
+    });
+
+struct ColourCase {
+    std::string row;
+    int64_t price;
+    Color atEquality;
+};
+
+class ButtonColours : public GameHudTest, public ::testing::WithParamInterface<ColourCase> {};
+
+// Ball damage counts a price equal to the total as affordable; the other five do not.
+TEST_P(ButtonColours, FollowTheMoneyEveryHalfSecondWhileThePanelIsOpen) {
+    const ColourCase& c = GetParam();
+    store.SetString(SavedKeys::MONEY, std::to_string(c.price));
+    StartScene();
+    Tap(Find("OpenUpgrades"));
+    RunSeconds(0.5);
+    auto background = BuyButton(c.row)->GetComponent<platform::UiImage>();
+    EXPECT_EQ(background->color, c.atEquality);
+
+    stats->AddMoney(DecimalValue(1));
+    RunSeconds(0.5);
+    EXPECT_EQ(background->color, Color::Orange()) << "one more coin buys it";
+    stats->AddMoney(DecimalValue(-2));
+    RunSeconds(0.5);
+    EXPECT_EQ(background->color, Color::Gray()) << "one coin short";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRow, ButtonColours,
+                         ::testing::Values(ColourCase{"BALLS", 30, Color::Gray()},
+                                           ColourCase{"BALL DAMAGE", 150, Color::Orange()},
+                                           ColourCase{"TAP DAMAGE", 50, Color::Gray()},
+                                           ColourCase{"BALL SPEED", 500, Color::Gray()},
+                                           ColourCase{"OFFLINE INCOME", 750, Color::Gray()},
+                                           ColourCase{"FIRE RATE", 50, Color::Gray()}),
+                         [](const auto& info) {
+                             std::string name = info.param.row;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+TEST_F(GameHudTest, ClosingTheTutorialLetsTheFirstWaveInAndTheHelpControlBringsItBack) {
+    StartScene(/*returning=*/false);
+    ObjectRef tutorial = gm->tutorialMsg;
+    EXPECT_TRUE(Shown(tutorial));
+    Frames(30);
+    EXPECT_EQ(gm->waveNum, 0) << "the first wave waits for the tutorial";
+
+    Tap(Find("Continue", tutorial));
+    EXPECT_FALSE(Shown(tutorial));
+    Frames(1);
+    EXPECT_EQ(gm->waveNum, 1);
+    EXPECT_FALSE(gm->blocks.empty());
+
+    Tap(Find("Help"));
+    EXPECT_TRUE(Shown(tutorial));
+    Tap(Find("Continue", tutorial));
+    EXPECT_FALSE(Shown(tutorial));
+}
+
+TEST_F(GameHudTest, PauseStopsFiringAndBlockPressesUntilTheSameControlPlaysOn) {
+    StartScene();
+    Ref<Block> block = ListedBlock(50);
+    ObjectRef pause = Find("Pause");
+    auto icon = Find("Icon", pause)->GetComponent<platform::UiImage>();
+    ObjectRef hint = Find("PausedHint");
+    EXPECT_FALSE(Shown(hint));
+
+    Tap(pause);
+    EXPECT_TRUE(gm->isPaused);
+    EXPECT_EQ(icon->pictureName, "icon_play");
+    EXPECT_TRUE(Shown(hint));
+    RunSeconds(1.5);
+    EXPECT_EQ(player->ballsInGame, 0) << "no shot while paused";
+    block->OnPress();
+    EXPECT_EQ(block->hp, DecimalValue(50)) << "presses on blocks are ignored";
+
+    Tap(pause);
+    EXPECT_FALSE(gm->isPaused);
+    EXPECT_EQ(icon->pictureName, "icon_pause");
+    EXPECT_FALSE(Shown(hint));
+    RunSeconds(0.6);
+    EXPECT_GE(player->ballsInGame, 1) << "fires again";
+    block->OnPress();
+    EXPECT_EQ(block->hp, DecimalValue(49));
+}
+
+TEST_F(GameHudTest, CornerControlsRateTheGameAndGoBackToTheMenu) {
+    std::vector<std::string> opened;
+    platform::ScopedLinkLauncher launcher([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    engine.Scenes().Register("Menu", [](platform::World&) {});
+    StartScene();
+    EXPECT_TRUE(Shown(gm->rateUsBtn));
+
+    Tap(Find("RateUs"));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/volley"});
+    EXPECT_EQ(StoredInt(SavedKeys::IS_GAME_RATED), 1);
+
+    Tap(Find("Menu"));
+    EXPECT_EQ(engine.Scenes().ActiveScene(), "Menu");
+}
+
+struct PanelCase {
+    std::string name;
+    int32_t destroyedBlocks;  // set to trigger the panel
+    ObjectRef LevelBar::*panel;
+    ObjectRef LevelBar::*effect;
+};
+
+class PanelThatFreezes : public GameHudTest, public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(PanelThatFreezes, ItsButtonHidesItAndLetsTimeRunAgain) {
+    const PanelCase& c = GetParam();
+    StartScene();
+    bar->destroyedBlocks = c.destroyedBlocks;
+    Frames(1);
+    ObjectRef panel = (*bar).*c.panel;
+    ObjectRef effect = (*bar).*c.effect;
+    ASSERT_TRUE(Shown(panel));
+    EXPECT_TRUE(Shown(effect));
+    EXPECT_EQ(platform::Time::TimeScale(), 0);
+
+    Frames(30);
+    EXPECT_EQ(platform::Time::TimeScale(), 0) << "frozen until the player closes it";
+    Tap(Find("Continue", panel));
+    EXPECT_FALSE(Shown(panel));
+    EXPECT_FALSE(Shown(effect));
+    EXPECT_EQ(platform::Time::TimeScale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelBarPanels, PanelThatFreezes,
+                         ::testing::Values(PanelCase{"LevelUp", 110, &LevelBar::upgradePanel, &LevelBar::upgradeEffect},
+                                           PanelCase{"GameOver", -1, &LevelBar::gameOverPanel,
+                                                     &LevelBar::gameOverEffect}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(GameHudTest, LevelUpShowsTheBonusInShortForm) {
+    StartScene();
+    bar->destroyedBlocks = 110;
+    Frames(1);
+    EXPECT_EQ(bar->upgradeBonus->text, "3.40K");
+    EXPECT_TRUE(Shown(bar->upgradeBonus->ObjectHandle()));
+}
+
+TEST_F(GameHudTest, ALostBlockShowsItsCostRisingAndTheNoteGoesAfterASecond) {
+    StartScene();
+    Ref<Block> block = ListedBlock(50);
+    bar->destroyedBlocks = 50;
+    EXPECT_FALSE(gm->minusText->ActiveSelf()) << "the template stays hidden";
+    ObjectRef layer = gm->minusText->Parent();
+
+    platform::Contact boundary;
+    boundary.otherTag = "Boundary";
+    block->OnZoneEnter(boundary);
+    Frames(1);
+    std::vector<ObjectRef> notes;
+    for (const ObjectRef& child : layer->Children()) {
+        if (child != gm->minusText && child->ActiveSelf()) notes.push_back(child);
+    }
+    ASSERT_EQ(notes.size(), 1u);
+    ObjectRef note = notes[0];
+    EXPECT_EQ(note->GetComponent<UiText>()->text, "-11") << "a tenth of the 110 blocks of level 1";
+    const float startY = note->LocalPosition().y;
+    EXPECT_GE(startY, 140);
+    Frames(20);
+    EXPECT_GT(note->LocalPosition().y, startY + 20);
+    EXPECT_EQ(note->GetComponent<UiText>()->color.a, 1.f) << "readable at first";
+    Frames(28);
+    EXPECT_LT(note->GetComponent<UiText>()->color.a, 0.7f) << "fading by the end";
+    RunSeconds(0.3);
+    EXPECT_FALSE(note) << "gone after its second";
+    EXPECT_TRUE(gm->minusText) << "the template stays";
+}
+
+TEST_F(GameHudTest, BossBarAppearsOnlyWhileABossWaveIsOn) {
+    StartScene();
+    ObjectRef boss = gm->bossProgress;
+    ASSERT_TRUE(boss);
+    EXPECT_FALSE(Shown(boss));
+    EXPECT_TRUE(boss->GetComponent<BossProgression>()->fillImage);
+}
+
+// Every label of the display, filled by the game's classes, at two phone shapes.
+class LabelsFit : public GameHudTest, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    void SetUp() override { screen = GetParam(); }
+
+    // Draws the interface in software, as a screenshot does.
+    void Draw() {
+        platform::SurfacePtr target = platform::MakeRgbaSurface(screen.width, screen.height);
+        platform::RenderDevice device = platform::RenderDevice::ForSurface(target.get());
+        canvas->GetComponent<platform::UiCanvas>()->Draw(device, &platform::testing::StandardPictures());
+    }
+};
+
+TEST_P(LabelsFit, EveryLabelShowsItsTextInsideItsBox) {
+    store.SetString(SavedKeys::MONEY, "1234567");
+    StartScene();
+    Tap(Find("OpenUpgrades"));
+    bar->upgradeBonus->text = "3.40K";
+    stats->offlineIncomeText->text = "12.5K";
+    ObjectRef offlinePanel = stats->offlineIncomeText->Object().Parent()->Parent();
+    for (ObjectRef panel : {bar->upgradePanel, bar->gameOverPanel, gm->tutorialMsg, offlinePanel}) {
+        panel->SetActive(true);
+    }
+    Draw();
+
+    EXPECT_EQ(stats->moneyText->text, "1.234.567");
+    EXPECT_EQ(stats->moneySuffixText->text, "1.23M");
+    EXPECT_EQ(bar->lv1->text, "LEVEL  1");
+    EXPECT_EQ(bar->progress->text, "0 / 110");
+    const std::vector<std::pair<Ref<UiText>, std::string>> prices{
+        {stats->maxBallPrice, "30"},   {stats->ballDamagePrice, "150"}, {stats->tapDamagePrice, "50"},
+        {stats->ballSpeedPrice, "500"}, {stats->offlinePrice, "750"},    {stats->fireRatePrice, "50"}};
+    for (const auto& [label, text] : prices) EXPECT_EQ(label->text, text);
+    EXPECT_EQ(stats->ballSpeedPieces->text, "6.5 m/s");
+    for (const char* row : {"BALLS", "BALL DAMAGE", "TAP DAMAGE", "BALL SPEED", "OFFLINE INCOME", "FIRE RATE"}) {
+        EXPECT_EQ(Find("Level", Find(row))->GetComponent<UiText>()->text, "0 lv") << row;
+    }
+
+    // Readable on a small phone: no label shrinks below about 14 px at 540 across.
+    const int legible = screen.width * 14 / 540;
+    int checked = 0;
+    for (const auto& label : canvas->GetComponentsInChildren<UiText>()) {
+        if (label->text.empty()) continue;
+        const platform::UiBox box = platform::InterfaceScreenBoxOf(label->Object());
+        const platform::TextFit& fit = label->LastFit();
+        SCOPED_TRACE(label->Object().Name() + " \"" + label->text + "\"");
+        EXPECT_LE(fit.size.x, box.Width() + 1);
+        EXPECT_LE(fit.size.y, box.Height() + 1);
+        EXPECT_GE(fit.pixelSize, legible);
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, LabelsFit, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 2340}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace volley::shell
