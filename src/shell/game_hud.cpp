@@ -144,7 +144,7 @@ void BuildBottomBand(platform::UiBuilder& ui, ObjectRef canvas, const Ref<Statis
 // The boss's hit points, under the top band while a boss wave is on.
 void BuildBossBar(platform::UiBuilder& ui, ObjectRef canvas, const Ref<GameManager>& manager) {
     ObjectRef root = ui.Image(canvas, UiPlace::At(kTop, {0, -(hud::kTopBandHeight + kBossBarGap)}, {780, 88}),
-                              hud::kBand, names::kPanel);
+                              hud::kRow, names::kPanel);
     root->SetName("BossBar");
     root->GetComponent<platform::UiImage>()->raycastTarget = false;
     hud::Label(ui, root, "BOSS", UiPlace::At(kLeft, {26, 0}, {140, 60}), 44, hud::kAlarm);

@@ -98,7 +98,7 @@ void BuildLevelUpPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<Leve
 }
 
 void BuildGameOverPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<LevelBar>& levelBar) {
-    platform::UiCard panel = MessageCard(ui, canvas, {860, 780}, "GameOverPanel");
+    platform::UiCard panel = MessageCard(ui, canvas, {880, 700}, "GameOverPanel");
     ObjectRef effect = BreathingGlow(ui, panel.card, {hud::kAlarm.r, hud::kAlarm.g, hud::kAlarm.b, 0.8f}, 10);
     effect->SetName("GameOverEffect");
     ObjectRef badge =
@@ -107,8 +107,8 @@ void BuildGameOverPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<Lev
             ->ObjectHandle();
     hud::Label(ui, badge, "!", UiPlace::Fill(), 110, Color::White());
     hud::Label(ui, panel.card, "GAME OVER", UiPlace::Row(1, -150, 120, 60), 92, kAlarmText);
-    Ref<platform::UiText> note = hud::Label(ui, panel.card, "Too many blocks got through.\nYour level and money are kept.",
-                                            UiPlace::Row(1, -290, 150, 70), 42, hud::kMuted);
+    Ref<platform::UiText> note = hud::Label(ui, panel.card, "Too many blocks got through.\nLevel and money are kept.",
+                                            UiPlace::Row(1, -285, 130, 50), 42, hud::kMuted);
     note->wrap = true;
     WideButton(ui, panel.card, "PLAY ON", ResumeAndHide(levelBar, panel.root, effect));
 
@@ -146,7 +146,7 @@ void BuildTutorialPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<Gam
     constexpr float kStepHeight = 200;
     constexpr float kFirstStep = -190;
 
-    platform::UiCard panel = MessageCard(ui, canvas, {940, 1100}, "TutorialMessage", "HOW TO PLAY");
+    platform::UiCard panel = MessageCard(ui, canvas, {940, 1020}, "TutorialMessage", "HOW TO PLAY");
     for (size_t i = 0; i < kSteps.size(); ++i) {
         const Step& step = kSteps[i];
         ObjectRef row = ui.Rect(panel.card, UiPlace::Row(1, kFirstStep - kStepHeight * static_cast<float>(i),

@@ -20,9 +20,11 @@ inline constexpr platform::Color kBandEdge = demo_look::kWall;
 inline constexpr platform::Color kControl = demo_look::kBarBack;
 inline constexpr platform::Color kCard = platform::Color::FromBytes(30, 40, 84);
 inline constexpr platform::Color kRow = platform::Color::FromBytes(42, 56, 112);
+// Dark text for buttons whose colour the game sets (orange and gray both carry it).
+inline constexpr platform::Color kInk = platform::Color::FromBytes(22, 28, 62);
 inline constexpr platform::Color kMuted = platform::Color::FromBytes(158, 174, 224);
 inline constexpr platform::Color kGold = platform::Color::FromBytes(255, 206, 84);
-inline constexpr platform::Color kProgress = platform::Color::FromBytes(64, 220, 255);
+inline constexpr platform::Color kProgress = platform::Color::FromBytes(0, 156, 222);
 inline constexpr platform::Color kGo = platform::Color::FromBytes(46, 204, 113);
 inline constexpr platform::Color kAlarm = platform::Color::FromBytes(255, 72, 96);
 inline constexpr platform::Color kUpgradeCall = platform::Color::FromBytes(92, 108, 255);

@@ -89,7 +89,7 @@ void BuildRow(platform::UiBuilder& ui, ObjectRef card, const TrackRow& row, size
     button->SetName("Buy");
     // A buy moves the money, so the other buttons show at once what it still buys.
     button->GetComponent<platform::UiButton>()->AddListener([statistics] { statistics->UpgradeButtonDisableCheck(); });
-    Ref<UiText> price = hud::Label(ui, button, "", UiPlace::Fill(16), 54, Color::White());
+    Ref<UiText> price = hud::Label(ui, button, "", UiPlace::Fill(16), 56, hud::kInk);
     price->Object().SetName("Price");
 
     Statistics& s = *statistics;
