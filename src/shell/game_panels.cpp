@@ -139,7 +139,7 @@ void BuildTutorialPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<Gam
     };
     static constexpr std::array<Step, 3> kSteps{{
         {names::kShooter, Color::FromBytes(0, 229, 255),
-         "Hold your finger above the bottom band to aim. The shooter fires on its own."},
+         "Hold your finger on the field above the shooter to aim. It fires on its own."},
         {names::kBlockSquare, Color::FromBytes(255, 64, 129), "Tap a block to hit it. Every hit pays."},
         {names::kIconUpgrade, hud::kUpgradeCall, "Spend your money on upgrades to grow stronger."},
     }};
