@@ -33,6 +33,11 @@ struct GameSceneParts {
     platform::Ref<SoundManager> sound;
     // The interface canvas the heads-up display and the panels live on.
     platform::ObjectRef canvas;
+    // Where the playfield meets the bottom band, set by BuildBattlefield: the
+    // floor line under the shooter, in canvas units up from the bottom edge
+    // of the canvas. Balls and lost blocks leave the field there; a band
+    // below it hides nothing of the field.
+    float floorCanvasHeight = 0;
 };
 
 // The playfield: camera, background, walls, bottom zone, shooter, every
