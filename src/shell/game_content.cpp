@@ -1,6 +1,8 @@
 #include "shell/game_content.h"
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -46,6 +48,13 @@ public:
             Fail(path, "expected a number from " + Plain(low) + " to " + Plain(high));
         }
         return number;
+    }
+
+    int32_t Whole(const json& value, const std::string& path, int32_t low, int32_t high) const {
+        if (!value.is_number_integer() || value.get<int64_t>() < low || value.get<int64_t>() > high) {
+            Fail(path, "expected a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+        }
+        return value.get<int32_t>();
     }
 
     platform::Color Colour(const json& value, const std::string& path) const {
@@ -100,6 +109,10 @@ std::vector<BlockTemplateContent> ReadTemplates(const Reader& r, const json& roo
         const json& coloring = r.Field(list[i], "coloring", path);
         if (!coloring.is_boolean()) r.Fail(path + ".coloring", "expected true or false");
         block.coloring = coloring.get<bool>();
+        if (list[i].is_object() && list[i].contains("rotation")) {
+            block.rotation = r.Whole(list[i]["rotation"], path + ".rotation", 0, 270);
+            if (block.rotation % 90 != 0) r.Fail(path + ".rotation", "expected 0, 90, 180 or 270");
+        }
         templates.push_back(block);
     }
     return templates;
@@ -124,6 +137,83 @@ std::vector<BallSkinContent> ReadSkins(const Reader& r, const json& root) {
     return skins;
 }
 
+// The boss cells of a map must fill one rectangle: the boss is one piece.
+void CheckBossRectangle(const Reader& r, const std::vector<std::string>& rows, const std::string& path) {
+    size_t top = rows.size(), bottom = 0, left = kWaveGridColumns, right = 0, cells = 0;
+    for (size_t y = 0; y < rows.size(); ++y) {
+        for (size_t x = 0; x < rows[y].size(); ++x) {
+            if (rows[y][x] != 'B') continue;
+            top = std::min(top, y), bottom = std::max(bottom, y);
+            left = std::min(left, x), right = std::max(right, x);
+            ++cells;
+        }
+    }
+    if (cells == 0) r.Fail(path, "expected a boss: at least one B cell");
+    if (cells != (bottom - top + 1) * (right - left + 1)) r.Fail(path, "the B cells must fill one rectangle");
+}
+
+std::vector<BossMapContent> ReadBossMaps(const Reader& r, const json& root) {
+    std::vector<BossMapContent> maps;
+    const json& list = r.List(r.Field(root, "bossMaps", ""), "bossMaps", 1);
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::string path = Reader::At("bossMaps", i);
+        BossMapContent map;
+        map.name = r.Text(r.Field(list[i], "name", path), path + ".name");
+        map.multiplier = r.Whole(r.Field(list[i], "multiplier", path), path + ".multiplier", 1, 1000);
+        map.bossColor = r.Colour(r.Field(list[i], "bossColor", path), path + ".bossColor");
+        const json& rows = r.List(r.Field(list[i], "rows", path), path + ".rows", 1);
+        if (rows.size() > kWaveGridRows) {
+            r.Fail(path + ".rows", "expected at most " + std::to_string(kWaveGridRows) + " rows");
+        }
+        for (size_t y = 0; y < rows.size(); ++y) {
+            std::string rowPath = Reader::At(path + ".rows", y);
+            std::string row = r.Text(rows[y], rowPath);
+            if (row.size() != kWaveGridColumns || row.find_first_not_of("STEB.") != std::string::npos) {
+                r.Fail(rowPath, "expected " + std::to_string(kWaveGridColumns) + " cells, each one of S T E B .");
+            }
+            map.rows.push_back(row);
+        }
+        CheckBossRectangle(r, map.rows, path + ".rows");
+        maps.push_back(map);
+    }
+    return maps;
+}
+
+const std::map<std::string, Level::Type>& QuestTypes() {
+    static const std::map<std::string, Level::Type> types{
+        {"destroyBlock", Level::Type::destroyBlock}, {"completeLevel", Level::Type::completeLevel},
+        {"tapDamage", Level::Type::tapDamage},       {"useBoosters", Level::Type::useBoosters},
+        {"laserDestroy", Level::Type::laserDestroy}, {"destroyBoss", Level::Type::destroyBoss},
+        {"tapLevel", Level::Type::tapLevel},         {"perfectWave", Level::Type::perfectWave},
+        {"fireRateLevel", Level::Type::fireRateLevel},
+    };
+    return types;
+}
+
+std::vector<QuestContent> ReadQuests(const Reader& r, const json& root) {
+    std::vector<QuestContent> quests;
+    std::set<int32_t> ids;
+    const json& list = r.List(r.Field(root, "quests", ""), "quests", 1);
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::string path = Reader::At("quests", i);
+        QuestContent quest;
+        quest.id = r.Whole(r.Field(list[i], "id", path), path + ".id", 0, 9999);
+        if (!ids.insert(quest.id).second) r.Fail(path + ".id", "the id " + std::to_string(quest.id) + " is used twice");
+        std::string type = r.Text(r.Field(list[i], "type", path), path + ".type");
+        auto known = QuestTypes().find(type);
+        if (known == QuestTypes().end()) {
+            std::string names;
+            for (const auto& [name, value] : QuestTypes()) names += (names.empty() ? "" : ", ") + name;
+            r.Fail(path + ".type", "expected one of " + names);
+        }
+        quest.type = known->second;
+        quest.levelToUnlock = r.Whole(r.Field(list[i], "levelToUnlock", path), path + ".levelToUnlock", 0, 100000);
+        quest.goal = r.Whole(r.Field(list[i], "goal", path), path + ".goal", 1, 1000000000);
+        quests.push_back(quest);
+    }
+    return quests;
+}
+
 }  // namespace
 
 GameContent ParseGameContent(const std::string& text, const std::string& fileName) {
@@ -143,6 +233,8 @@ GameContent ParseGameContent(const std::string& text, const std::string& fileNam
     content.blockPalette = ReadPalette(r, root);
     content.blockTemplates = ReadTemplates(r, root);
     content.ballSkins = ReadSkins(r, root);
+    content.bossMaps = ReadBossMaps(r, root);
+    content.quests = ReadQuests(r, root);
     return content;
 }
 

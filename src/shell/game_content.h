@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/math_types.h"
+#include "rewards/level.h"
 
 namespace volley::shell {
 
@@ -26,6 +27,24 @@ struct BlockTemplateContent {
     std::string shape;                // "square", "triangle", "triangle_equilateral"
     std::array<float, 3> fontSizes;   // below 10, below 100, from 100 (world units)
     bool coloring = true;
+    int32_t rotation = 0;             // degrees counter-clockwise, a multiple of 90
+};
+
+// A hand-made boss wave: rows of the 8-column wave grid from the top, one
+// character a cell: S a square, T a right triangle, E an equilateral
+// triangle, B the boss (its cells fill one rectangle), . empty.
+struct BossMapContent {
+    std::string name;
+    int32_t multiplier = 1;  // the boss's hit points are multiplied by it
+    platform::Color bossColor;
+    std::vector<std::string> rows;
+};
+
+struct QuestContent {
+    int32_t id = 0;
+    Level::Type type = Level::Type::destroyBlock;
+    int32_t levelToUnlock = 0;
+    int32_t goal = 1;
 };
 
 struct BallSkinContent {
@@ -41,7 +60,12 @@ struct GameContent {
     std::vector<BlockColor> blockPalette;
     std::vector<BlockTemplateContent> blockTemplates;
     std::vector<BallSkinContent> ballSkins;
+    std::vector<BossMapContent> bossMaps;
+    std::vector<QuestContent> quests;
 };
+
+inline constexpr size_t kWaveGridColumns = 8;
+inline constexpr size_t kWaveGridRows = 7;
 
 GameContent LoadGameContent(const std::filesystem::path& file);
 GameContent ParseGameContent(const std::string& text, const std::string& fileName);

@@ -13,6 +13,8 @@ TEST(GameContent, TheShippedFileLoads) {
     EXPECT_FALSE(content.blockPalette.empty());
     EXPECT_EQ(content.ballSkins.front().id, 0);
     EXPECT_EQ(content.storeLink.rfind("https://", 0), 0u);
+    EXPECT_GE(content.bossMaps.size(), 3u);
+    EXPECT_FALSE(content.quests.empty());
 }
 
 std::string Valid() {
@@ -20,7 +22,11 @@ std::string Valid() {
       "blockPalette": [{"color": "#FF0000", "fade": "#400000"}],
       "blockTemplates": [{"shape": "square", "fontSizes": [0.6, 0.5, 0.4], "coloring": true},
                          {"shape": "triangle", "fontSizes": [0.5, 0.4, 0.3], "coloring": false}],
-      "ballSkins": [{"id": 0, "picture": "ball", "color": "#FFFFFF"}]})";
+      "ballSkins": [{"id": 0, "picture": "ball", "color": "#FFFFFF"}],
+      "bossMaps": [{"name": "keep", "multiplier": 10, "bossColor": "#FFD35C",
+                    "rows": ["SS.BB.SS", "ST.BB.ES"]}],
+      "quests": [{"id": 0, "type": "destroyBlock", "levelToUnlock": 1, "goal": 100},
+                 {"id": 1, "type": "perfectWave", "levelToUnlock": 2, "goal": 5}]})";
 }
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
@@ -34,6 +40,17 @@ TEST(GameContent, ParsesFieldsAndColours) {
     EXPECT_FLOAT_EQ(content.blockPalette[0].fade.r, 64.f / 255.f);
     EXPECT_FALSE(content.blockTemplates[1].coloring);
     EXPECT_FLOAT_EQ(content.blockTemplates[0].fontSizes[2], 0.4f);
+    EXPECT_EQ(content.blockTemplates[0].rotation, 0);
+    ASSERT_EQ(content.bossMaps.size(), 1u);
+    EXPECT_EQ(content.bossMaps[0].multiplier, 10);
+    EXPECT_EQ(content.bossMaps[0].rows[1], "ST.BB.ES");
+    ASSERT_EQ(content.quests.size(), 2u);
+    EXPECT_EQ(content.quests[1].type, Level::Type::perfectWave);
+    EXPECT_EQ(content.quests[1].levelToUnlock, 2);
+    EXPECT_EQ(content.quests[1].goal, 5);
+    GameContent turned = ParseGameContent(
+        Replace(Valid(), R"("coloring": false)", R"("coloring": false, "rotation": 90)"), "game.json");
+    EXPECT_EQ(turned.blockTemplates[1].rotation, 90);
 }
 
 TEST(GameContent, BadFilesNameTheFileAndTheField) {
@@ -46,6 +63,21 @@ TEST(GameContent, BadFilesNameTheFileAndTheField) {
         {Replace(Valid(), "[0.5, 0.4, 0.3]", "[0.5, 0.4]"), "game.json: blockTemplates[1].fontSizes: expected at least 3"},
         {Replace(Valid(), R"("id": 0)", R"("id": 3)"), "game.json: ballSkins: skin 0"},
         {Replace(Valid(), R"("coloring": false)", R"("coloring": 1)"), "game.json: blockTemplates[1].coloring:"},
+        {Replace(Valid(), R"("coloring": false)", R"("coloring": false, "rotation": 45)"),
+         "game.json: blockTemplates[1].rotation: expected 0, 90"},
+        {Replace(Valid(), R"("multiplier": 10)", R"("multiplier": 0)"),
+         "game.json: bossMaps[0].multiplier: expected a whole number from 1"},
+        {Replace(Valid(), R"("ST.BB.ES")", R"("ST.BB.E")"), "game.json: bossMaps[0].rows[1]: expected 8 cells"},
+        {Replace(Valid(), R"("ST.BB.ES")", R"("ST.BX.ES")"), "game.json: bossMaps[0].rows[1]: expected 8 cells"},
+        {Replace(Valid(), R"("ST.BB.ES")", R"("ST.B..ES")"), "game.json: bossMaps[0].rows: the B cells must fill"},
+        {Replace(Replace(Valid(), R"("SS.BB.SS")", R"("SS....SS")"), R"("ST.BB.ES")", R"("ST....ES")"),
+         "game.json: bossMaps[0].rows: expected a boss"},
+        {Replace(Valid(), R"("bossColor": "#FFD35C")", R"("bossColor": "gold")"), "game.json: bossMaps[0].bossColor:"},
+        {Replace(Valid(), R"("type": "perfectWave")", R"("type": "perfect")"),
+         "game.json: quests[1].type: expected one of"},
+        {Replace(Valid(), R"("id": 1, "type")", R"("id": 0, "type")"), "game.json: quests[1].id: the id 0 is used twice"},
+        {Replace(Valid(), R"("goal": 5)", R"("goal": 0)"), "game.json: quests[1].goal:"},
+        {Replace(Valid(), R"("levelToUnlock": 2, )", ""), "game.json: quests[1].levelToUnlock: missing"},
     };
     for (const auto& [text, message] : cases) {
         try {
