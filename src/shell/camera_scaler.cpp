@@ -1,0 +1,29 @@
+#include "shell/camera_scaler.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/render/camera_2d.h"
+#include "shell/screen_fitting.h"
+
+namespace volley::shell {
+
+void CameraScaler::OnStart() {
+    platform::Ref<platform::Camera2D> camera = platform::Camera2D::Main();
+    if (!camera) return;
+    platform::GameObject& holder = camera->Object();
+    CameraPos = holder.WorldPosition();
+    // Whatever the scene placed, the designed view is this one.
+    defaultWidth = look::kHalfWidth;
+    defaultHeight = look::kDesignedHalfHeight;
+    const float aspect = camera->Aspect();
+    const float edge = static_cast<float>(adaptPosition);
+    if (maintainWidth) {
+        camera->orthographicSize = WidthKeepingCameraSize(aspect, defaultWidth);
+        holder.SetWorldPosition(
+            {CameraPos.x, CameraPos.y + (defaultHeight - camera->orthographicSize) * edge, CameraPos.z});
+        return;
+    }
+    const float halfWidth = camera->orthographicSize * aspect;
+    holder.SetWorldPosition({CameraPos.x + (defaultWidth - halfWidth) * edge, CameraPos.y, CameraPos.z});
+}
+
+}  // namespace volley::shell

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine/component.h"
+#include "platform/math_types.h"
+
+namespace volley::shell {
+
+// Fits the main camera to the screen on its first frame: it keeps the
+// designed width (or the camera's own height) and lets the other side follow
+// the screen's shape. adaptPosition picks the edge that stays in place: 1 the
+// top (or right), -1 the bottom (or left), 0 the centre.
+class CameraScaler : public platform::Behaviour<CameraScaler> {
+public:
+    bool maintainWidth = true;
+    int32_t adaptPosition = 0;
+    float defaultWidth = 2.8125f;
+    float defaultHeight = 5.f;
+    platform::Vec3 CameraPos;
+
+    void OnStart() override;
+};
+
+}  // namespace volley::shell
