@@ -1,14 +1,28 @@
 #include "shell/scene_catalog.h"
 
+#include <memory>
+
+#include "platform/asset_folder.h"
 #include "shell/demo_scene.h"
+#include "shell/game_content.h"
+#include "shell/game_scene.h"
+#include "shell/game_state_dump.h"
+#include "shell/menu_scene.h"
 
 namespace volley::shell {
 
-void RegisterScenes(platform::SceneDirector& scenes) { scenes.Register("Demo", BuildDemoScene); }
+void RegisterScenes(platform::SceneDirector& scenes) {
+    // Read once, here: a bad file stops the start with its message.
+    auto content = std::make_shared<const GameContent>(LoadGameContent(platform::AssetFolder() / "content" / "game.json"));
+    scenes.Register("Menu", BuildMenuScene);
+    scenes.Register("Game", [content](platform::World& world) { BuildGameScene(world, *content); });
+    scenes.Register("Demo", BuildDemoScene);
+}
 
-std::string DefaultSceneName() { return "Demo"; }
+std::string DefaultSceneName() { return "Menu"; }
 
 nlohmann::json DumpState(platform::Engine& engine) {
+    if (engine.Scenes().ActiveScene() == "Game") return GameStateDump(engine);
     return {
         {"scene", engine.Scenes().ActiveScene()},
         {"frame", engine.Clock().FrameCount()},

@@ -1,0 +1,75 @@
+#include "shell/game_scene.h"
+
+#include <string>
+
+#include "battlefield/game_manager.h"
+#include "economy/level_bar.h"
+#include "economy/statistics.h"
+#include "platform/render/picture_catalog.h"
+#include "platform/ui/ui_builder.h"
+#include "rewards/boost_shop_controller.h"
+#include "rewards/level.h"
+#include "shell/game_scene_parts.h"
+#include "shooter/player.h"
+#include "shooter/shooter_sprite_controller.h"
+#include "shooter/sound_manager.h"
+
+namespace volley::shell {
+namespace {
+
+using namespace platform;
+
+SoundOutput& GameSoundOutput() {
+    static SoundOutput output;
+    return output;
+}
+
+template <class T>
+Ref<T> SingleInstance(World& world, std::string name) {
+    return world.CreateObject(std::move(name))->AddComponent<T>();
+}
+
+// The quest list: one entry per quest of the content file.
+Ref<BoostShopController> BuildBoostShop(World& world, const GameContent& content) {
+    Ref<BoostShopController> shop = SingleInstance<BoostShopController>(world, "BoostShop");
+    for (const QuestContent& quest : content.quests) {
+        Ref<Level> entry = world.CreateObject("Quest " + std::to_string(quest.id), shop->ObjectHandle())
+                               ->AddComponent<Level>();
+        entry->id = quest.id;
+        entry->levelToUnlock = quest.levelToUnlock;
+        entry->allProgression = quest.goal;
+        entry->type = quest.type;
+        shop->levels.push_back(entry);
+    }
+    return shop;
+}
+
+}  // namespace
+
+void SetGameSoundOutput(SoundOutput output) { GameSoundOutput() = std::move(output); }
+
+void BuildGameScene(World& world, const GameContent& content) {
+    Ref<GameManager> manager = SingleInstance<GameManager>(world, "GameManager");
+    Ref<Statistics> statistics = SingleInstance<Statistics>(world, "Statistics");
+    Ref<LevelBar> levelBar = SingleInstance<LevelBar>(world, "LevelBar");
+    Ref<BoostShopController> boostShop = BuildBoostShop(world, content);
+    ObjectRef shooter = world.CreateObject("Shooter");
+    Ref<Player> player = shooter->AddComponent<Player>();
+    Ref<ShooterSpriteController> shooterSprites = shooter->AddComponent<ShooterSpriteController>();
+    Ref<SoundManager> sound = SingleInstance<SoundManager>(world, "SoundManager");
+    sound->output = GameSoundOutput();
+    GameSceneParts parts{.world = world,
+                         .content = content,
+                         .gameManager = manager,
+                         .statistics = statistics,
+                         .levelBar = levelBar,
+                         .boostShop = boostShop,
+                         .player = player,
+                         .shooterSprites = shooterSprites,
+                         .sound = sound,
+                         .canvas = UiBuilder(world, Pictures::Installed()).Canvas("Game Interface")};
+    BuildBattlefield(parts);
+    BuildGameHud(parts);
+}
+
+}  // namespace volley::shell

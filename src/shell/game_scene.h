@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/engine/world.h"
+#include "shell/game_content.h"
+
+namespace volley::platform {
+class SoundClip;
+}  // namespace volley::platform
+
+namespace volley::shell {
+
+// The game scene "Game": the scene's single-instance classes first, then the
+// battlefield and the heads-up display wired into them.
+void BuildGameScene(platform::World& world, const GameContent& content);
+
+// Where the game scene's sounds go from its next build on: the app's audio
+// device in a window run. Without one (headless runs, tests) they are dropped.
+using SoundOutput = std::function<void(const platform::SoundClip&)>;
+void SetGameSoundOutput(SoundOutput output);
+
+}  // namespace volley::shell

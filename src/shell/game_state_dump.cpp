@@ -1,0 +1,87 @@
+#include "shell/game_state_dump.h"
+
+#include "battlefield/game_manager.h"
+#include "economy/level_bar.h"
+#include "economy/statistics.h"
+#include "foundations/number_format.h"
+#include "platform/ui/ui_text.h"
+#include "shooter/player.h"
+
+namespace volley::shell {
+namespace {
+
+using nlohmann::json;
+
+// What a money label shows; the label pair's own rule when the scene has none.
+std::string LabelText(const platform::Ref<platform::UiText>& label, const std::string& otherwise) {
+    return label ? label->text : otherwise;
+}
+
+void AddMoney(json& state, const Statistics& s) {
+    const MoneyLabels labels = MoneyLabelsFor(s.money);
+    state["money"] = s.money.ToString();
+    state["moneyText"] = LabelText(s.moneyText, labels.full);
+    state["moneySuffixText"] = LabelText(s.moneySuffixText, labels.shortForm);
+}
+
+void AddTracks(json& state, const Statistics& s) {
+    state["blockSpeed"] = s.blockSpeed;
+    state["maxBallNum"] = s.maxBallNum;
+    state["ballDamage"] = s.ballDamage.ToString();
+    state["tapDamage"] = s.tapDamage.ToString();
+    state["ballSpeed"] = s.ballSpeed;
+    state["fireRate"] = s.fireRate;
+    state["offlinePercent"] = s.offlinePercent;
+    state["maxBallNumLevel"] = s.maxBallNumLevel;
+    state["damageLevel"] = s.damageLevel;
+    state["tapDamageLevel"] = s.tapDamageLevel;
+    state["ballSpeedLevel"] = s.ballSpeedLevel;
+    state["offlineLevel"] = s.offlineLevel;
+    state["fireRateLevel"] = s.fireRateLevel;
+    state["priceBallNum"] = s.priceBallNum.ToString();
+    state["priceBallDamage"] = s.priceBallDamage.ToString();
+    state["priceTapDamage"] = s.priceTapDamage.ToString();
+    state["priceBallSpeed"] = s.priceBallSpeed.ToString();
+    state["priceOfflineEarning"] = s.priceOfflineEarning.ToString();
+    state["priceFireRate"] = s.priceFireRate.ToString();
+}
+
+void AddWaves(json& state, const GameManager& manager) {
+    state["isPaused"] = manager.isPaused;
+    state["waveNum"] = manager.waveNum;
+    state["averageHp"] = manager.averageHp;
+    state["blocks"] = manager.blocks.size();
+    state["boostTime"] = manager.boostTime;
+    state["tapBoostTime"] = manager.tapBoostTime;
+}
+
+void AddLevel(json& state, const LevelBar& bar) {
+    state["level"] = bar.level;
+    state["destroyedBlocks"] = bar.destroyedBlocks;
+    state["allBlocksToUpgrade"] = bar.allBlocksToUpgrade;
+}
+
+void AddShooter(json& state, const Player& player) {
+    state["ballsInGame"] = player.ballsInGame;
+    state["ballPool"] = player.ballPool.size();
+}
+
+}  // namespace
+
+nlohmann::json GameStateDump(platform::Engine& engine) {
+    json state{
+        {"scene", engine.Scenes().ActiveScene()},
+        {"frame", engine.Clock().FrameCount()},
+        {"timeScale", engine.Clock().TimeScale()},
+    };
+    if (GameManager::_instance) AddWaves(state, *GameManager::_instance);
+    if (Statistics::_instance) {
+        AddMoney(state, *Statistics::_instance);
+        AddTracks(state, *Statistics::_instance);
+    }
+    if (LevelBar::_instance) AddLevel(state, *LevelBar::_instance);
+    if (Player::_instance) AddShooter(state, *Player::_instance);
+    return state;
+}
+
+}  // namespace volley::shell

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/engine.h"
+
+namespace volley::shell {
+
+// The live state of the game scene for --dump-state: clock, money and its
+// labels, level bar, waves, boosts, the six tracks (value, level, price) and
+// the shooter's balls. Decimal amounts are strings in their text form.
+nlohmann::json GameStateDump(platform::Engine& engine);
+
+}  // namespace volley::shell

@@ -1,0 +1,279 @@
+#include "shell/game_templates.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "battlefield/block.h"
+#include "battlefield/named_templates.h"
+#include "platform/audio/hit_sound.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/physics/circle_collider_2d.h"
+#include "platform/physics/polygon_collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/render/line_drawer.h"
+#include "platform/render/particle_effect.h"
+#include "platform/render/picture_painter.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
+#include "shell/ball_trail.h"
+#include "shell/block_tint.h"
+#include "shell/burst_when_placed.h"
+#include "shell/look.h"
+#include "shell/wave_clear_effect.h"
+#include "shooter/ball.h"
+#include "shooter/laser.h"
+
+namespace volley::shell {
+namespace {
+
+using namespace platform;
+namespace names = picture_names;
+
+// Balls pass through each other.
+constexpr uint16_t kBallCategory = 0x0002;
+
+constexpr Color kBoosterTrail = Color::FromBytes(255, 200, 70, 210);
+constexpr Color kRecallTrail{1, 1, 1, 0.45f};
+constexpr Color kBonusGold = Color::FromBytes(255, 206, 84);
+
+ObjectRef MakeSprite(World& world, std::string name, ObjectRef parent, std::string_view picture, Vec3 position,
+                     float scale, Color color, int layer) {
+    ObjectRef object = world.CreateObject(std::move(name), parent);
+    object->SetLocalPosition(position);
+    object->SetLocalScale({scale, scale, 1});
+    Ref<SpriteRenderer> sprite = object->AddComponent<SpriteRenderer>();
+    sprite->pictureName = picture;
+    sprite->color = color;
+    sprite->sortingOrder = layer;
+    return object;
+}
+
+Ref<TextMesh> MakeText(World& world, std::string name, ObjectRef parent, std::string text, Vec3 position,
+                       float fontSize, Color color, int layer) {
+    ObjectRef object = world.CreateObject(std::move(name), parent);
+    object->SetLocalPosition(position);
+    Ref<TextMesh> mesh = object->AddComponent<TextMesh>();
+    mesh->text = std::move(text);
+    mesh->fontSize = fontSize;
+    mesh->color = color;
+    mesh->sortingOrder = layer;
+    return mesh;
+}
+
+bool IsSquare(const std::string& shape) { return shape == "square"; }
+bool IsEquilateral(const std::string& shape) { return shape == "triangle_equilateral"; }
+
+// The collider of each shape, in the block's own units, matching its picture.
+void AddShape(GameObject& block, const std::string& shape) {
+    if (IsSquare(shape)) {
+        block.AddComponent<BoxCollider2D>()->SetSize({0.97f, 0.97f});
+        return;
+    }
+    Ref<PolygonCollider2D> polygon = block.AddComponent<PolygonCollider2D>();
+    if (IsEquilateral(shape)) {
+        polygon->SetPoints({{0, 0.42f}, {-0.485f, -0.42f}, {0.485f, -0.42f}});
+    } else {
+        polygon->SetPoints({{-0.485f, 0.485f}, {-0.485f, -0.485f}, {0.485f, -0.485f}});
+    }
+}
+
+// The number sits where the shape has most room: low in the equilateral
+// triangle, towards the right angle of a right one (which turns with it).
+Vec3 LabelPlace(const std::string& shape) {
+    if (IsSquare(shape)) return {0, 0, 0};
+    if (IsEquilateral(shape)) return {0, -0.15f, 0};
+    return {-0.17f, -0.17f, 0};
+}
+
+}  // namespace
+
+BlockLook LookOf(const BlockTemplateContent& content) {
+    BlockLook look;
+    look.shape = content.shape;
+    look.rotation = content.rotation;
+    look.fontSizes = content.fontSizes;
+    look.coloring = content.coloring;
+    if (IsSquare(content.shape)) {
+        look.type = BlockType::SquareBlock;
+        look.picture = names::kBlockSquareFaded;
+    } else if (IsEquilateral(content.shape)) {
+        // The picture arrays have one triangle shape, the right one; this
+        // shape keeps its own picture, as a boss piece does.
+        look.type = BlockType::BossBlock;
+        look.picture = names::kBlockTriangleEquilateralFaded;
+    } else {
+        look.type = BlockType::TriangleBlock;
+        look.picture = names::kBlockTriangleFaded;
+    }
+    return look;
+}
+
+Ref<Block> MakeBlock(World& world, ObjectRef parent, const BlockLook& look) {
+    ObjectRef block = world.CreateObject("Block " + look.shape, parent);
+    block->SetTag("Block");
+    block->SetLocalRotation(static_cast<float>(look.rotation));
+    block->AddComponent<Rigidbody2D>()->SetType(BodyType::Kinematic);
+    AddShape(*block, look.shape);
+    Ref<SpriteRenderer> picture = block->AddComponent<SpriteRenderer>();
+    picture->pictureName = look.picture;
+    picture->color = look.color;
+    picture->sortingOrder = look::kBlocks;
+
+    ObjectRef glow = MakeSprite(world, "Glow", block, names::kGlow, {0, 0, 0.1f}, 1.75f, look.color, look::kBlockGlow);
+    MakeText(world, "HitPoints", block, "", LabelPlace(look.shape), look.fontSizes[0], look.color, look::kLabels);
+
+    Ref<Block> rules = block->AddComponent<Block>();
+    rules->blockType = look.type;
+    rules->font1 = look.fontSizes[0];
+    rules->font2 = look.fontSizes[1];
+    rules->font3 = look.fontSizes[2];
+    rules->coloring = look.coloring;
+    rules->sp = glow->GetComponent<SpriteRenderer>();
+    return rules;
+}
+
+std::vector<Ref<Block>> BuildBlockTemplates(World& world, const GameContent& content) {
+    std::vector<Ref<Block>> templates;
+    for (const BlockTemplateContent& entry : content.blockTemplates) {
+        Ref<Block> block = MakeBlock(world, world.TemplateRoot(), LookOf(entry));
+        block->Object().AddComponent<BlockTint>();
+        templates.push_back(block);
+    }
+    return templates;
+}
+
+ObjectRef BuildLaserTemplate(World& world) {
+    ObjectRef laser = world.CreateObject("Laser", world.TemplateRoot());
+    laser->AddComponent<Rigidbody2D>()->SetType(BodyType::Kinematic);
+    // The item's own zone, which a ball passing through sets off.
+    Ref<CircleCollider2D> trigger = laser->AddComponent<CircleCollider2D>();
+    trigger->SetRadius(1.1f);
+    trigger->SetTrigger(true);
+
+    Ref<Laser> rules = laser->AddComponent<Laser>();
+    rules->sp1 = MakeSprite(world, "Halo", laser, names::kGlow, {0, 0, 0.1f}, 4.2f, Color::White(), look::kBlockGlow)
+                     ->GetComponent<SpriteRenderer>();
+    rules->sp2 = MakeSprite(world, "Ring", laser, names::kRing, {}, 2.4f, Color::White(), look::kBlocks)
+                     ->GetComponent<SpriteRenderer>();
+    MakeSprite(world, "Core", laser, names::kBall, {}, 0.9f, Color::White(), look::kLabels);
+
+    ObjectRef beam = world.CreateObject("Beam", laser);
+    Ref<LineDrawer> line = beam->AddComponent<LineDrawer>();
+    line->width = 0.09f;
+    line->sortingOrder = look::kEffects;
+    rules->lineRenderer = line;
+
+    // A square of 0.25 in the item's units: at the wave's laser scale of 0.2,
+    // stretched by 40 × the half-length it spans the drawn beam end to end.
+    ObjectRef zone = world.CreateObject("HitZone", laser);
+    zone->SetTag("Merge");
+    zone->SetLocalScale({0, 1, 1});
+    zone->AddComponent<Rigidbody2D>()->SetType(BodyType::Kinematic);
+    Ref<BoxCollider2D> box = zone->AddComponent<BoxCollider2D>();
+    box->SetSize({0.25f, 0.25f});
+    box->SetTrigger(true);
+    rules->collider = zone;
+    return laser;
+}
+
+namespace {
+
+ObjectRef MakeTrail(World& world, std::string name, ObjectRef ball, float width, Color color, float secondsBehind) {
+    ObjectRef trail = world.CreateObject(std::move(name), ball);
+    Ref<LineDrawer> line = trail->AddComponent<LineDrawer>();
+    line->width = width;
+    line->color = color;
+    line->sortingOrder = look::kBalls - 1;
+    trail->AddComponent<BallTrail>()->secondsBehind = secondsBehind;
+    trail->SetActive(false);
+    return trail;
+}
+
+// Indexed by skin id; ids the content leaves out wear skin 0.
+std::vector<BallSkin> SkinsById(const GameContent& content) {
+    int32_t highest = 0;
+    for (const BallSkinContent& skin : content.ballSkins) highest = std::max(highest, skin.id);
+    std::vector<BallSkin> skins(static_cast<size_t>(highest) + 1);
+    for (const BallSkinContent& skin : content.ballSkins) skins[static_cast<size_t>(skin.id)] = {skin.picture, skin.color};
+    const BallSkin first = skins[0];
+    for (size_t id = 0; id < skins.size(); ++id) {
+        if (skins[id].picture.empty()) skins[id] = first;
+    }
+    return skins;
+}
+
+}  // namespace
+
+ObjectRef BuildBallTemplate(World& world, const GameContent& content) {
+    const std::vector<BallSkin> skins = SkinsById(content);
+    ObjectRef ball = MakeSprite(world, "Ball", world.TemplateRoot(), skins[0].picture, {}, 1, skins[0].color,
+                                look::kBalls);
+    ball->SetTag("Ball");
+    MakeSprite(world, "Glow", ball, names::kGlow, {0, 0, 0.1f}, 3, look::kBallGlow, look::kBalls - 1);
+    Ref<Rigidbody2D> body = ball->AddComponent<Rigidbody2D>();
+    body->SetBullet(true);
+    body->SetGravityScale(0);
+    body->SetFreezeRotation(true);
+    Ref<CircleCollider2D> shape = ball->AddComponent<CircleCollider2D>();
+    shape->SetRadius(0.5f);
+    shape->SetBounciness(1);
+    shape->SetFriction(0);
+    shape->SetFilter({kBallCategory, static_cast<uint16_t>(0xFFFF & ~kBallCategory)});
+
+    Ref<Ball> rules = ball->AddComponent<Ball>();
+    rules->trail = MakeTrail(world, "Trail", ball, 0.05f, kRecallTrail, 0.05f);
+    rules->trailBooster = MakeTrail(world, "BoosterTrail", ball, 0.1f, kBoosterTrail, 0.08f);
+    rules->music = std::make_shared<const SoundClip>(SynthesizeHitSound());
+    rules->ballSkinSprites = skins;
+    return ball;
+}
+
+std::vector<ObjectRef> BuildExplosionTemplates(World& world) {
+    struct Burst {
+        const char* name;
+        int count;
+        float speed, lifetime, size;
+    };
+    // A quick crackle and a slower, wider puff; each lost block takes one.
+    constexpr Burst kBursts[] = {{"Explosion", 26, 2.8f, 0.45f, 0.42f}, {"Explosion Wide", 34, 3.6f, 0.6f, 0.5f}};
+    std::vector<ObjectRef> templates;
+    for (const Burst& burst : kBursts) {
+        ObjectRef object = world.CreateObject(burst.name, world.TemplateRoot());
+        Ref<ParticleEffect> effect = object->AddComponent<ParticleEffect>();
+        effect->burstCount = burst.count;
+        effect->startSpeed = burst.speed;
+        effect->lifetime = burst.lifetime;
+        effect->startSize = burst.size;
+        effect->gravity = 1.5f;
+        effect->playOnEnable = false;
+        effect->removeWhenDone = true;
+        effect->sortingOrder = look::kSparks;
+        object->AddComponent<BurstWhenPlaced>();
+        templates.push_back(object);
+    }
+    return templates;
+}
+
+void RegisterWaveClearEffects(World& world) {
+    struct Cheer {
+        const char* caption;
+        Color color;
+    };
+    const Cheer kCheers[] = {{"PERFECT!", Color::FromBytes(120, 230, 255)},
+                             {"WAVE CLEAR!", Color::FromBytes(120, 255, 170)},
+                             {"AWESOME!", Color::FromBytes(255, 140, 200)}};
+    for (size_t i = 0; i < std::size(kCheers); ++i) {
+        ObjectRef effect = world.CreateObject("PerfectWave" + std::to_string(i), world.TemplateRoot());
+        MakeSprite(world, "Glow", effect, names::kGlow, {0, 0.1f, 0.1f}, 3.6f,
+                   {kCheers[i].color.r, kCheers[i].color.g, kCheers[i].color.b, 0.22f}, look::kEffects);
+        // The first text is the caption, the second takes the bonus.
+        MakeText(world, "Caption", effect, kCheers[i].caption, {0, 0.38f, 0}, 0.62f, kCheers[i].color,
+                 look::kEffects + 1);
+        MakeText(world, "Bonus", effect, "+ 0", {0, -0.36f, 0}, 0.5f, kBonusGold, look::kEffects + 1);
+        effect->AddComponent<WaveClearEffect>();
+        NamedTemplates::Register("perfectWave" + std::to_string(i), effect);
+    }
+}
+
+}  // namespace volley::shell

@@ -1,0 +1,57 @@
+#include "shell/wave_clear_effect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/game_api.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
+
+namespace volley::shell {
+namespace {
+
+// Overshoots a little before settling, like a stamp.
+float PopScale(float t) {
+    const float eased = 1 - (1 - t) * (1 - t);
+    return 0.55f + 0.45f * eased + 0.18f * std::sin(3.14159265f * t);
+}
+
+}  // namespace
+
+void WaveClearEffect::OnStart() {
+    for (const auto& text : Object().GetComponentsInChildren<platform::TextMesh>()) baseAlphas_.push_back(text->color.a);
+    for (const auto& sprite : Object().GetComponentsInChildren<platform::SpriteRenderer>()) {
+        baseAlphas_.push_back(sprite->color.a);
+    }
+    StartRoutine(Play());
+}
+
+void WaveClearEffect::SetAlpha(float alpha) {
+    size_t i = 0;
+    for (const auto& text : Object().GetComponentsInChildren<platform::TextMesh>()) {
+        if (i < baseAlphas_.size()) text->color.a = baseAlphas_[i++] * alpha;
+    }
+    for (const auto& sprite : Object().GetComponentsInChildren<platform::SpriteRenderer>()) {
+        if (i < baseAlphas_.size()) sprite->color.a = baseAlphas_[i++] * alpha;
+    }
+}
+
+platform::Routine WaveClearEffect::Play() {
+    const platform::Vec3 scale = Object().LocalScale();
+    const platform::Vec3 start = Object().LocalPosition();
+    for (float t = 0; t < popSeconds; t += platform::Time::DeltaTime()) {
+        Object().SetLocalScale(scale * PopScale(t / popSeconds));
+        co_await platform::NextFrame{};
+    }
+    Object().SetLocalScale(scale);
+    co_await platform::WaitSeconds{holdSeconds};
+    for (float t = 0; t < fadeSeconds; t += platform::Time::DeltaTime()) {
+        const float k = t / fadeSeconds;
+        Object().SetLocalPosition({start.x, start.y + rise * k, start.z});
+        SetAlpha(1 - k);
+        co_await platform::NextFrame{};
+    }
+    platform::Destroy(ObjectHandle());
+}
+
+}  // namespace volley::shell

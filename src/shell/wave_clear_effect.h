@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/math_types.h"
+
+namespace volley::shell {
+
+// The cheer over the field when a wave is cleared: its texts pop in, hold,
+// drift up while fading, and the effect removes itself.
+class WaveClearEffect : public platform::Behaviour<WaveClearEffect> {
+public:
+    float popSeconds = 0.22f;
+    float holdSeconds = 0.7f;
+    float fadeSeconds = 0.8f;
+    float rise = 0.9f;  // world units over the fade
+
+    void OnStart() override;
+
+private:
+    platform::Routine Play();
+    void SetAlpha(float alpha);
+
+    std::vector<float> baseAlphas_;
+};
+
+}  // namespace volley::shell
