@@ -63,7 +63,7 @@ protected:
 
     void TakeShot() {
         const fs::path shot = folder / "demo.png";
-        std::string command = std::string("'") + VOLLEY_BINARY + "' --window 540x960 --frames 120 --seed 1" +
+        std::string command = std::string("'") + VOLLEY_BINARY + "' --scene Demo --window 540x960 --frames 120 --seed 1" +
                               " --screenshot '" + shot.string() + "' --data-dir '" + (folder / "data").string() + "'" +
                               (GetParam().headless ? " --headless" : "") + " 2>'" + (folder / "err.txt").string() + "'";
         const int status = std::system(command.c_str());
