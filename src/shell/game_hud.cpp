@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "battlefield/boss_progression.h"
@@ -9,18 +10,17 @@
 #include "platform/render/picture_catalog.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_button.h"
-#include "platform/ui/ui_canvas.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "shell/floating_text.h"
 #include "shell/game_panels.h"
 #include "shell/game_scene_parts.h"
 #include "shell/hud_kit.h"
+#include "shell/inline_row.h"
 #include "shell/upgrade_panel.h"
-#include "shooter/player.h"
 
 // The game screen's interface: money, level and the corner controls across
-// the top, the upgrade button in the bottom band where a press never steers,
+// the top, the upgrade button in the band under the floor,
 // the boss bar, the note of a lost block, and the panels over it all. Later
 // elements draw over earlier ones, so the panels come last.
 namespace volley::shell {
@@ -39,6 +39,9 @@ constexpr float kLevelRowHeight = 66;
 constexpr float kCaptionWidth = 270;
 constexpr float kMoneyWidth = 520;
 constexpr float kBossBarGap = 22;
+// The bottom band is at least tall enough for its button.
+constexpr float kMinBottomBand = 150;
+constexpr float kUpgradeButtonHeight = 150;
 
 // Where the corner control `slot` sits (0 nearest the corner) on one side.
 UiPlace CornerSlot(Vec2 corner, int slot) {
@@ -83,17 +86,24 @@ void BuildCornerControls(platform::UiBuilder& ui, ObjectRef band, ObjectRef canv
     manager->rateUsBtn = rate;
 }
 
-// The money total in full, with the short form in a pill beside it.
+// The money total in full behind a coin, with the short form in a pill
+// beside it; the three stay together, centred, whatever the amount.
 void BuildMoney(platform::UiBuilder& ui, ObjectRef band, const Ref<Statistics>& statistics) {
+    constexpr Vec2 kCoin{80, 80};
+    constexpr Vec2 kPill{160, 72};
     ObjectRef money = ui.Rect(band, UiPlace::At(kTop, {0, -hud::kCornerMargin}, {kMoneyWidth, hud::kCornerButton}),
                               "Money");
-    hud::Decoration(ui, money, UiPlace::At(kLeft, {0, 0}, {80, 80}), hud::kGold, names::kIconCoin);
-    statistics->moneyText = hud::Label(ui, money, "0", UiPlace::Span(kBottomLeft, kTopRight, {96, 0}, {176, 0}), 72,
+    Ref<InlineRow> row = money->AddComponent<InlineRow>();
+    row->before = hud::Decoration(ui, money, UiPlace::At(kLeft, {}, kCoin), hud::kGold, names::kIconCoin)
+                      ->ObjectHandle();
+    const float textWidth = kMoneyWidth - kCoin.x - kPill.x - 2 * row->gap;
+    statistics->moneyText = hud::Label(ui, money, "0", UiPlace::At(kLeft, {}, {textWidth, hud::kCornerButton}), 72,
                                        Color::White(), platform::UiHAlign::Left);
     statistics->moneyText->Object().SetName("MoneyText");
-    ObjectRef pill = hud::Decoration(ui, money, UiPlace::At(kRight, {0, 0}, {160, 72}), hud::kControl, names::kBar)
-                         ->ObjectHandle();
-    statistics->moneySuffixText = hud::Label(ui, pill, "0", UiPlace::Fill(10), 44, hud::kGold);
+    row->label = statistics->moneyText;
+    row->after = hud::Decoration(ui, money, UiPlace::At(kRight, {}, kPill), hud::kControl, names::kBar)
+                     ->ObjectHandle();
+    statistics->moneySuffixText = hud::Label(ui, row->after, "0", UiPlace::Fill(10), 44, hud::kGold);
     statistics->moneySuffixText->Object().SetName("MoneySuffixText");
 }
 
@@ -124,21 +134,22 @@ void BuildTopBand(platform::UiBuilder& ui, ObjectRef canvas, const GameScenePart
     BuildCornerControls(ui, band, canvas, parts.gameManager);
 }
 
-// The band at the bottom where a press never steers: as tall as the
-// shooter's rule for this screen shape, holding the upgrade button.
-void BuildBottomBand(platform::UiBuilder& ui, ObjectRef canvas, const Ref<Statistics>& statistics) {
-    const float aspect = canvas->GetComponent<platform::UiCanvas>()->Screen().Aspect();
-    const float share = static_cast<float>(Player::NoSteerBandPercent(aspect)) / 100.f;
-    ObjectRef band = ui.Image(canvas, UiPlace::Span(kBottomLeft, {1, share}), hud::kBand);
+// The band under the floor line, inside the part of the screen where a press
+// never steers, so it hides nothing of the field: it holds the upgrade button.
+void BuildBottomBand(platform::UiBuilder& ui, ObjectRef canvas, float floorHeight, const Ref<Statistics>& statistics) {
+    const float height = std::max(floorHeight, kMinBottomBand);
+    ObjectRef band = ui.Image(canvas, UiPlace::Row(0, 0, height), hud::kBand);
     band->SetName("BottomBand");
     hud::Decoration(ui, band, UiPlace::Row(1, 0, 4), hud::kBandEdge, {});
-    hud::Label(ui, band, "HOLD ABOVE THIS LINE TO AIM", UiPlace::Row(1, -18, 46, 60), 32, {1, 1, 1, 0.4f});
 
-    ObjectRef open = ui.Button(band, UiPlace::Centre({640, 176}, {0, -6}), hud::kUpgradeCall,
+    const float buttonHeight = std::min(kUpgradeButtonHeight, height - 40);
+    ObjectRef open = ui.Button(band, UiPlace::Centre({600, buttonHeight}, {0, -2}), hud::kUpgradeCall,
                                [statistics] { OpenUpgradePanel(statistics); });
     open->SetName("OpenUpgrades");
-    hud::Decoration(ui, open, UiPlace::At(kLeft, {44, 0}, {104, 104}), Color::White(), names::kIconUpgrade);
-    hud::Label(ui, open, "UPGRADES", UiPlace::Span(kBottomLeft, kTopRight, {160, 30}, {44, 30}), 72, Color::White());
+    const float icon = buttonHeight * 0.62f;
+    hud::Decoration(ui, open, UiPlace::At(kLeft, {40, 0}, {icon, icon}), Color::White(), names::kIconUpgrade);
+    hud::Label(ui, open, "UPGRADES", UiPlace::Span(kBottomLeft, kTopRight, {60 + icon, 20}, {40, 20}),
+               buttonHeight * 0.48f, Color::White());
 }
 
 // The boss's hit points, under the top band while a boss wave is on.
@@ -181,7 +192,7 @@ void BuildGameHud(GameSceneParts& parts) {
     ObjectRef canvas = parts.canvas;
     BuildMinusText(ui, canvas, parts.gameManager, parts.levelBar);
     BuildBossBar(ui, canvas, parts.gameManager);
-    BuildBottomBand(ui, canvas, parts.statistics);
+    BuildBottomBand(ui, canvas, parts.floorCanvasHeight, parts.statistics);
     BuildTopBand(ui, canvas, parts);
     BuildUpgradePanel(ui, BelowTopBand(ui, canvas), parts.statistics);
     BuildOfflineIncomePanel(ui, canvas, parts.statistics, parts.levelBar);

@@ -7,7 +7,7 @@
 #include "platform/engine/object_ref.h"
 #include "platform/math_types.h"
 #include "platform/ui/ui_builder.h"
-#include "shell/demo_scene.h"
+#include "shell/look.h"
 
 // The game screen's interface pieces: its colours and the few kinds of
 // button and label every band and panel is made of.
@@ -15,9 +15,9 @@ namespace volley::shell::hud {
 
 // --- Look -------------------------------------------------------------------
 
-inline constexpr platform::Color kBand{demo_look::kTopBand.r, demo_look::kTopBand.g, demo_look::kTopBand.b, 0.9f};
-inline constexpr platform::Color kBandEdge = demo_look::kWall;
-inline constexpr platform::Color kControl = demo_look::kBarBack;
+inline constexpr platform::Color kBand{look::kTopBand.r, look::kTopBand.g, look::kTopBand.b, 0.9f};
+inline constexpr platform::Color kBandEdge = look::kWall;
+inline constexpr platform::Color kControl = look::kBarBack;
 inline constexpr platform::Color kCard = platform::Color::FromBytes(30, 40, 84);
 inline constexpr platform::Color kRow = platform::Color::FromBytes(42, 56, 112);
 // Dark text for buttons whose colour the game sets (orange and gray both carry it).

@@ -24,6 +24,7 @@
 #include "render/standard_pictures.h"
 #include "shell/floating_text.h"
 #include "shell/game_scene_parts.h"
+#include "shell/inline_row.h"
 #include "shooter/ball.h"
 #include "shooter/laser.h"
 #include "shooter/player.h"
@@ -473,6 +474,30 @@ TEST_P(LabelsFit, EveryLabelShowsItsTextInsideItsBox) {
         ++checked;
     }
     EXPECT_GT(checked, 40);
+}
+
+// The coin, the full amount and its short form stay one centred group.
+TEST_P(LabelsFit, TheShortFormFollowsThePrintedMoney) {
+    store.SetString(SavedKeys::MONEY, "7");
+    StartScene();
+    auto box = [](const Ref<UiText>& label) { return platform::InterfaceScreenBoxOf(label->Object()); };
+    auto gapAfterText = [&] {
+        Draw();
+        Frames(1);
+        return box(stats->moneySuffixText).min.x - (box(stats->moneyText).min.x + stats->moneyText->LastFit().size.x);
+    };
+    const float pixelsPerUnit = static_cast<float>(screen.width) / 1080.f;
+    const float shortGap = gapAfterText();
+    const float shortPill = box(stats->moneySuffixText).min.x;
+    stats->AddMoney(DecimalValue(1234560));
+    const float longGap = gapAfterText();
+    EXPECT_NEAR(shortGap, longGap, 2 * pixelsPerUnit + 1) << "the pill keeps its distance from the text";
+    // The group stays centred, so the pill moves out by half of what the text grew.
+    EXPECT_GT(box(stats->moneySuffixText).min.x, shortPill + 60 * pixelsPerUnit) << "and moves out with it";
+    Ref<InlineRow> row = stats->moneyText->Object().Parent()->GetComponent<InlineRow>();
+    const float middle =
+        (platform::InterfaceScreenBoxOf(*row->before).min.x + platform::InterfaceScreenBoxOf(*row->after).max.x) * 0.5f;
+    EXPECT_NEAR(middle, screen.width * 0.5f, 2) << "centred between the corner controls";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, LabelsFit, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 2340}),
