@@ -173,6 +173,56 @@ protected:
     }
 };
 
+// The game's classes skip a widget the scene left out without a word, so a
+// missing one would only show as a label that never changes.
+TEST_F(GameHudTest, EveryWidgetTheGameWritesIsWiredIntoTheDisplay) {
+    StartScene();
+    const std::vector<std::pair<const char*, bool>> wired{
+        {"moneyText", bool(stats->moneyText)},
+        {"moneySuffixText", bool(stats->moneySuffixText)},
+        {"upgradeHolder", bool(stats->upgradeHolder)},
+        {"maxBallPrice", bool(stats->maxBallPrice)},
+        {"maxBallPieces", bool(stats->maxBallPieces)},
+        {"ballDamagePrice", bool(stats->ballDamagePrice)},
+        {"ballDamagePieces", bool(stats->ballDamagePieces)},
+        {"tapDamagePrice", bool(stats->tapDamagePrice)},
+        {"tapDamagePieces", bool(stats->tapDamagePieces)},
+        {"ballSpeedPrice", bool(stats->ballSpeedPrice)},
+        {"ballSpeedPieces", bool(stats->ballSpeedPieces)},
+        {"offlinePrice", bool(stats->offlinePrice)},
+        {"offlinePercentText", bool(stats->offlinePercentText)},
+        {"fireRatePrice", bool(stats->fireRatePrice)},
+        {"fireRatePieces", bool(stats->fireRatePieces)},
+        {"offlineIncomeText", bool(stats->offlineIncomeText)},
+        {"fillImage", bool(bar->fillImage)},
+        {"lv1", bool(bar->lv1)},
+        {"upgradeButton", bool(bar->upgradeButton)},
+        {"upgradePanel", bool(bar->upgradePanel)},
+        {"upgradeEffect", bool(bar->upgradeEffect)},
+        {"gameOverPanel", bool(bar->gameOverPanel)},
+        {"gameOverEffect", bool(bar->gameOverEffect)},
+        {"upgradeBonus", bool(bar->upgradeBonus)},
+        {"progress", bool(bar->progress)},
+        {"minusText", bool(gm->minusText)},
+        {"bossProgress", bool(gm->bossProgress)},
+        {"rateUsBtn", bool(gm->rateUsBtn)},
+        {"tutorialMsg", bool(gm->tutorialMsg)},
+    };
+    for (const auto& [field, set] : wired) EXPECT_TRUE(set) << field;
+
+    // Found the way Statistics finds them: the level label under the value
+    // label, the buy button's picture above the price label.
+    for (const char* row : {"BALLS", "BALL DAMAGE", "TAP DAMAGE", "BALL SPEED", "OFFLINE INCOME", "FIRE RATE"}) {
+        ObjectRef value = Find("Value", Find(row));
+        auto texts = value->GetComponentsInChildren<UiText>(true);
+        ASSERT_EQ(texts.size(), 2u) << row;
+        EXPECT_EQ(texts[1]->ObjectHandle(), Find("Level", Find(row))) << row;
+        EXPECT_EQ(Find("Price", BuyButton(row))->Parent(), BuyButton(row)) << row;
+    }
+    EXPECT_FALSE(Shown(bar->upgradeButton)) << "the level bar waits while it is shown";
+    EXPECT_EQ(stats->offlineIncomeText->Object().Parent()->Parent()->Name(), "OfflineIncomePanel");
+}
+
 TEST_F(GameHudTest, TheBottomBandButtonOpensTheUpgradePanelAndItsCloseButtonHidesIt) {
     store.SetString(SavedKeys::MONEY, "1000");
     StartScene();
