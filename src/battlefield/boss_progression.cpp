@@ -1,5 +1,7 @@
 #include "battlefield/boss_progression.h"
 
+#include <cmath>
+
 #include "battlefield/block.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/ui_image.h"
@@ -30,7 +32,9 @@ platform::Routine BossProgression::AssignBlocks() {
 
 void BossProgression::OnFrame() {
     float fill = ClampFill(currentHp / allHp);
-    if (fillImage) fillImage->fillAmount = fill;
+    // Before the first capture the fill is 0 / 0: not a number, so the bar
+    // keeps the full look its switch-on gave it and no quest counts.
+    if (fillImage && !std::isnan(fill)) fillImage->fillAmount = fill;
     if (fill < kNearlyEmpty && !questCounted) {
         questCounted = true;
         AddQuestProgressIfPresent(Level::Type::destroyBoss, 1);

@@ -246,7 +246,7 @@ TEST_F(BossTest, TheBarFollowsTheMapsHitPointsIncludingDestroyedPieces) {
     pieces[1]->hp = 70;
     pieces[2]->hp = 70;
     Frames(2);
-    EXPECT_TRUE(std::isnan(Fill())) << "nothing captured yet: 0 / 0";
+    EXPECT_EQ(Fill(), 1.f) << "nothing captured yet: 0 / 0 leaves the bar full";
     EXPECT_EQ(BossQuests(), 0);
     RunSeconds(0.3);
     EXPECT_FLOAT_EQ(bossBar->allHp, 840.f);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/ui/ui_image.h"
 
 namespace volley::platform {
@@ -33,6 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{UiFillMethod::Vertical, true, 0.5f, {{100, 70}, {500, 90}}},
                       FillCase{UiFillMethod::Horizontal, false, 1.7f, kBar},            // a full bar clamps
                       FillCase{UiFillMethod::Horizontal, false, -0.2f, {{100, 50}, {100, 90}}},
+                      FillCase{UiFillMethod::Horizontal, false, std::nanf(""), {{100, 50}, {100, 90}}},
                       FillCase{UiFillMethod::None, false, 0.1f, kBar}));  // not a filled image
 
 TEST(UiImageShape, DrawnBoxAppliesAspectThenFill) {

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/log.h"
 #include "platform/render/picture.h"
@@ -25,9 +26,12 @@ UiBox FitAspect(const UiBox& box, Vec2 pictureSize) {
     return {centre - half, centre + half};
 }
 
+// A fill that is not a number draws nothing rather than a broken shape.
+float ClampFill(float amount) { return std::isnan(amount) ? 0.f : std::clamp(amount, 0.f, 1.f); }
+
 UiBox FilledPart(const UiBox& box, UiFillMethod method, bool fromEnd, float amount) {
     if (method == UiFillMethod::None) return box;
-    amount = std::clamp(amount, 0.f, 1.f);
+    amount = ClampFill(amount);
     UiBox part = box;
     if (method == UiFillMethod::Horizontal) {
         float width = box.Width() * amount;
@@ -53,7 +57,7 @@ void UiImage::SetPicture(std::string_view name) {
 }
 
 float UiImage::ShownFill() const {
-    return fillMethod == UiFillMethod::None ? 1.f : std::clamp(fillAmount, 0.f, 1.f);
+    return fillMethod == UiFillMethod::None ? 1.f : ClampFill(fillAmount);
 }
 
 const Picture* UiImage::ResolvePicture(const PictureLibrary* pictures) const {

@@ -56,5 +56,7 @@ private:
 UiBox FitAspect(const UiBox& box, Vec2 pictureSize);
 // The part of `box` a fill of `amount` covers, measured from its origin edge.
 UiBox FilledPart(const UiBox& box, UiFillMethod method, bool fromEnd, float amount);
+// The fill an image shows: within 0..1, and 0 for a fill that is not a number.
+float ClampFill(float amount);
 
 }  // namespace volley::platform
