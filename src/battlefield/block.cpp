@@ -6,6 +6,7 @@
 #include "battlefield/game_manager.h"
 #include "battlefield/whole_number.h"
 #include "economy/level_bar.h"
+#include "economy/level_progress.h"
 #include "economy/statistics.h"
 #include "foundations/number_format.h"
 #include "platform/engine/game_api.h"
@@ -124,7 +125,7 @@ void Block::OnBoundaryLoss() {
     LevelBar& bar = *LevelBar::_instance;
     // Once progress is below zero a lost block costs nothing more.
     if (bar.destroyedBlocks < 0) return;
-    bar.destroyedBlocks -= static_cast<int32_t>(static_cast<float>(bar.allBlocksToUpgrade) * 0.1f);
+    bar.destroyedBlocks -= BoundaryLossCost(bar.allBlocksToUpgrade);
     ShowMinusText();
 }
 

@@ -10,6 +10,10 @@ int32_t BlocksToUpgrade(int32_t level) { return std::min(10 * level + 15 * (leve
 
 DecimalValue LevelUpBonus(int32_t newLevel) { return DMax(DecimalValue(850) * DecPow(newLevel, 2), 800); }
 
+int32_t BoundaryLossCost(int32_t allBlocksToUpgrade) {
+    return static_cast<int32_t>(static_cast<float>(allBlocksToUpgrade) * 0.1f);
+}
+
 float BlockSpeedAt(int32_t level) {
     constexpr float kMinBlockStartSpeed = 0.15f;
     constexpr float kSpecialLevelMultiplier = 0.03f;

@@ -4,6 +4,7 @@
 #include "battlefield/boss_progression.h"
 #include "battlefield/game_manager.h"
 #include "economy/level_bar.h"
+#include "economy/level_progress.h"
 #include "economy/scene_widgets.h"
 #include "economy/statistics.h"
 #include "platform/engine/game_object.h"
@@ -174,7 +175,9 @@ void BuildMinusText(platform::UiBuilder& ui, ObjectRef canvas, const Ref<GameMan
     ObjectRef minus = note->ObjectHandle();
     minus->SetName("MinusText");
     minus->AddComponent<FloatingText>()->caption = [levelBar] {
-        return "-" + std::to_string(static_cast<int32_t>(static_cast<float>(levelBar->allBlocksToUpgrade) * 0.1f));
+        std::string caption = std::to_string(BoundaryLossCost(levelBar->allBlocksToUpgrade));
+        caption.insert(0, 1, '-');  // not "-" + ...: g++ 12 warns falsely on that in Release
+        return caption;
     };
     minus->SetActive(false);
     manager->minusText = minus;

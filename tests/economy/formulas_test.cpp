@@ -76,6 +76,8 @@ TEST(LevelProgress, BlocksBonusAndSpeed) {
     EXPECT_EQ(LevelUpBonus(2), DecimalValue(3400));
     EXPECT_EQ(LevelUpBonus(3), DecimalValue(850 * 9));
     EXPECT_EQ(LevelUpBonus(0), DecimalValue(800));
+    const std::pair<int, int> losses[] = {{9, 0}, {15, 1}, {30, 3}, {110, 11}, {850, 85}};
+    for (auto [target, cost] : losses) EXPECT_EQ(BoundaryLossCost(target), cost) << "target " << target;
     const std::pair<int, float> speeds[] = {{0, 0.15f}, {4, 0.19f}, {5, 0.23f}, {10, 0.31f}};
     for (auto [level, speed] : speeds) EXPECT_NEAR(BlockSpeedAt(level), speed, 1e-6) << "level " << level;
 }
