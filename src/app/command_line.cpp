@@ -79,6 +79,8 @@ std::variant<LaunchOptions, CommandLineError> ParseCommandLine(const std::vector
             options.headless = true;
         } else if (arg == "--dump-state") {
             options.dumpState = true;
+        } else if (arg == "--report-fps") {
+            options.reportFps = true;
         } else if (auto found = ValueOptions().find(arg); found != ValueOptions().end()) {
             if (i + 1 >= args.size()) return CommandLineError{arg + " needs a value"};
             if (auto problem = found->second(options, args[++i])) return CommandLineError{*problem};
@@ -92,7 +94,7 @@ std::variant<LaunchOptions, CommandLineError> ParseCommandLine(const std::vector
 
 std::string UsageText() {
     return "usage: volley [--data-dir DIR] [--scene NAME] [--window WxH] [--headless] [--frames N]\n"
-           "              [--seed N] [--input FILE] [--screenshot FILE] [--dump-state] [--help]\n"
+           "              [--seed N] [--input FILE] [--screenshot FILE] [--dump-state] [--report-fps] [--help]\n"
            "\n"
            "  --data-dir DIR     keep the saved game and the log in DIR (default: the user's data folder)\n"
            "  --scene NAME       start in scene NAME\n"
@@ -102,7 +104,8 @@ std::string UsageText() {
            "  --seed N           seed the random draws, for replays\n"
            "  --input FILE       play pointer actions from FILE: '<frame> press|move <x> <y>' or '<frame> release'\n"
            "  --screenshot FILE  save the last frame as PNG (with --frames)\n"
-           "  --dump-state       print the game state as one JSON line at exit\n";
+           "  --dump-state       print the game state as one JSON line at exit\n"
+           "  --report-fps       print the frames per second the run reached at exit\n";
 }
 
 }  // namespace volley::app

@@ -20,6 +20,7 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> inputScript;
     bool dumpState = false;
+    bool reportFps = false;
     bool help = false;
 };
 

@@ -1,16 +1,21 @@
 #include "app/game_app.h"
 
 #include <fstream>
+#include <functional>
 #include <iostream>
 
 #include "app/engine_setup.h"
+#include "app/frame_rate_meter.h"
 #include "app/headless_loop.h"
+#include "platform/audio/audio_device.h"
 #include "platform/data_folder.h"
 #include "platform/engine/random.h"
 #include "platform/log.h"
 #include "platform/sqlite_settings_store.h"
 #include "platform/window/game_window.h"
+#include "shell/game_scene.h"
 #include "shell/scene_catalog.h"
+#include "shooter/sound_manager.h"
 
 namespace volley::app {
 namespace {
@@ -33,8 +38,28 @@ struct SoftwareTarget {
     platform::RenderDevice device;
 };
 
+// Hears every frame's end: the store ticks there, and the frame-rate meter counts.
+std::function<void(double)> FrameEndHook(platform::SettingsStore& store, FrameRateMeter& meter) {
+    return [&store, &meter](double seconds) {
+        store.Tick(seconds);
+        meter.FrameEnded();
+    };
+}
+
+// The game scene's sounds reach the speakers for as long as a window run lasts.
+class SoundThroughDevice {
+public:
+    SoundThroughDevice() { shell::SetGameSoundOutput(SoundManager::Through(device_)); }
+    ~SoundThroughDevice() { shell::SetGameSoundOutput({}); }
+    SoundThroughDevice(const SoundThroughDevice&) = delete;
+    SoundThroughDevice& operator=(const SoundThroughDevice&) = delete;
+
+private:
+    platform::AudioDevice device_{platform::AudioMode::Speakers};
+};
+
 int RunHeadless(platform::Engine& engine, EngineServices& services, platform::SettingsStore& store,
-                const LaunchOptions& options, const std::string& scene) {
+                const LaunchOptions& options, const std::string& scene, FrameRateMeter& meter) {
     if (!options.frames) {
         std::cerr << "volley: --headless needs --frames N\n\n" << UsageText();
         return 2;
@@ -46,7 +71,7 @@ int RunHeadless(platform::Engine& engine, EngineServices& services, platform::Se
         services.LoadPictures();
     }
     HeadlessLoop loop(engine, LoadPointerScript(options));
-    loop.OnFrameEnd([&store](double seconds) { store.Tick(seconds); });
+    loop.OnFrameEnd(FrameEndHook(store, meter));
     engine.LoadFirstScene(scene);
     if (!target) {
         loop.Run(*options.frames);
@@ -60,7 +85,7 @@ int RunHeadless(platform::Engine& engine, EngineServices& services, platform::Se
 }
 
 int RunWindowed(platform::Engine& engine, EngineServices& services, platform::SettingsStore& store,
-                const LaunchOptions& options, const std::string& scene) {
+                const LaunchOptions& options, const std::string& scene, FrameRateMeter& meter) {
     platform::WindowOptions windowOptions;
     windowOptions.width = options.windowWidth;
     windowOptions.height = options.windowHeight;
@@ -68,8 +93,9 @@ int RunWindowed(platform::Engine& engine, EngineServices& services, platform::Se
     windowOptions.screenshot = options.screenshot;
     windowOptions.pointerScript = LoadPointerScript(options);
     platform::GameWindow window(windowOptions);
+    SoundThroughDevice sound;
     services.DrawInto(window.Device());
-    window.OnFrameEnd([&store](double seconds) { store.Tick(seconds); });
+    window.OnFrameEnd(FrameEndHook(store, meter));
     window.OnAway([&store] { store.CommitPending(); });
     engine.LoadFirstScene(scene);
     return window.Run(engine);
@@ -88,8 +114,10 @@ int RunWithEngine(platform::SettingsStore& store, const LaunchOptions& options) 
     if (options.seed) platform::Random::SetSeed(*options.seed);
 
     EngineServices services(engine);
-    int code = options.headless ? RunHeadless(engine, services, store, options, scene)
-                                : RunWindowed(engine, services, store, options, scene);
+    FrameRateMeter meter;
+    int code = options.headless ? RunHeadless(engine, services, store, options, scene, meter)
+                                : RunWindowed(engine, services, store, options, scene, meter);
+    if (options.reportFps) std::cout << meter.Report() << std::endl;
     if (code == 0 && options.dumpState) std::cout << shell::DumpState(engine).dump() << std::endl;
     return code;
 }
