@@ -5,6 +5,7 @@
 
 #include "platform/engine/game_api.h"
 #include "platform/render/camera_2d.h"
+#include "platform/render/line_drawer.h"
 #include "platform/render/picture_catalog.h"
 #include "platform/render/picture_painter.h"
 #include "platform/render/sprite_renderer.h"
@@ -35,8 +36,10 @@ constexpr std::array kBlocks{
     Decoration{names::kBlockTriangleFaded, {1.95f, 3.3f}, 0.7f, -20, Color::FromBytes(63, 200, 255)},
     Decoration{names::kBlockTriangleEquilateralFaded, {2.1f, -2.2f}, 0.75f, 8, Color::FromBytes(255, 228, 92)},
     Decoration{names::kBlockSquareFaded, {-2.0f, -2.7f}, 0.6f, -14, Color::FromBytes(76, 224, 138)},
-    Decoration{names::kBall, {-0.9f, -1.6f}, 0.16f, 0, Color::White()},
-    Decoration{names::kBall, {0.7f, -2.4f}, 0.16f, 0, Color::White()},
+    Decoration{names::kShooter, {0, -3.3f}, 0.85f, -24, look::kShooter},
+    // Balls on their way up from the shooter.
+    Decoration{names::kBall, {0.55f, -2.3f}, 0.15f, 0, look::kBall},
+    Decoration{names::kBall, {0.95f, -1.55f}, 0.15f, 0, look::kBall},
 };
 
 void BuildField(World& world) {
@@ -55,6 +58,17 @@ void BuildField(World& world) {
     Ref<SpriteRenderer> picture = bg->AddComponent<SpriteRenderer>();
     picture->pictureName = names::kBackgroundDots;
     picture->sortingOrder = look::kBackground;
+
+    // The shooter's aim, dotted, through the balls.
+    ObjectRef aim = world.CreateObject("Aim");
+    Ref<LineDrawer> dots = aim->AddComponent<LineDrawer>();
+    dots->start = {0.3f, -2.75f};
+    dots->end = {1.5f, -0.5f};
+    dots->width = 0.05f;
+    dots->color = look::kGuideLine;
+    dots->dashLength = 0.1f;
+    dots->gapLength = 0.14f;
+    dots->sortingOrder = look::kGuide;
 
     for (const Decoration& block : kBlocks) {
         ObjectRef object = world.CreateObject("Decoration");
