@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "foundations/saved_keys.h"
+#include "platform/sqlite_settings_store.h"
+
+// The real game binary on the game scene, as tools and players start it.
+namespace volley::shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameRuns : public ::testing::Test {
+protected:
+    fs::path folder = fs::path(::testing::TempDir()) / ("volley-runs-" + std::to_string(::getpid()));
+
+    void SetUp() override {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // A data folder of a player who has closed the tutorial before.
+    fs::path ReturningPlayer(const std::string& name) {
+        fs::path data = folder / name;
+        platform::SqliteSettingsStore store(data);
+        store.SetInt(SavedKeys::FIRST_LAUNCH, 1);
+        store.Save();
+        return data;
+    }
+
+    struct Run {
+        int exitCode = -1;
+        std::string out, err;
+    };
+    Run Volley(const std::string& args, const std::string& environment = "") {
+        const fs::path out = folder / "out.txt", err = folder / "err.txt";
+        const std::string command = environment + " '" + VOLLEY_BINARY + "' " + args + " >'" + out.string() + "' 2>'" +
+                                    err.string() + "'";
+        const int status = std::system(command.c_str());
+        Run run;
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.out = Read(out);
+        run.err = Read(err);
+        return run;
+    }
+    static std::string Read(const fs::path& file) {
+        std::ifstream in(file);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    Run Headless(const std::string& dataName, int seed) {
+        return Volley("--headless --scene Game --seed " + std::to_string(seed) +
+                      " --frames 1800 --dump-state --data-dir '" + ReturningPlayer(dataName).string() + "'");
+    }
+};
+
+TEST_F(GameRuns, TwoSeededRunsPrintTheSameStateAndAnotherSeedPlaysOtherwise) {
+    const Run first = Headless("first", 1), second = Headless("second", 1), other = Headless("other", 2);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_NE(first.out, other.out);
+
+    ASSERT_EQ(std::count(first.out.begin(), first.out.end(), '\n'), 1) << "one JSON line";
+    const nlohmann::json state = nlohmann::json::parse(first.out);
+    for (const char* key :
+         {"scene", "frame", "timeScale", "isPaused", "money", "moneyText", "moneySuffixText", "level",
+          "destroyedBlocks", "allBlocksToUpgrade", "waveNum", "averageHp", "blocks", "boostTime", "tapBoostTime",
+          "blockSpeed", "maxBallNum", "ballDamage", "tapDamage", "ballSpeed", "fireRate", "offlinePercent",
+          "maxBallNumLevel", "damageLevel", "tapDamageLevel", "ballSpeedLevel", "offlineLevel", "fireRateLevel",
+          "priceBallNum", "priceBallDamage", "priceTapDamage", "priceBallSpeed", "priceOfflineEarning",
+          "priceFireRate", "ballsInGame", "ballPool"}) {
+        EXPECT_TRUE(state.contains(key)) << key;
+    }
+    EXPECT_EQ(state["scene"], "Game");
+    EXPECT_EQ(state["frame"], 1800);
+    EXPECT_GE(state["waveNum"].get<int>(), 1);
+    // Amounts keep every digit as text.
+    EXPECT_TRUE(state["money"].is_string());
+    EXPECT_NE(state["money"], "0");
+    EXPECT_TRUE(state["priceBallDamage"].is_string());
+}
+
+TEST_F(GameRuns, ABadContentFileStopsTheStartNamingTheFileAndTheField) {
+    const fs::path assets = folder / "assets";
+    fs::create_directories(assets / "content");
+    std::ofstream(assets / "content" / "game.json") << R"({"backgrounds": ["a", "b"]})";
+    const Run run = Volley("--headless --frames 5 --data-dir '" + (folder / "data").string() + "'",
+                           "VOLLEY_ASSETS='" + assets.string() + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("game.json: storeLink: missing"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace volley::shell

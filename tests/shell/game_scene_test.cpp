@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "battlefield/block.h"
+#include "battlefield/boss_modifier.h"
+#include "battlefield/game_manager.h"
+#include "battlefield/move_down.h"
+#include "battlefield/named_templates.h"
+#include "economy/level_bar.h"
+#include "economy/statistics.h"
+#include "foundations/number_format.h"
+#include "platform/asset_folder.h"
+#include "platform/engine/game_object.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/render/camera_2d.h"
+#include "platform/render/line_drawer.h"
+#include "platform/render/particle_effect.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_interface.h"
+#include "rewards/boost_shop_controller.h"
+#include "shell/field_layout.h"
+#include "shell/game_content.h"
+#include "shell/game_scene_fixture.h"
+#include "shooter/ball.h"
+#include "shooter/laser.h"
+#include "shooter/player.h"
+#include "shooter/shooter_sprite_controller.h"
+#include "shooter/sound_manager.h"
+
+namespace volley::shell {
+namespace {
+
+using platform::ObjectRef;
+using platform::Ref;
+
+GameContent ShippedContent() { return LoadGameContent(platform::AssetFolder() / "content" / "game.json"); }
+
+template <class T>
+size_t CountIn(const ObjectRef& root) {
+    return root->GetComponentsInChildren<T>(true).size();
+}
+
+class GameSceneTest : public testing::SceneTest {
+protected:
+    GameManager& Manager() { return *GameManager::_instance; }
+};
+
+TEST_F(GameSceneTest, ItsClassesFindEachOtherAndEveryTemplateIsWired) {
+    Open("Game");
+    Frames(1);
+    const GameContent content = ShippedContent();
+    ASSERT_TRUE(GameManager::_instance && Statistics::_instance && LevelBar::_instance && Player::_instance &&
+                SoundManager::_instance && ShooterSpriteController::THIS && BoostShopController::THIS);
+    EXPECT_EQ(BoostShopController::THIS->levels.size(), content.quests.size());
+
+    GameManager& gm = Manager();
+    const size_t colours = content.blockPalette.size();
+    for (size_t size : {gm.fadeColors.size(), gm.blockColorSprites.size(), gm.blockFadeColorSprites.size(),
+                        gm.triangleColorSprites.size(), gm.triangleFadeColorSprites.size()}) {
+        EXPECT_EQ(size, colours);
+    }
+    EXPECT_EQ(gm.colors.size(), colours);
+    ASSERT_EQ(gm.blocksToSpawn.size(), content.blockTemplates.size());
+    for (const Ref<Block>& block : gm.blocksToSpawn) {
+        EXPECT_EQ(block->Object().Tag(), "Block");
+        EXPECT_TRUE(block->Object().GetComponent<platform::Collider2D>());
+        EXPECT_TRUE(block->sp);
+        EXPECT_EQ(CountIn<platform::TextMesh>(block->ObjectHandle()), 1u);
+    }
+    Ref<Laser> laser = gm.laser->GetComponent<Laser>();
+    ASSERT_TRUE(laser && laser->sp1 && laser->sp2 && laser->lineRenderer && laser->collider);
+    EXPECT_EQ(laser->collider->Tag(), "Merge");
+    EXPECT_TRUE(laser->collider->GetComponent<platform::Collider2D>()->IsTrigger());
+    ASSERT_EQ(gm.blockMaps.size(), content.bossMaps.size());
+    for (const ObjectRef& map : gm.blockMaps) {
+        EXPECT_TRUE(map->GetComponent<MoveDown>());
+        EXPECT_EQ(CountIn<BossModifier>(map), 1u);
+        // The clear check counts the map's children: every one is a block.
+        EXPECT_EQ(CountIn<Block>(map), map->ChildCount());
+    }
+    ASSERT_FALSE(gm.explosions.empty());
+    for (const ObjectRef& burst : gm.explosions) EXPECT_TRUE(burst->GetComponent<platform::ParticleEffect>()->removeWhenDone);
+    for (int k = 0; k < 3; ++k) {
+        ObjectRef effect = NamedTemplates::Load("perfectWave" + std::to_string(k));
+        ASSERT_TRUE(effect) << k;
+        EXPECT_GE(CountIn<platform::TextMesh>(effect), 2u);
+    }
+    EXPECT_EQ(gm.bgs, content.backgrounds);
+    EXPECT_TRUE(gm.bg && gm.minusText && gm.bossProgress && gm.tutorialMsg && gm.rateUsBtn);
+    EXPECT_EQ(gm.androidRateUsLink, content.storeLink);
+
+    Player& player = *Player::_instance;
+    ASSERT_TRUE(player.ballTemplate && player.fireTransform && player.trajectories);
+    EXPECT_EQ(player.ballTemplate->Tag(), "Ball");
+    Ref<Ball> ball = player.ballTemplate->GetComponent<Ball>();
+    ASSERT_TRUE(ball && ball->music && ball->trail && ball->trailBooster);
+    for (const BallSkinContent& skin : content.ballSkins) {
+        ASSERT_LT(static_cast<size_t>(skin.id), ball->ballSkinSprites.size());
+        EXPECT_EQ(ball->ballSkinSprites[static_cast<size_t>(skin.id)].picture, skin.picture);
+    }
+    EXPECT_EQ(player.fireTransform->Parent(), player.ObjectHandle());
+    EXPECT_NEAR(platform::Camera2D::Main()->orthographicSize, 5.f, 1e-5f);
+}
+
+TEST_F(GameSceneTest, AReturningPlayersWavesEnterAtOnceSinkAndGetHit) {
+    Open("Game");
+    Frames(1);
+    EXPECT_EQ(Manager().waveNum, 1);
+    EXPECT_GE(Manager().blocks.size(), 30u);
+    ObjectRef wave = Manager().prevWaveCenter;
+    ASSERT_TRUE(wave);
+    Frames(599);
+    // 1.5 s of entry at 2 a second, then the block speed.
+    const float sunk = 8 - 2 * 1.5f - Statistics::_instance->blockSpeed * 8.5f;
+    EXPECT_NEAR(wave->WorldPosition().y, sunk, 0.05f);
+    const FieldLayout field = FieldLayout::For({540, 960});
+    EXPECT_NEAR(Player::_instance->Object().WorldPosition().y, field.shooterY, 1e-4f);
+    EXPECT_FALSE(Player::_instance->ballPool.empty());
+    EXPECT_GT(Statistics::_instance->money, DecimalValue::Zero);
+}
+
+TEST_F(GameSceneTest, OnAFirstVisitNoWaveStartsWhileTheTutorialIsOpen) {
+    Open("Game", /*returning=*/false);
+    Frames(300);
+    EXPECT_EQ(Manager().waveNum, 0);
+    EXPECT_TRUE(Manager().blocks.empty());
+    EXPECT_TRUE(store.HasKey(SavedKeys::FIRST_LAUNCH));
+}
+
+// A listed block in plain sight: below the top band, away from the walls and
+// not under an interface element.
+Ref<Block> BlockInSight(GameManager& manager) {
+    const FieldLayout field = FieldLayout::For(platform::Pointer::Screen());
+    Ref<platform::Camera2D> camera = platform::Camera2D::Main();
+    for (const ObjectRef& entry : manager.blocks) {
+        const platform::Vec3 at = entry->WorldPosition();
+        if (at.y > field.topWallY - 0.5f || at.y < field.floorY + 1) continue;
+        if (platform::IsOverInterface(camera->WorldToScreen(at.xy()))) continue;
+        return entry->GetComponent<Block>();
+    }
+    return {};
+}
+
+TEST_F(GameSceneTest, ABlockPressedAtItsScreenPositionPaysTheTap) {
+    Open("Game");
+    Frames(1);
+    Statistics& stats = *Statistics::_instance;
+    stats.maxBallNum = 0;  // no ball may hit the block meanwhile
+    Frames(150);
+    Ref<Block> block = BlockInSight(Manager());
+    ASSERT_TRUE(block);
+    const platform::Vec2 screen = platform::Camera2D::Main()->WorldToScreen(block->Object().WorldPosition().xy());
+    const DecimalValue hp = block->hp, money = stats.money;
+    // The scripted pointer counts frames of its own loop.
+    std::istringstream script("1 press " + std::to_string(screen.x) + " " + std::to_string(screen.y) + "\n2 release\n");
+    loop = std::make_unique<app::HeadlessLoop>(engine, platform::ScriptedPointer(platform::ParsePointerScript(script)));
+    Frames(2);
+    EXPECT_EQ(block->hp, hp - stats.tapDamage);
+    EXPECT_EQ(stats.money, money + DMin(hp, stats.tapDamage * 5));
+}
+
+TEST_F(GameSceneTest, TheMenusPlayButtonOpensTheGame) {
+    EXPECT_EQ(DefaultSceneName(), "Menu");
+    Open("Menu");
+    Frames(1);
+    ObjectRef play = engine.GetWorld().FindByName("Play");
+    ASSERT_TRUE(play);
+    play->GetComponent<platform::UiButton>()->Click();
+    Frames(1);
+    EXPECT_EQ(engine.Scenes().ActiveScene(), "Game");
+    EXPECT_TRUE(GameManager::_instance);
+}
+
+}  // namespace
+}  // namespace volley::shell
