@@ -101,13 +101,11 @@ ObjectRef BuildMap(World& world, const GameContent& content, const BossMapConten
     group->AddComponent<MoveDown>();
     const BlockLook square = ContentLook(content, "square");
     const BlockLook triangle = ContentLook(content, "triangle");
-    const BlockLook equilateral = ContentLook(content, "triangle_equilateral");
     for (size_t y = 0; y < map.rows.size(); ++y) {
         for (size_t x = 0; x < map.rows[y].size(); ++x) {
             const Vec3 at = CellCentre(static_cast<float>(x), static_cast<float>(y), map.rows.size());
             switch (map.rows[y][x]) {
                 case 'S': PlacePiece(world, group, square, at); break;
-                case 'E': PlacePiece(world, group, equilateral, at); break;
                 case 'T': {
                     // Right angles face outwards, so the map stays symmetric.
                     BlockLook turned = triangle;

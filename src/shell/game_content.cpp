@@ -94,7 +94,7 @@ std::vector<BlockColor> ReadPalette(const Reader& r, const json& root) {
 }
 
 std::vector<BlockTemplateContent> ReadTemplates(const Reader& r, const json& root) {
-    static const std::set<std::string> shapes{"square", "triangle", "triangle_equilateral"};
+    static const std::set<std::string> shapes{"square", "triangle"};
     std::vector<BlockTemplateContent> templates;
     // The common block and at least one rarer one.
     const json& list = r.List(r.Field(root, "blockTemplates", ""), "blockTemplates", 2);
@@ -102,7 +102,7 @@ std::vector<BlockTemplateContent> ReadTemplates(const Reader& r, const json& roo
         std::string path = Reader::At("blockTemplates", i);
         BlockTemplateContent block;
         block.shape = r.Text(r.Field(list[i], "shape", path), path + ".shape");
-        if (!shapes.count(block.shape)) r.Fail(path + ".shape", "expected square, triangle or triangle_equilateral");
+        if (!shapes.count(block.shape)) r.Fail(path + ".shape", "expected square or triangle");
         const json& fonts = r.List(r.Field(list[i], "fontSizes", path), path + ".fontSizes", 3);
         if (fonts.size() != 3) r.Fail(path + ".fontSizes", "expected exactly three sizes");
         for (size_t f = 0; f < 3; ++f) block.fontSizes[f] = r.Number(fonts[f], Reader::At(path + ".fontSizes", f), 0.05f, 2.f);
@@ -168,8 +168,8 @@ std::vector<BossMapContent> ReadBossMaps(const Reader& r, const json& root) {
         for (size_t y = 0; y < rows.size(); ++y) {
             std::string rowPath = Reader::At(path + ".rows", y);
             std::string row = r.Text(rows[y], rowPath);
-            if (row.size() != kWaveGridColumns || row.find_first_not_of("STEB.") != std::string::npos) {
-                r.Fail(rowPath, "expected " + std::to_string(kWaveGridColumns) + " cells, each one of S T E B .");
+            if (row.size() != kWaveGridColumns || row.find_first_not_of("STB.") != std::string::npos) {
+                r.Fail(rowPath, "expected " + std::to_string(kWaveGridColumns) + " cells, each one of S T B .");
             }
             map.rows.push_back(row);
         }

@@ -24,15 +24,15 @@ struct BlockColor {
 };
 
 struct BlockTemplateContent {
-    std::string shape;                // "square", "triangle", "triangle_equilateral"
+    std::string shape;                // "square" or "triangle" (a right triangle)
     std::array<float, 3> fontSizes;   // below 10, below 100, from 100 (world units)
     bool coloring = true;
     int32_t rotation = 0;             // degrees counter-clockwise, a multiple of 90
 };
 
 // A hand-made boss wave: rows of the 8-column wave grid from the top, one
-// character a cell: S a square, T a right triangle, E an equilateral
-// triangle, B the boss (its cells fill one rectangle), . empty.
+// character a cell: S a square, T a right triangle, B the boss (its cells
+// fill one rectangle), . empty.
 struct BossMapContent {
     std::string name;
     int32_t multiplier = 1;  // the boss's hit points are multiplied by it

@@ -62,7 +62,6 @@ Ref<TextMesh> MakeText(World& world, std::string name, ObjectRef parent, std::st
 }
 
 bool IsSquare(const std::string& shape) { return shape == "square"; }
-bool IsEquilateral(const std::string& shape) { return shape == "triangle_equilateral"; }
 
 // The collider of each shape, in the block's own units, matching its picture.
 void AddShape(GameObject& block, const std::string& shape) {
@@ -70,19 +69,13 @@ void AddShape(GameObject& block, const std::string& shape) {
         block.AddComponent<BoxCollider2D>()->SetSize({0.97f, 0.97f});
         return;
     }
-    Ref<PolygonCollider2D> polygon = block.AddComponent<PolygonCollider2D>();
-    if (IsEquilateral(shape)) {
-        polygon->SetPoints({{0, 0.42f}, {-0.485f, -0.42f}, {0.485f, -0.42f}});
-    } else {
-        polygon->SetPoints({{-0.485f, 0.485f}, {-0.485f, -0.485f}, {0.485f, -0.485f}});
-    }
+    block.AddComponent<PolygonCollider2D>()->SetPoints({{-0.485f, 0.485f}, {-0.485f, -0.485f}, {0.485f, -0.485f}});
 }
 
-// The number sits where the shape has most room: low in the equilateral
-// triangle, towards the right angle of a right one (which turns with it).
+// The number sits where the shape has most room: towards the right angle of
+// a triangle (which turns with it).
 Vec3 LabelPlace(const std::string& shape) {
     if (IsSquare(shape)) return {0, 0, 0};
-    if (IsEquilateral(shape)) return {0, -0.15f, 0};
     return {-0.17f, -0.17f, 0};
 }
 
@@ -97,11 +90,6 @@ BlockLook LookOf(const BlockTemplateContent& content) {
     if (IsSquare(content.shape)) {
         look.type = BlockType::SquareBlock;
         look.picture = names::kBlockSquareFaded;
-    } else if (IsEquilateral(content.shape)) {
-        // The picture arrays have one triangle shape, the right one; this
-        // shape keeps its own picture, as a boss piece does.
-        look.type = BlockType::BossBlock;
-        look.picture = names::kBlockTriangleEquilateralFaded;
     } else {
         look.type = BlockType::TriangleBlock;
         look.picture = names::kBlockTriangleFaded;

@@ -24,7 +24,7 @@ std::string Valid() {
                          {"shape": "triangle", "fontSizes": [0.5, 0.4, 0.3], "coloring": false}],
       "ballSkins": [{"id": 0, "picture": "ball", "color": "#FFFFFF"}],
       "bossMaps": [{"name": "keep", "multiplier": 10, "bossColor": "#FFD35C",
-                    "rows": ["SS.BB.SS", "ST.BB.ES"]}],
+                    "rows": ["SS.BB.SS", "ST.BB.TS"]}],
       "quests": [{"id": 0, "type": "destroyBlock", "levelToUnlock": 1, "goal": 100},
                  {"id": 1, "type": "perfectWave", "levelToUnlock": 2, "goal": 5}]})";
 }
@@ -43,7 +43,7 @@ TEST(GameContent, ParsesFieldsAndColours) {
     EXPECT_EQ(content.blockTemplates[0].rotation, 0);
     ASSERT_EQ(content.bossMaps.size(), 1u);
     EXPECT_EQ(content.bossMaps[0].multiplier, 10);
-    EXPECT_EQ(content.bossMaps[0].rows[1], "ST.BB.ES");
+    EXPECT_EQ(content.bossMaps[0].rows[1], "ST.BB.TS");
     ASSERT_EQ(content.quests.size(), 2u);
     EXPECT_EQ(content.quests[1].type, Level::Type::perfectWave);
     EXPECT_EQ(content.quests[1].levelToUnlock, 2);
@@ -67,10 +67,11 @@ TEST(GameContent, BadFilesNameTheFileAndTheField) {
          "game.json: blockTemplates[1].rotation: expected 0, 90"},
         {Replace(Valid(), R"("multiplier": 10)", R"("multiplier": 0)"),
          "game.json: bossMaps[0].multiplier: expected a whole number from 1"},
-        {Replace(Valid(), R"("ST.BB.ES")", R"("ST.BB.E")"), "game.json: bossMaps[0].rows[1]: expected 8 cells"},
-        {Replace(Valid(), R"("ST.BB.ES")", R"("ST.BX.ES")"), "game.json: bossMaps[0].rows[1]: expected 8 cells"},
-        {Replace(Valid(), R"("ST.BB.ES")", R"("ST.B..ES")"), "game.json: bossMaps[0].rows: the B cells must fill"},
-        {Replace(Replace(Valid(), R"("SS.BB.SS")", R"("SS....SS")"), R"("ST.BB.ES")", R"("ST....ES")"),
+        {Replace(Valid(), R"("ST.BB.TS")", R"("ST.BB.T")"), "game.json: bossMaps[0].rows[1]: expected 8 cells"},
+        {Replace(Valid(), R"("ST.BB.TS")", R"("ST.BX.TS")"), "game.json: bossMaps[0].rows[1]: expected 8 cells"},
+        {Replace(Valid(), R"("ST.BB.TS")", R"("SE.BB.TS")"), "game.json: bossMaps[0].rows[1]: expected 8 cells"},
+        {Replace(Valid(), R"("ST.BB.TS")", R"("ST.B..TS")"), "game.json: bossMaps[0].rows: the B cells must fill"},
+        {Replace(Replace(Valid(), R"("SS.BB.SS")", R"("SS....SS")"), R"("ST.BB.TS")", R"("ST....TS")"),
          "game.json: bossMaps[0].rows: expected a boss"},
         {Replace(Valid(), R"("bossColor": "#FFD35C")", R"("bossColor": "gold")"), "game.json: bossMaps[0].bossColor:"},
         {Replace(Valid(), R"("type": "perfectWave")", R"("type": "perfect")"),
