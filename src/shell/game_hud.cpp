@@ -200,7 +200,7 @@ void BuildGameHud(GameSceneParts& parts) {
     BuildUpgradePanel(ui, BelowTopBand(ui, canvas), parts.statistics);
     BuildOfflineIncomePanel(ui, canvas, parts.statistics, parts.levelBar);
     BuildTutorialPanel(ui, canvas, parts.gameManager);
-    BuildLevelUpPanel(ui, canvas, parts.levelBar);
+    BuildLevelUpPanel(ui, canvas, parts.levelBar, parts.gameManager);
     BuildGameOverPanel(ui, canvas, parts.levelBar);
 }
 

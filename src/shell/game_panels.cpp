@@ -77,7 +77,8 @@ std::function<void()> ResumeAndHide(const Ref<LevelBar>& levelBar, ObjectRef pan
 
 }  // namespace
 
-void BuildLevelUpPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<LevelBar>& levelBar) {
+void BuildLevelUpPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<LevelBar>& levelBar,
+                       const Ref<GameManager>& manager) {
     platform::UiCard panel = MessageCard(ui, canvas, {860, 860}, "LevelUpPanel");
     ObjectRef effect = BreathingGlow(ui, panel.card, {kAmber.r, kAmber.g, kAmber.b, 0.85f}, 10);
     effect->SetName("LevelUpEffect");
@@ -88,7 +89,11 @@ void BuildLevelUpPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<Leve
     Ref<platform::UiText> bonus =
         hud::Label(ui, panel.card, "", UiPlace::Row(1, -480, 130, 90), 116, hud::kGold);
     bonus->Object().SetName("Bonus");
-    WideButton(ui, panel.card, "COLLECT", ResumeAndHide(levelBar, panel.root, effect));
+    // A new level gets a new backdrop: the cross-fade starts as play resumes.
+    WideButton(ui, panel.card, "COLLECT", [resume = ResumeAndHide(levelBar, panel.root, effect), manager] {
+        resume();
+        if (manager) manager->ChangeBg();
+    });
 
     panel.root->SetActive(false);
     effect->SetActive(false);

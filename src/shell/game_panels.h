@@ -20,7 +20,8 @@ namespace volley::shell {
 // Level-up: the bonus just paid, a glow that LevelBar shows with it, and a
 // button that hides both and lets time run again. Fills upgradePanel,
 // upgradeEffect and upgradeBonus.
-void BuildLevelUpPanel(platform::UiBuilder& ui, platform::ObjectRef canvas, const platform::Ref<LevelBar>& levelBar);
+void BuildLevelUpPanel(platform::UiBuilder& ui, platform::ObjectRef canvas, const platform::Ref<LevelBar>& levelBar,
+                       const platform::Ref<GameManager>& manager);
 
 // Game over: progress is back to a few blocks, level and money are kept.
 // Fills gameOverPanel and gameOverEffect.

@@ -426,6 +426,21 @@ INSTANTIATE_TEST_SUITE_P(LevelBarPanels, PanelThatFreezes,
                                                      &LevelBar::gameOverEffect}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(GameHudTest, CollectingTheLevelUpBonusCrossFadesToAnotherBackground) {
+    StartScene();
+    auto background = gm->bg->GetComponent<platform::SpriteRenderer>();
+    const std::string before = background->pictureName;
+    bar->destroyedBlocks = 110;
+    Frames(1);
+    Tap(Find("Continue", bar->upgradePanel));
+    Frames(30);
+    EXPECT_LT(background->color.a, 1.f) << "fading out";
+    EXPECT_EQ(background->pictureName, before);
+    Frames(120);
+    EXPECT_NE(background->pictureName, before);
+    EXPECT_FLOAT_EQ(background->color.a, 1.f) << "faded back in";
+}
+
 TEST_F(GameHudTest, LevelUpShowsTheBonusInShortForm) {
     StartScene();
     bar->destroyedBlocks = 110;
