@@ -27,44 +27,32 @@ public:
     platform::Ref<platform::UiText> moneySuffixText;
     std::string moneyString;
 
-private:
-    // Block-speed constants, as BlockSpeedAt applies them.
-    static constexpr float minBlockStartSpeed = 0.15f;
-    static constexpr float specialLevelMultiplier = 0.03f;
-    static constexpr int32_t specialLevelNumber = 5;
-
-public:
+    // The tracks' base prices and top levels, and the block-speed constants,
+    // live once in upgrade_tracks.h and level_progress.h: the upgrade screen
+    // of the menu shares them.
     DecimalValue OfflineIncomeAmount;  // the last offline income paid
     platform::ObjectRef upgradeHolder;  // buttons are recoloured only while it is shown
 
     int32_t maxBallNum = 0;
     int32_t maxBallNumLevel = 0;
-    static constexpr DecimalValue basePriceMaxBallNum = 60;
     DecimalValue priceBallNum;
     platform::Ref<platform::UiText> maxBallPrice;
     platform::Ref<platform::UiText> maxBallPieces;
 
     int32_t damageLevel = 0;
     DecimalValue ballDamage;
-    static constexpr DecimalValue basePriceBallDamage = 150;
     DecimalValue priceBallDamage;
     platform::Ref<platform::UiText> ballDamagePrice;
     platform::Ref<platform::UiText> ballDamagePieces;
 
     int32_t tapDamageLevel = 0;
     DecimalValue tapDamage;
-    static constexpr DecimalValue basePriceTapDamage = 50;
     DecimalValue priceTapDamage;
     platform::Ref<platform::UiText> tapDamagePrice;
     platform::Ref<platform::UiText> tapDamagePieces;
 
-private:
-    static constexpr int32_t tapDamageMaxLevel = 100;
-
-public:
     float ballSpeed = 0;
     int32_t ballSpeedLevel = 0;
-    static constexpr DecimalValue basePriceBallSpeed = 500;
     DecimalValue priceBallSpeed;
     platform::Ref<platform::UiText> ballSpeedPrice;
     platform::Ref<platform::UiText> ballSpeedPieces;
@@ -73,20 +61,14 @@ public:
     int32_t offlineLevel = 0;
     platform::Ref<platform::UiText> offlinePrice;
     platform::Ref<platform::UiText> offlinePercentText;
-    static constexpr DecimalValue basePriceOfflinePercent = 750;
     DecimalValue priceOfflineEarning;
 
     float fireRate = 0;  // shots per second
     int32_t fireRateLevel = 0;
-    static constexpr DecimalValue basePriceFireRate = 50;
     DecimalValue priceFireRate;
     platform::Ref<platform::UiText> fireRatePrice;
     platform::Ref<platform::UiText> fireRatePieces;
 
-private:
-    static constexpr int32_t fireRateMaxLevel = 21;
-
-public:
     platform::Ref<platform::UiText> offlineIncomeText;
     float blockSpeed = 0.15f;  // descent speed of the wave groups
 
