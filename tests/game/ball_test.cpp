@@ -122,26 +122,15 @@ protected:
         muzzle = world().CreateObject("Muzzle", shooter);
         muzzle->SetLocalPosition({0, 0.5f, 0});
         player->fireTransform = muzzle;
-        ballTemplate = MakeBallTemplate();
+        ballTemplate = MakeBouncingBallTemplate();
         player->ballTemplate = ballTemplate;
     }
 
-    ObjectRef MakeBallTemplate() {
-        ObjectRef ball = world().CreateObject("Ball", world().TemplateRoot());
-        ball->SetTag("Ball");
-        ball->SetActive(false);
-        auto body = ball->AddComponent<platform::Rigidbody2D>();
-        body->SetGravityScale(0);
-        body->SetBullet(true);
-        auto circle = ball->AddComponent<platform::CircleCollider2D>();
-        circle->SetBounciness(1);
-        circle->SetFriction(0);
-        ball->AddComponent<platform::SpriteRenderer>();
-        auto behaviour = ball->AddComponent<Ball>();
-        behaviour->trail = world().CreateObject("Trail", ball);
-        behaviour->trailBooster = world().CreateObject("TrailBooster", ball);
-        behaviour->trail->SetActive(false);
-        behaviour->trailBooster->SetActive(false);
+    // The shooter's template on real physics, with the hit sound and three skins.
+    ObjectRef MakeBouncingBallTemplate() {
+        ObjectRef ball = MakeBallTemplate();
+        MakeBouncy(ball);
+        auto behaviour = ball->GetComponent<Ball>();
         behaviour->music = std::make_shared<const platform::SoundClip>(platform::SynthesizeHitSound());
         behaviour->ballSkinSprites = {{"ball", Color::White()}, {"ball_shaded", kGold}, {"ball_shaded", kSky}};
         return ball;

@@ -30,8 +30,6 @@ using platform::ObjectRef;
 using platform::Ref;
 using platform::Vec3;
 
-class TestBall : public platform::Behaviour<TestBall, DamageSource> {};
-
 // The battlefield of a game scene: money, level bar, quests, the wave
 // manager with three block templates (one common, two rare), a laser
 // template, the perfect-wave effects and the scene's controls.
@@ -64,13 +62,7 @@ protected:
     }
 
     void MakeManager() {
-        gm = world().CreateObject("GameManager")->AddComponent<GameManager>();
-        gm->colors = {Color{1, 0, 0, 1}, Color{0, 1, 0, 1}};
-        gm->fadeColors = {Color{0.4f, 0, 0, 1}, Color{0, 0.4f, 0, 1}};
-        gm->blockColorSprites = {"square_a", "square_b"};
-        gm->blockFadeColorSprites = {"square_a_faded", "square_b_faded"};
-        gm->triangleColorSprites = {"triangle_a", "triangle_b"};
-        gm->triangleFadeColorSprites = {"triangle_a_faded", "triangle_b_faded"};
+        gm = MakeTwoColourManager();
         gm->blocksToSpawn = {MakeBlockTemplate("Common", BlockType::SquareBlock),
                              MakeBlockTemplate("RareTriangle", BlockType::TriangleBlock),
                              MakeBlockTemplate("RareSquare", BlockType::SquareBlock)};
@@ -93,27 +85,6 @@ protected:
         tutorial->SetActive(false);
         gm->tutorialMsg = tutorial;
         gm->androidRateUsLink = "https://example.org/volley";
-    }
-
-    Ref<Block> MakeBlockTemplate(const std::string& name, BlockType type) {
-        ObjectRef object = world().CreateObject(name, world().TemplateRoot());
-        object->SetTag("Block");
-        auto block = object->AddComponent<Block>();
-        block->blockType = type;
-        object->AddComponent<platform::SpriteRenderer>();
-        world().CreateObject("HpText", object)->AddComponent<platform::TextMesh>();
-        block->sp = world().CreateObject("Glow", object)->AddComponent<platform::SpriteRenderer>();
-        return block;
-    }
-
-    ObjectRef MakeLaserTemplate() {
-        ObjectRef object = world().CreateObject("Laser", world().TemplateRoot());
-        auto laser = object->AddComponent<Laser>();
-        laser->sp1 = object->AddComponent<platform::SpriteRenderer>();
-        laser->lineRenderer = object->AddComponent<platform::LineDrawer>();
-        laser->collider = world().CreateObject("HitZone", object);
-        laser->collider->SetTag("Merge");
-        return object;
     }
 
     ObjectRef MakeEffect(int k) {

@@ -21,8 +21,7 @@ using platform::ObjectRef;
 using platform::Ref;
 using platform::Vec3;
 
-// The one thing a block wants of a ball: its damage.
-class TestBall : public platform::Behaviour<TestBall, DamageSource> {};
+using testing::TestBall;
 
 const Color kRed{1, 0, 0, 1};
 const Color kDarkRed{0.4f, 0, 0, 1};

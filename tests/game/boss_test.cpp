@@ -88,42 +88,15 @@ protected:
     }
 
     void MakeManager() {
-        gm = world().CreateObject("GameManager")->AddComponent<GameManager>();
-        gm->colors = {Color{1, 0, 0, 1}, Color{0, 1, 0, 1}};
-        gm->fadeColors = {Color{0.4f, 0, 0, 1}, Color{0, 0.4f, 0, 1}};
-        gm->blockColorSprites = {"square_a", "square_b"};
-        gm->blockFadeColorSprites = {"square_a_faded", "square_b_faded"};
-        gm->triangleColorSprites = {"triangle_a", "triangle_b"};
-        gm->triangleFadeColorSprites = {"triangle_a_faded", "triangle_b_faded"};
-        gm->blocksToSpawn = {MakeBlock(world().TemplateRoot(), "Common", BlockType::SquareBlock),
-                             MakeBlock(world().TemplateRoot(), "Rare", BlockType::TriangleBlock)};
+        gm = MakeTwoColourManager();
+        gm->blocksToSpawn = {MakeBlockTemplate("Common", BlockType::SquareBlock),
+                             MakeBlockTemplate("Rare", BlockType::TriangleBlock)};
         gm->laser = MakeLaserTemplate();
         ObjectRef explosion = world().CreateObject("Explosion", world().TemplateRoot());
         explosion->AddComponent<platform::ParticleEffect>()->removeWhenDone = true;
         gm->explosions = {explosion};
         gm->minusText = world().CreateObject("MinusText", Canvas());
         gm->minusText->SetActive(false);
-    }
-
-    Ref<Block> MakeBlock(ObjectRef parent, const std::string& name, BlockType type) {
-        ObjectRef object = world().CreateObject(name, parent);
-        object->SetTag("Block");
-        auto block = object->AddComponent<Block>();
-        block->blockType = type;
-        object->AddComponent<platform::SpriteRenderer>();
-        world().CreateObject("HpText", object)->AddComponent<platform::TextMesh>();
-        block->sp = world().CreateObject("Glow", object)->AddComponent<platform::SpriteRenderer>();
-        return block;
-    }
-
-    ObjectRef MakeLaserTemplate() {
-        ObjectRef object = world().CreateObject("Laser", world().TemplateRoot());
-        auto laser = object->AddComponent<Laser>();
-        laser->sp1 = object->AddComponent<platform::SpriteRenderer>();
-        laser->lineRenderer = object->AddComponent<platform::LineDrawer>();
-        laser->collider = world().CreateObject("HitZone", object);
-        laser->collider->SetTag("Merge");
-        return object;
     }
 
     // A hand-made map: the pieces in a row, boss pieces keep their own picture.
@@ -390,12 +363,8 @@ private:
     ObjectRef MakeBall() {
         ObjectRef ball = world().CreateObject("Ball", world().TemplateRoot());
         ball->SetTag("Ball");
-        auto body = ball->AddComponent<platform::Rigidbody2D>();
-        body->SetGravityScale(0);
-        body->SetBullet(true);
-        auto circle = ball->AddComponent<platform::CircleCollider2D>();
-        circle->SetBounciness(1);
-        circle->SetFriction(0);
+        AddBallBody(ball);
+        MakeBouncy(ball);
         ball->AddComponent<Ball>();
         return ball;
     }

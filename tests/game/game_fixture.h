@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "battlefield/block.h"
+#include "battlefield/damage_source.h"
+#include "battlefield/game_manager.h"
 #include "economy/level_bar.h"
 #include "economy/statistics.h"
 #include "economy/upgrade_tracks.h"
@@ -16,12 +19,19 @@
 #include "platform/engine/random.h"
 #include "platform/log.h"
 #include "platform/memory_settings_store.h"
+#include "platform/physics/circle_collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/render/line_drawer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
 #include "platform/settings_store.h"
 #include "platform/ui/ui_canvas.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "rewards/boost_shop_controller.h"
 #include "rewards/level.h"
+#include "shooter/ball.h"
+#include "shooter/laser.h"
 
 namespace volley::platform {
 // Readable colours in failure messages.
@@ -31,6 +41,9 @@ inline void PrintTo(const Color& c, std::ostream* out) {
 }  // namespace volley::platform
 
 namespace volley::testing {
+
+// The one thing a block wants of a ball: its damage.
+class TestBall : public platform::Behaviour<TestBall, DamageSource> {};
 
 // The widgets of one upgrade track as the upgrade panel lays them out: the
 // buy button's image, with the price label one object further down; the
@@ -162,6 +175,73 @@ protected:
             controller->levels.push_back(quest);
         }
         return controller;
+    }
+
+    // A wave manager with two colours, each with its square and triangle
+    // pictures and their faded forms.
+    platform::Ref<GameManager> MakeTwoColourManager() {
+        auto gm = world().CreateObject("GameManager")->AddComponent<GameManager>();
+        gm->colors = {platform::Color{1, 0, 0, 1}, platform::Color{0, 1, 0, 1}};
+        gm->fadeColors = {platform::Color{0.4f, 0, 0, 1}, platform::Color{0, 0.4f, 0, 1}};
+        gm->blockColorSprites = {"square_a", "square_b"};
+        gm->blockFadeColorSprites = {"square_a_faded", "square_b_faded"};
+        gm->triangleColorSprites = {"triangle_a", "triangle_b"};
+        gm->triangleFadeColorSprites = {"triangle_a_faded", "triangle_b_faded"};
+        return gm;
+    }
+
+    // A block template the wave manager spawns from: its picture, the
+    // hit-point text and the glow over it.
+    platform::Ref<Block> MakeBlockTemplate(const std::string& name, BlockType type = BlockType::SquareBlock) {
+        platform::ObjectRef object = world().CreateObject(name, world().TemplateRoot());
+        object->SetTag("Block");
+        auto block = object->AddComponent<Block>();
+        block->blockType = type;
+        object->AddComponent<platform::SpriteRenderer>();
+        world().CreateObject("HpText", object)->AddComponent<platform::TextMesh>();
+        block->sp = world().CreateObject("Glow", object)->AddComponent<platform::SpriteRenderer>();
+        return block;
+    }
+
+    // A laser item template: picture, beam and the "Merge" zone balls touch.
+    platform::ObjectRef MakeLaserTemplate() {
+        platform::ObjectRef object = world().CreateObject("Laser", world().TemplateRoot());
+        auto laser = object->AddComponent<Laser>();
+        laser->sp1 = object->AddComponent<platform::SpriteRenderer>();
+        laser->lineRenderer = object->AddComponent<platform::LineDrawer>();
+        laser->collider = world().CreateObject("HitZone", object);
+        laser->collider->SetTag("Merge");
+        return object;
+    }
+
+    // A hidden ball template for the shooter: a body without gravity, a
+    // circle, its picture and both trails off until it is fired.
+    platform::ObjectRef MakeBallTemplate() {
+        platform::ObjectRef ball = world().CreateObject("Ball", world().TemplateRoot());
+        ball->SetTag("Ball");
+        ball->SetActive(false);
+        AddBallBody(ball);
+        ball->AddComponent<platform::SpriteRenderer>();
+        auto behaviour = ball->AddComponent<Ball>();
+        behaviour->trail = world().CreateObject("Trail", ball);
+        behaviour->trailBooster = world().CreateObject("TrailBooster", ball);
+        behaviour->trail->SetActive(false);
+        behaviour->trailBooster->SetActive(false);
+        behaviour->ballSkinSprites = {{"ball", platform::Color::White()}};
+        return ball;
+    }
+
+    static void AddBallBody(platform::ObjectRef ball) {
+        ball->AddComponent<platform::Rigidbody2D>()->SetGravityScale(0);
+        ball->AddComponent<platform::CircleCollider2D>();
+    }
+    // For a real physics world: a bullet body so a fast ball never passes
+    // through a block, and a circle that bounces off without losing speed.
+    static void MakeBouncy(platform::ObjectRef ball) {
+        ball->GetComponent<platform::Rigidbody2D>()->SetBullet(true);
+        auto circle = ball->GetComponent<platform::CircleCollider2D>();
+        circle->SetBounciness(1);
+        circle->SetFriction(0);
     }
 
     // Stored values; an absent key fails the test rather than reading a default.

@@ -165,8 +165,6 @@ TEST_F(LaserTest, IdleBeamCollapsesOntoTheItemAndFollowsTheWave) {
     EXPECT_EQ(laser->collider->LocalScale(), (Vec3{0, 1, 1}));
 }
 
-class TestBall : public platform::Behaviour<TestBall, DamageSource> {};
-
 // The laser on real physics: its own pass-through zone that balls fly
 // through, its beam zone tagged "Merge" (base width 1/20, so 40 × the
 // half-length spans the beam at scale 1), and blocks beside it.
@@ -230,7 +228,7 @@ protected:
         ObjectRef ball = world().CreateObject("Ball");
         ball->SetTag("Ball");
         ball->SetWorldPosition({0, -2, 0});
-        ball->AddComponent<TestBall>();
+        ball->AddComponent<testing::TestBall>();
         auto body = ball->AddComponent<platform::Rigidbody2D>();
         body->SetGravityScale(0);
         body->SetVelocity({0, 10});

@@ -86,23 +86,6 @@ protected:
         player->ballTemplate = MakeBallTemplate();
     }
 
-    ObjectRef MakeBallTemplate() {
-        ObjectRef ball = world().CreateObject("Ball", world().TemplateRoot());
-        ball->SetTag("Ball");
-        ball->SetActive(false);
-        auto body = ball->AddComponent<platform::Rigidbody2D>();
-        body->SetGravityScale(0);
-        ball->AddComponent<platform::CircleCollider2D>();
-        ball->AddComponent<platform::SpriteRenderer>();
-        auto behaviour = ball->AddComponent<Ball>();
-        behaviour->trail = world().CreateObject("Trail", ball);
-        behaviour->trailBooster = world().CreateObject("TrailBooster", ball);
-        behaviour->trail->SetActive(false);
-        behaviour->trailBooster->SetActive(false);
-        behaviour->ballSkinSprites = {{"ball", platform::Color::White()}};
-        return ball;
-    }
-
     // One frame with the pointer held at a pixel height (mouse unless touch).
     void HoldAt(Vec2 pixels, int frames = 1, bool touch = false) {
         for (int i = 0; i < frames; ++i) {

@@ -98,27 +98,6 @@ protected:
         gm->androidRateUsLink = "https://example.org/volley";
     }
 
-    Ref<Block> MakeBlockTemplate(const std::string& name) {
-        ObjectRef object = world().CreateObject(name, world().TemplateRoot());
-        object->SetTag("Block");
-        auto block = object->AddComponent<Block>();
-        block->blockType = BlockType::SquareBlock;
-        object->AddComponent<platform::SpriteRenderer>();
-        world().CreateObject("HpText", object)->AddComponent<platform::TextMesh>();
-        block->sp = world().CreateObject("Glow", object)->AddComponent<platform::SpriteRenderer>();
-        return block;
-    }
-
-    ObjectRef MakeLaserTemplate() {
-        ObjectRef object = world().CreateObject("Laser", world().TemplateRoot());
-        auto laser = object->AddComponent<Laser>();
-        laser->sp1 = object->AddComponent<platform::SpriteRenderer>();
-        laser->lineRenderer = object->AddComponent<platform::LineDrawer>();
-        laser->collider = world().CreateObject("HitZone", object);
-        laser->collider->SetTag("Merge");
-        return object;
-    }
-
     void MakeShooter() {
         ObjectRef shooter = world().CreateObject("Shooter");
         shooter->SetWorldPosition({0, -1.8f, 0});
