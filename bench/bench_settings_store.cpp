@@ -3,7 +3,6 @@
 // what each money change would cost if it went straight to the file.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -11,34 +10,19 @@
 
 #include "foundations/saved_keys.h"
 #include "platform/sqlite_settings_store.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using volley::SavedKeys;
 using volley::platform::SqliteSettingsStore;
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "volley-bench-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using volley::test_support::TempFolder;
 
 // Money texts as the game writes them: a growing run of digits.
 std::string MoneyText(uint64_t step) { return std::to_string(1000000000000ULL + step * 37); }
 
 void BM_StoreSetMoney(benchmark::State& state) {
-    TempFolder folder;
+    TempFolder folder("volley-bench");
     SqliteSettingsStore store(folder.Path());
     const uint64_t transactionsBefore = store.CommittedTransactions();
     uint64_t step = 0;
@@ -54,7 +38,7 @@ BENCHMARK(BM_StoreSetMoney);
 // One frame's worth of the store's own work: a write plus the Tick that
 // commits once a second has passed (at 60 frames a second).
 void BM_StoreSetMoneyAndTickAt60Fps(benchmark::State& state) {
-    TempFolder folder;
+    TempFolder folder("volley-bench");
     SqliteSettingsStore store(folder.Path());
     uint64_t step = 0;
     for (auto _ : state) {
@@ -67,7 +51,7 @@ BENCHMARK(BM_StoreSetMoneyAndTickAt60Fps);
 
 // The same table, journal and sync settings as the store, written directly.
 void BM_DirectSqliteWriteMoney(benchmark::State& state) {
-    TempFolder folder;
+    TempFolder folder("volley-bench");
     sqlite3* db = nullptr;
     sqlite3_open((folder.Path() / "settings.db").c_str(), &db);
     sqlite3_exec(db,
@@ -91,7 +75,7 @@ BENCHMARK(BM_DirectSqliteWriteMoney);
 
 // The batch Tick writes after a busy second: every key the game keeps.
 void BM_StoreCommitOfATypicalSecond(benchmark::State& state) {
-    TempFolder folder;
+    TempFolder folder("volley-bench");
     SqliteSettingsStore store(folder.Path());
     uint64_t step = 0;
     for (auto _ : state) {

@@ -10,6 +10,7 @@
 #include "foundations/saved_money.h"
 #include "platform/log.h"
 #include "platform/memory_settings_store.h"
+#include "support/error_log_capture.h"
 
 namespace volley {
 namespace {
@@ -68,27 +69,7 @@ TEST(SavedKeys, PrefixedKeysAppendThePlainDecimalId) {
 
 // --- Saved money ------------------------------------------------------------
 
-class ErrorLog {
-public:
-    ErrorLog() {
-        platform::Log::SetEcho(true);
-        testing::internal::CaptureStderr();
-    }
-    ~ErrorLog() {
-        if (!taken_) testing::internal::GetCapturedStderr();
-    }
-    std::vector<std::string> Lines() {
-        taken_ = true;
-        std::istringstream text(testing::internal::GetCapturedStderr());
-        std::vector<std::string> errors;
-        for (std::string line; std::getline(text, line);)
-            if (line.rfind("ERROR: ", 0) == 0) errors.push_back(line);
-        return errors;
-    }
-
-private:
-    bool taken_ = false;
-};
+using test_support::ErrorLogCapture;
 
 TEST(SavedMoney, RoundTripsThroughItsText) {
     const DecimalValue amounts[] = {DecimalValue(0), DecimalValue(7), DecimalValue(int64_t{1234567890123456789}),
@@ -96,18 +77,18 @@ TEST(SavedMoney, RoundTripsThroughItsText) {
     for (const DecimalValue& amount : amounts) {
         platform::MemorySettingsStore store;
         store.SetString(SavedKeys::MONEY, amount.ToString());
-        ErrorLog log;
+        ErrorLogCapture log;
         EXPECT_EQ(LoadMoney(store), amount) << amount.ToString();
-        EXPECT_TRUE(log.Lines().empty());
+        EXPECT_TRUE(log.ErrorLines().empty());
         EXPECT_FALSE(store.HasKey(SavedKeys::MONEY_DAMAGED));
     }
 }
 
 TEST(SavedMoney, AbsentMoneyIsZeroAndNoError) {
     platform::MemorySettingsStore store;
-    ErrorLog log;
+    ErrorLogCapture log;
     EXPECT_EQ(LoadMoney(store), DecimalValue(0));
-    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(log.ErrorLines().empty());
 }
 
 class DamagedMoneyText : public testing::TestWithParam<std::string> {};
@@ -117,9 +98,9 @@ TEST_P(DamagedMoneyText, ReadsZeroLogsTheTextAndKeepsACopy) {
     platform::MemorySettingsStore store;
     store.SetString(SavedKeys::MONEY, damaged);
 
-    ErrorLog log;
+    ErrorLogCapture log;
     EXPECT_EQ(LoadMoney(store), DecimalValue(0));
-    std::vector<std::string> errors = log.Lines();
+    std::vector<std::string> errors = log.ErrorLines();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("\"" + damaged + "\""), std::string::npos) << errors[0];
     EXPECT_EQ(store.GetString(SavedKeys::MONEY_DAMAGED, "<none>"), damaged);
@@ -136,18 +117,18 @@ TEST(SavedMoney, TheFirstDamagedTextIsTheOneKept) {
     LoadMoney(store);
 
     {
-        ErrorLog log;  // every class reads money on start: the same text is reported once
+        ErrorLogCapture log;  // every class reads money on start: the same text is reported once
         EXPECT_EQ(LoadMoney(store), DecimalValue(0));
-        EXPECT_TRUE(log.Lines().empty());
+        EXPECT_TRUE(log.ErrorLines().empty());
     }
 
     store.SetString(SavedKeys::MONEY, "50");  // the game writes money again
     EXPECT_EQ(LoadMoney(store), DecimalValue(50));
 
     store.SetString(SavedKeys::MONEY, "zz");
-    ErrorLog log;
+    ErrorLogCapture log;
     EXPECT_EQ(LoadMoney(store), DecimalValue(0));
-    std::vector<std::string> errors = log.Lines();
+    std::vector<std::string> errors = log.ErrorLines();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("\"zz\""), std::string::npos) << errors[0];
     EXPECT_EQ(store.GetString(SavedKeys::MONEY_DAMAGED), "12x4");

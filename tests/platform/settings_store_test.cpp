@@ -20,27 +20,16 @@
 #include "platform/memory_settings_store.h"
 #include "platform/settings_store.h"
 #include "platform/sqlite_settings_store.h"
+#include "support/error_log_capture.h"
+#include "support/temp_folder.h"
 
 namespace volley::platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "volley-settings-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using test_support::ErrorLogCapture;
+using test_support::TempFolder;
 
 std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -52,29 +41,6 @@ void WriteBytes(const fs::path& file, const std::string& bytes) {
 }
 
 std::string NumberedKey(int i) { return "QUEST_COLLECTED_" + std::to_string(i); }
-
-// Collects what the log prints while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        Log::SetEcho(true);
-        testing::internal::CaptureStderr();
-    }
-    ~LogCapture() {
-        if (!taken_) testing::internal::GetCapturedStderr();
-    }
-    std::vector<std::string> ErrorLines() {
-        taken_ = true;
-        std::istringstream text(testing::internal::GetCapturedStderr());
-        std::vector<std::string> errors;
-        for (std::string line; std::getline(text, line);)
-            if (line.rfind("ERROR: ", 0) == 0) errors.push_back(line);
-        return errors;
-    }
-
-private:
-    bool taken_ = false;
-};
 
 // A second connection to the file, to look at it (or lock it) from outside the store.
 class RawDatabase {
@@ -120,7 +86,7 @@ struct SqliteStoreMaker {
 template <typename Maker>
 class SettingsStoreBehaviour : public testing::Test {
 protected:
-    TempFolder folder_;
+    TempFolder folder_{"volley-settings"};
     std::unique_ptr<SettingsStore> store_ = Maker::Make(folder_.Path());
 };
 
@@ -220,7 +186,7 @@ protected:
         return found;
     }
 
-    TempFolder folder_;
+    TempFolder folder_{"volley-settings"};
 };
 
 TEST_F(SqliteSettingsStoreTest, ValuesAndTheirKindsSurviveAReopen) {
@@ -380,7 +346,7 @@ TEST_P(UnreadableFileTest, IsMovedAsideAndAFreshStoreStarts) {
     const std::string wal = "not really a write-ahead log";
     if (bad.withWal) WriteBytes(folder_.Path() / "settings.db-wal", wal);
 
-    LogCapture log;
+    ErrorLogCapture log;
     auto store = Open();
     std::vector<std::string> errors = log.ErrorLines();
     ASSERT_EQ(errors.size(), 1u);
@@ -414,7 +380,7 @@ TEST_F(SqliteSettingsStoreTest, WriteErrorKeepsValuesLogsOnceAndRetries) {
     RawDatabase blocker(File());
     ASSERT_TRUE(blocker.Execute("BEGIN EXCLUSIVE"));
 
-    LogCapture log;
+    ErrorLogCapture log;
     store->SetString("MONEY", "777");
     store->Tick(1.1);
     store->SetInt("CURRENT_LEVEL", 3);
@@ -437,7 +403,7 @@ TEST_F(SqliteSettingsStoreTest, WriteErrorKeepsValuesLogsOnceAndRetries) {
 
 TEST_F(SqliteSettingsStoreTest, AFolderThatCannotHoldTheFileLeavesAWorkingMemoryStore) {
     WriteBytes(folder_.Path() / "not-a-folder", "x");
-    LogCapture log;
+    ErrorLogCapture log;
     SqliteSettingsStore store(folder_.Path() / "not-a-folder");
     EXPECT_EQ(log.ErrorLines().size(), 1u);
     EXPECT_FALSE(store.IsPersistent());
