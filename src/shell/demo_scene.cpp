@@ -8,7 +8,6 @@
 
 #include "platform/engine/game_api.h"
 #include "platform/physics/box_collider_2d.h"
-#include "platform/physics/circle_collider_2d.h"
 #include "platform/physics/polygon_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/camera_2d.h"
@@ -19,6 +18,7 @@
 #include "platform/render/text_mesh.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_button.h"
+#include "shell/ball_parts.h"
 
 // A small playing field that shows every engine piece at work: camera,
 // sprites, world text, particles, lines, physics with contacts, zones and
@@ -38,7 +38,6 @@ constexpr Color kBarFillColor = Color::FromBytes(64, 220, 255);
 constexpr Color kDangerColor = look::kDanger;
 constexpr Color kShooterColor = look::kShooter;
 constexpr Color kBallColor = look::kBall;
-constexpr Color kBallGlowColor = look::kBallGlow;
 constexpr Color kGuideColor = look::kGuideLine;
 constexpr Color kHintColor = look::kHint;
 constexpr Color kPauseDimColor{0.02f, 0.03f, 0.09f, 0.62f};
@@ -458,17 +457,8 @@ ObjectRef BuildBallTemplate(World& world) {
                                 world.TemplateRoot());
     ball->SetTag("Ball");
     ball->SetActive(false);  // copies wait in the pool until fired
-    MakeSprite(world, "Glow", names::kGlow, {0, 0, 0.1f}, {3, 3, 1}, kBallGlowColor, kBalls - 1, ball);
-    Ref<Rigidbody2D> body = ball->AddComponent<Rigidbody2D>();
-    body->SetBullet(true);
-    body->SetGravityScale(0);
-    body->SetFreezeRotation(true);
-    Ref<CircleCollider2D> shape = ball->AddComponent<CircleCollider2D>();
-    shape->SetRadius(0.5f);
-    shape->SetBounciness(1);
-    shape->SetFriction(0);
-    // Balls pass through each other.
-    shape->SetFilter({0x0002, uint16_t(0xFFFF & ~0x0002)});
+    AddBallGlow(world, ball);
+    AddBallBody(ball);
     ball->AddComponent<DemoBall>();
     return ball;
 }

@@ -16,6 +16,7 @@
 #include "platform/render/picture_painter.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
+#include "shell/ball_parts.h"
 #include "shell/ball_trail.h"
 #include "shell/block_tint.h"
 #include "shell/burst_when_placed.h"
@@ -29,9 +30,6 @@ namespace {
 
 using namespace platform;
 namespace names = picture_names;
-
-// Balls pass through each other.
-constexpr uint16_t kBallCategory = 0x0002;
 
 constexpr Color kBoosterTrail = Color::FromBytes(255, 200, 70, 210);
 constexpr Color kRecallTrail{1, 1, 1, 0.45f};
@@ -198,16 +196,8 @@ ObjectRef BuildBallTemplate(World& world, const GameContent& content) {
     ObjectRef ball = MakeSprite(world, "Ball", world.TemplateRoot(), skins[0].picture, {}, 1, skins[0].color,
                                 look::kBalls);
     ball->SetTag("Ball");
-    MakeSprite(world, "Glow", ball, names::kGlow, {0, 0, 0.1f}, 3, look::kBallGlow, look::kBalls - 1);
-    Ref<Rigidbody2D> body = ball->AddComponent<Rigidbody2D>();
-    body->SetBullet(true);
-    body->SetGravityScale(0);
-    body->SetFreezeRotation(true);
-    Ref<CircleCollider2D> shape = ball->AddComponent<CircleCollider2D>();
-    shape->SetRadius(0.5f);
-    shape->SetBounciness(1);
-    shape->SetFriction(0);
-    shape->SetFilter({kBallCategory, static_cast<uint16_t>(0xFFFF & ~kBallCategory)});
+    AddBallGlow(world, ball);
+    AddBallBody(ball);
 
     Ref<Ball> rules = ball->AddComponent<Ball>();
     rules->trail = MakeTrail(world, "Trail", ball, 0.05f, kRecallTrail, 0.05f);
