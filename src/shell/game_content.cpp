@@ -118,19 +118,21 @@ std::vector<BlockTemplateContent> ReadTemplates(const Reader& r, const json& roo
     return templates;
 }
 
+// Each entry of a list keeps its own id; `ids` holds those taken so far.
+void ClaimId(const Reader& r, std::set<int32_t>& ids, int32_t id, const std::string& path) {
+    if (!ids.insert(id).second) r.Fail(path, "the id " + std::to_string(id) + " is used twice");
+}
+
 std::vector<BallSkinContent> ReadSkins(const Reader& r, const json& root) {
     std::vector<BallSkinContent> skins;
     std::set<int32_t> ids;
     const json& list = r.List(r.Field(root, "ballSkins", ""), "ballSkins", 1);
     for (size_t i = 0; i < list.size(); ++i) {
         std::string path = Reader::At("ballSkins", i);
-        const json& id = r.Field(list[i], "id", path);
-        if (!id.is_number_integer() || id.get<int64_t>() < 0 || id.get<int64_t>() > 9999) {
-            r.Fail(path + ".id", "expected a whole number from 0 to 9999");
-        }
-        BallSkinContent skin{id.get<int32_t>(), r.Text(r.Field(list[i], "picture", path), path + ".picture"),
+        BallSkinContent skin{r.Whole(r.Field(list[i], "id", path), path + ".id", 0, 9999),
+                             r.Text(r.Field(list[i], "picture", path), path + ".picture"),
                              r.Colour(r.Field(list[i], "color", path), path + ".color")};
-        if (!ids.insert(skin.id).second) r.Fail(path + ".id", "the id " + std::to_string(skin.id) + " is used twice");
+        ClaimId(r, ids, skin.id, path + ".id");
         skins.push_back(skin);
     }
     if (!ids.count(0)) r.Fail("ballSkins", "skin 0 (the one every player owns) is missing");
@@ -198,7 +200,7 @@ std::vector<QuestContent> ReadQuests(const Reader& r, const json& root) {
         std::string path = Reader::At("quests", i);
         QuestContent quest;
         quest.id = r.Whole(r.Field(list[i], "id", path), path + ".id", 0, 9999);
-        if (!ids.insert(quest.id).second) r.Fail(path + ".id", "the id " + std::to_string(quest.id) + " is used twice");
+        ClaimId(r, ids, quest.id, path + ".id");
         std::string type = r.Text(r.Field(list[i], "type", path), path + ".type");
         auto known = QuestTypes().find(type);
         if (known == QuestTypes().end()) {
