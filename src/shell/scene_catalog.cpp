@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/asset_folder.h"
-#include "shell/demo_scene.h"
 #include "shell/game_content.h"
 #include "shell/game_scene.h"
 #include "shell/game_state_dump.h"
@@ -16,7 +15,6 @@ void RegisterScenes(platform::SceneDirector& scenes) {
     auto content = std::make_shared<const GameContent>(LoadGameContent(platform::AssetFolder() / "content" / "game.json"));
     scenes.Register("Menu", BuildMenuScene);
     scenes.Register("Game", [content](platform::World& world) { BuildGameScene(world, *content); });
-    scenes.Register("Demo", BuildDemoScene);
 }
 
 std::string DefaultSceneName() { return "Menu"; }

@@ -7,7 +7,6 @@
 #include "battlefield/boss_progression.h"
 #include "battlefield/game_manager.h"
 #include "foundations/saved_keys.h"
-#include "game/game_fixture.h"
 #include "platform/engine/game_object.h"
 #include "platform/input/pointer_state.h"
 #include "platform/link_opener.h"
@@ -21,13 +20,14 @@
 #include "platform/render/text_mesh.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_rect.h"
-#include "render/standard_pictures.h"
 #include "shell/floating_text.h"
 #include "shell/game_scene_parts.h"
 #include "shell/inline_row.h"
 #include "shooter/ball.h"
 #include "shooter/laser.h"
 #include "shooter/player.h"
+#include "support/game_fixture.h"
+#include "support/standard_pictures.h"
 
 namespace volley::platform {
 inline void PrintTo(const ScreenSize& s, std::ostream* out) { *out << s.width << " x " << s.height; }

@@ -11,7 +11,6 @@
 #include "battlefield/game_manager.h"
 #include "foundations/number_format.h"
 #include "foundations/saved_keys.h"
-#include "game_fixture.h"
 #include "platform/engine/game_object.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/circle_collider_2d.h"
@@ -26,6 +25,7 @@
 #include "shooter/ball.h"
 #include "shooter/laser.h"
 #include "shooter/player.h"
+#include "support/game_fixture.h"
 
 namespace volley {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/ui_fixture.h"
+#include "ui_fixture.h"
 
 namespace volley::platform {
 namespace {

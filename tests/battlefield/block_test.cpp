@@ -6,11 +6,11 @@
 #include "battlefield/block.h"
 #include "battlefield/damage_source.h"
 #include "battlefield/game_manager.h"
-#include "game_fixture.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
-#include "shooter/player.h"
 #include "platform/render/text_mesh.h"
+#include "shooter/player.h"
+#include "support/game_fixture.h"
 
 namespace volley {
 namespace {

@@ -3,13 +3,13 @@
 
 #include <SDL.h>
 
-#include "engine/engine_fixture.h"
 #include "platform/render/line_drawer.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/picture_catalog.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/render/world_renderer.h"
+#include "support/engine_fixture.h"
 
 namespace volley::platform {
 namespace {

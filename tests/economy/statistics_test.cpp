@@ -5,8 +5,8 @@
 #include "economy/level_progress.h"
 #include "foundations/number_format.h"
 #include "foundations/saved_keys.h"
-#include "game_fixture.h"
 #include "platform/ui/ui_slider.h"
+#include "support/game_fixture.h"
 
 namespace volley::testing {
 namespace {

@@ -13,13 +13,13 @@
 #include "battlefield/move_down.h"
 #include "battlefield/named_templates.h"
 #include "foundations/saved_keys.h"
-#include "game_fixture.h"
 #include "platform/link_opener.h"
 #include "platform/render/line_drawer.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "shooter/laser.h"
+#include "support/game_fixture.h"
 
 namespace volley {
 namespace {

@@ -5,7 +5,6 @@
 
 #include "battlefield/block.h"
 #include "battlefield/game_manager.h"
-#include "game_fixture.h"
 #include "platform/engine/game_object.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -17,6 +16,7 @@
 #include "shooter/ball.h"
 #include "shooter/player.h"
 #include "shooter/shooter_sprite_controller.h"
+#include "support/game_fixture.h"
 
 namespace volley {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/log.h"
 #include "platform/render/picture_painter.h"
 #include "platform/render/render_device.h"
-#include "render/standard_pictures.h"
+#include "support/standard_pictures.h"
 
 namespace volley::platform {
 namespace {

@@ -8,15 +8,15 @@
 #include "battlefield/block.h"
 #include "battlefield/damage_source.h"
 #include "battlefield/game_manager.h"
-#include "game_fixture.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "platform/render/text_mesh.h"
 #include "platform/render/line_drawer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
 #include "shooter/laser.h"
+#include "support/game_fixture.h"
 
 namespace volley {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/engine/world.h"
-#include "ui/ui_fixture.h"
+#include "ui_fixture.h"
 
 namespace volley::platform {
 namespace {

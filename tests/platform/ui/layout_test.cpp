@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/ui_layout.h"
-#include "ui/ui_fixture.h"
+#include "ui_fixture.h"
 
 namespace volley::platform {
 namespace {

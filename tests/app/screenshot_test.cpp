@@ -11,9 +11,11 @@
 #include <iterator>
 #include <string>
 
-#include "shell/demo_scene.h"
+#include "app/returning_player.h"
+#include "shell/hud_kit.h"
+#include "shell/look.h"
 
-namespace volley {
+namespace volley::app {
 namespace {
 
 namespace fs = std::filesystem;
@@ -45,9 +47,9 @@ struct ShotCase {
 
 void PrintTo(const ShotCase& shot, std::ostream* out) { *out << shot.name; }
 
-// Runs the real game binary on the demo scene for 120 frames and checks the
-// saved last frame where the demo draws known things.
-class DemoScreenshot : public ::testing::TestWithParam<ShotCase> {
+// Runs the real game binary on the game scene of a returning player for 120
+// frames and checks the saved last frame where the game draws known things.
+class GameScreenshot : public ::testing::TestWithParam<ShotCase> {
 protected:
     void SetUp() override {
         if (!GetParam().headless && std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display to open a window on";
@@ -62,9 +64,10 @@ protected:
     }
 
     void TakeShot() {
-        const fs::path shot = folder / "demo.png";
-        std::string command = std::string("'") + VOLLEY_BINARY + "' --scene Demo --window 540x960 --frames 120 --seed 1" +
-                              " --screenshot '" + shot.string() + "' --data-dir '" + (folder / "data").string() + "'" +
+        const fs::path shot = folder / "game.png";
+        const fs::path data = testing::ReturningPlayer(folder / "data");
+        std::string command = std::string("'") + VOLLEY_BINARY + "' --scene Game --window 540x960 --frames 120 --seed 1" +
+                              " --screenshot '" + shot.string() + "' --data-dir '" + data.string() + "'" +
                               (GetParam().headless ? " --headless" : "") + " 2>'" + (folder / "err.txt").string() + "'";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
@@ -86,7 +89,7 @@ protected:
     SDL_Surface* image = nullptr;
 };
 
-TEST_P(DemoScreenshot, ShowsFieldWallsAndTopBand) {
+TEST_P(GameScreenshot, ShowsFieldWallsBandsAndShooter) {
     ASSERT_NO_FATAL_FAILURE(TakeShot());
     ASSERT_EQ(image->w, 540);
     ASSERT_EQ(image->h, 960);
@@ -97,19 +100,26 @@ TEST_P(DemoScreenshot, ShowsFieldWallsAndTopBand) {
 
     // A ball's glow may pass over one spot of the wall, not most of them.
     int wallRows = 0;
-    for (int y : {200, 350, 500, 650, 800}) wallRows += Near(At(4, y), shell::demo_look::kWall, 10) ? 1 : 0;
+    for (int y : {200, 350, 500, 650, 800}) wallRows += Near(At(4, y), shell::look::kWall, 10) ? 1 : 0;
     EXPECT_GE(wallRows, 4) << "left wall column, e.g. " << Describe(At(4, 500));
-    EXPECT_TRUE(Near(At(535, 500), shell::demo_look::kWall, 10)) << "right wall " << Describe(At(535, 500));
+    EXPECT_TRUE(Near(At(535, 500), shell::look::kWall, 10)) << "right wall " << Describe(At(535, 500));
 
-    EXPECT_TRUE(Near(At(200, 6), shell::demo_look::kTopBand, 6)) << "top band " << Describe(At(200, 6));
-    EXPECT_TRUE(Near(At(350, 88), shell::demo_look::kTopBand, 6)) << "top band " << Describe(At(350, 88));
-    EXPECT_TRUE(Near(At(410, 47), shell::demo_look::kBarBack, 8)) << "bar, unfilled end " << Describe(At(410, 47));
-    EXPECT_FALSE(Near(At(270, 480), shell::demo_look::kTopBand, 6)) << "the band stays at the top";
+    EXPECT_TRUE(Near(At(200, 6), shell::look::kTopBand, 6)) << "top band " << Describe(At(200, 6));
+    EXPECT_TRUE(Near(At(270, 115), shell::look::kTopBand, 6)) << "top band " << Describe(At(270, 115));
+    EXPECT_TRUE(Near(At(480, 91), shell::look::kBarBack, 8)) << "level bar, unfilled end " << Describe(At(480, 91));
+    EXPECT_FALSE(Near(At(270, 480), shell::look::kTopBand, 6)) << "the band stays at the top";
+
+    EXPECT_TRUE(Near(At(30, 900), shell::look::kTopBand, 6)) << "bottom band " << Describe(At(30, 900));
+    EXPECT_TRUE(Near(At(410, 907), shell::hud::kUpgradeCall, 8)) << "upgrade button " << Describe(At(410, 907));
+    // The shooter's picture is shaded, so its base is a light blue near its colour.
+    const Rgb base = At(269, 765);
+    EXPECT_TRUE(base.b > 180 && base.g > 150 && base.r < base.g && base.r < base.b)
+        << "shooter's base should be light blue, is " << Describe(base);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, DemoScreenshot,
+INSTANTIATE_TEST_SUITE_P(Runs, GameScreenshot,
                          ::testing::Values(ShotCase{"Window", false}, ShotCase{"Headless", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace volley
+}  // namespace volley::app

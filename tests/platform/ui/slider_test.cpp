@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/ui_fixture.h"
+#include "ui_fixture.h"
 
 namespace volley::platform {
 namespace {

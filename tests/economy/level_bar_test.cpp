@@ -4,7 +4,7 @@
 
 #include "economy/level_progress.h"
 #include "foundations/saved_keys.h"
-#include "game_fixture.h"
+#include "support/game_fixture.h"
 
 namespace volley::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/render/picture_painter.h"
-#include "render/standard_pictures.h"
+#include "support/standard_pictures.h"
 
 namespace volley::platform {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/render/picture_painter.h"
 #include "platform/render/render_device.h"
-#include "ui/ui_fixture.h"
+#include "ui_fixture.h"
 
 namespace volley::platform {
 namespace {

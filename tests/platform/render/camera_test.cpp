@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/engine_fixture.h"
 #include "platform/render/camera_2d.h"
+#include "support/engine_fixture.h"
 
 namespace volley::platform {
 namespace {

@@ -6,7 +6,6 @@
 #include "battlefield/block.h"
 #include "battlefield/game_manager.h"
 #include "foundations/saved_keys.h"
-#include "game_fixture.h"
 #include "platform/audio/hit_sound.h"
 #include "platform/audio/sound_clip.h"
 #include "platform/engine/game_object.h"
@@ -21,6 +20,7 @@
 #include "shooter/ball.h"
 #include "shooter/player.h"
 #include "shooter/sound_manager.h"
+#include "support/game_fixture.h"
 
 namespace volley {
 namespace {

@@ -12,11 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundations/saved_keys.h"
-#include "platform/sqlite_settings_store.h"
+#include "app/returning_player.h"
 
 // The real game binary on the game scene, as tools and players start it.
-namespace volley::shell {
+namespace volley::app {
 namespace {
 
 namespace fs = std::filesystem;
@@ -30,15 +29,6 @@ protected:
         fs::create_directories(folder);
     }
     void TearDown() override { fs::remove_all(folder); }
-
-    // A data folder of a player who has closed the tutorial before.
-    fs::path ReturningPlayer(const std::string& name) {
-        fs::path data = folder / name;
-        platform::SqliteSettingsStore store(data);
-        store.SetInt(SavedKeys::FIRST_LAUNCH, 1);
-        store.Save();
-        return data;
-    }
 
     struct Run {
         int exitCode = -1;
@@ -62,8 +52,9 @@ protected:
         return text.str();
     }
     Run Headless(const std::string& dataName, int seed) {
+        const fs::path data = testing::ReturningPlayer(folder / dataName);
         return Volley("--headless --scene Game --seed " + std::to_string(seed) +
-                      " --frames 1800 --dump-state --data-dir '" + ReturningPlayer(dataName).string() + "'");
+                      " --frames 1800 --dump-state --data-dir '" + data.string() + "'");
     }
 };
 
@@ -104,4 +95,4 @@ TEST_F(GameRuns, ABadContentFileStopsTheStartNamingTheFileAndTheField) {
 }
 
 }  // namespace
-}  // namespace volley::shell
+}  // namespace volley::app
