@@ -13,6 +13,11 @@ Vec2 ScreenToWorldThroughMainCamera(Vec2 screenPixels) {
     return PointerPressDispatcher::DesignedViewToWorld(screenPixels);
 }
 
+void ScreenRenderer::Render(World& world, float interpolation) {
+    world_.Render(world, interpolation);
+    DrawInterface(world, device_, Pictures::Installed());
+}
+
 EngineServices::EngineServices(Engine& engine)
     : engine_(engine),
       physics_(engine),
@@ -35,7 +40,7 @@ void EngineServices::LoadPictures() {
 void EngineServices::DrawInto(RenderDevice& device) {
     LoadPictures();
     renderer_.emplace(device);
-    renderer_->SetPoseSource([this](const GameObject& object, float alpha) -> std::optional<BodyPose> {
+    renderer_->WorldPart().SetPoseSource([this](const GameObject& object, float alpha) -> std::optional<BodyPose> {
         if (!physics_.HasMovingBody(object)) return std::nullopt;
         return BodyPose{physics_.InterpolatedPosition(object, alpha).xy(), physics_.InterpolatedRotation(object, alpha)};
     });

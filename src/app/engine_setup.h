@@ -13,6 +13,21 @@
 
 namespace volley::app {
 
+// Draws a frame as the player sees it: the world, then every interface canvas
+// over it, from low to high sort order. Presenting the frame is left to the
+// caller, which may read it back first.
+class ScreenRenderer final : public platform::FrameRenderer {
+public:
+    explicit ScreenRenderer(platform::RenderDevice& device) : device_(device), world_(device) {}
+
+    void Render(platform::World& world, float interpolation) override;
+    platform::WorldRenderer& WorldPart() { return world_; }
+
+private:
+    platform::RenderDevice& device_;
+    platform::WorldRenderer world_;
+};
+
 // What the engine needs from the platform for one run, hooked up in one
 // place so the window loop and the headless loop play the same game:
 // physics, presses on objects (through the main camera, and never through
@@ -43,7 +58,7 @@ private:
     platform::PointerPressDispatcher presses_;
     std::unique_ptr<platform::PictureLibrary> pictures_;
     std::optional<platform::ScopedPictures> installedPictures_;
-    std::optional<platform::WorldRenderer> renderer_;
+    std::optional<ScreenRenderer> renderer_;
 };
 
 // Pointer pixels to world units through the main camera, or the designed

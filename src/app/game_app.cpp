@@ -15,7 +15,6 @@
 #include "platform/window/game_window.h"
 #include "shell/game_scene.h"
 #include "shell/scene_catalog.h"
-#include "shooter/sound_manager.h"
 
 namespace volley::app {
 namespace {
@@ -49,8 +48,8 @@ std::function<void(double)> FrameEndHook(platform::SettingsStore& store, FrameRa
 // The game scene's sounds reach the speakers for as long as a window run lasts.
 class SoundThroughDevice {
 public:
-    SoundThroughDevice() { shell::SetGameSoundOutput(SoundManager::Through(device_)); }
-    ~SoundThroughDevice() { shell::SetGameSoundOutput({}); }
+    SoundThroughDevice() { shell::PlayGameSoundsOn(&device_); }
+    ~SoundThroughDevice() { shell::PlayGameSoundsOn(nullptr); }
     SoundThroughDevice(const SoundThroughDevice&) = delete;
     SoundThroughDevice& operator=(const SoundThroughDevice&) = delete;
 

@@ -1,5 +1,6 @@
 #include "shell/game_scene.h"
 
+#include <functional>
 #include <string>
 
 #include "battlefield/game_manager.h"
@@ -18,6 +19,8 @@ namespace volley::shell {
 namespace {
 
 using namespace platform;
+
+using SoundOutput = std::function<void(const SoundClip&)>;
 
 SoundOutput& GameSoundOutput() {
     static SoundOutput output;
@@ -46,7 +49,9 @@ Ref<BoostShopController> BuildBoostShop(World& world, const GameContent& content
 
 }  // namespace
 
-void SetGameSoundOutput(SoundOutput output) { GameSoundOutput() = std::move(output); }
+void PlayGameSoundsOn(AudioDevice* device) {
+    GameSoundOutput() = device != nullptr ? SoundManager::Through(*device) : SoundOutput{};
+}
 
 void BuildGameScene(World& world, const GameContent& content) {
     Ref<GameManager> manager = SingleInstance<GameManager>(world, "GameManager");

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/engine/world.h"
 #include "shell/game_content.h"
 
 namespace volley::platform {
-class SoundClip;
+class AudioDevice;
 }  // namespace volley::platform
 
 namespace volley::shell {
@@ -16,8 +14,8 @@ namespace volley::shell {
 void BuildGameScene(platform::World& world, const GameContent& content);
 
 // Where the game scene's sounds go from its next build on: the app's audio
-// device in a window run. Without one (headless runs, tests) they are dropped.
-using SoundOutput = std::function<void(const platform::SoundClip&)>;
-void SetGameSoundOutput(SoundOutput output);
+// device in a window run, which must outlive those scenes. Without one
+// (nullptr: headless runs, tests) they are dropped.
+void PlayGameSoundsOn(platform::AudioDevice* device);
 
 }  // namespace volley::shell

@@ -4,8 +4,6 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/render/camera_2d.h"
-#include "platform/render/picture_catalog.h"
-#include "platform/ui/ui_interface.h"
 
 namespace volley::platform {
 
@@ -27,11 +25,6 @@ std::vector<Ref<WorldDrawable>> WorldRenderer::InDrawOrder(const World& world) {
 }
 
 void WorldRenderer::Render(World& world, float interpolation) {
-    DrawWorld(world, interpolation);
-    DrawInterface(world);
-}
-
-void WorldRenderer::DrawWorld(World& world, float interpolation) {
     Ref<Camera2D> camera = Camera2D::Main();
     device_.Clear(camera ? camera->backgroundColor : kNoCameraBackground);
     if (!camera) return;
@@ -40,7 +33,5 @@ void WorldRenderer::DrawWorld(World& world, float interpolation) {
         if (drawable) drawable->Draw(context);
     }
 }
-
-void WorldRenderer::DrawInterface(World& world) { platform::DrawInterface(world, device_, Pictures::Installed()); }
 
 }  // namespace volley::platform

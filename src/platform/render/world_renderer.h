@@ -8,10 +8,9 @@
 
 namespace volley::platform {
 
-// Draws a frame: the main camera's background colour, every switched-on
-// world drawable in draw order, then every interface canvas over it, from
-// low to high sort order. Presenting the frame is left to the caller, which
-// may read it back first.
+// Draws the world of a frame: the main camera's background colour, then
+// every switched-on world drawable in draw order. The interface goes over it
+// from the layer that composes the screen.
 class WorldRenderer : public FrameRenderer {
 public:
     // Used when a scene has no camera.
@@ -30,9 +29,6 @@ public:
     static std::vector<Ref<WorldDrawable>> InDrawOrder(const World& world);
 
 private:
-    void DrawWorld(World& world, float interpolation);
-    void DrawInterface(World& world);
-
     RenderDevice& device_;
     PoseSource poses_;
     MirroredPictures mirrors_;

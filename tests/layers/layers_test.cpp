@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "layers/layer_table.h"
+
+namespace volley::layers {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const fs::path kSource = fs::path(VOLLEY_SOURCE_DIR) / "src";
+
+const LayerTable& RealTable() {
+    static const LayerTable table = ParseLayerTable(ReadText(fs::path(VOLLEY_SOURCE_DIR) / "LAYERS.md"));
+    return table;
+}
+
+std::vector<SourceFile> ReadSources() {
+    std::vector<SourceFile> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kSource)) {
+        const fs::path& path = entry.path();
+        if (!entry.is_regular_file() || (path.extension() != ".h" && path.extension() != ".cpp")) continue;
+        files.push_back({fs::relative(path, kSource).generic_string(), ReadText(path)});
+    }
+    return files;
+}
+
+const std::vector<SourceFile>& RealSources() {
+    static const std::vector<SourceFile> files = ReadSources();
+    return files;
+}
+
+std::string Describe(const std::vector<Finding>& findings) {
+    std::string text;
+    for (const Finding& finding : findings) {
+        text += "src/" + finding.file + ":" + std::to_string(finding.line) + " \"" + finding.include +
+                "\": " + finding.why + "\n";
+    }
+    return text;
+}
+
+TEST(Layers, EveryIncludeUnderSrcKeepsToTheTable) {
+    const LayerTable& table = RealTable();
+    ASSERT_TRUE(table.contains("platform") && table.contains("app")) << "LAYERS.md has no readable table";
+    const std::vector<SourceFile>& files = RealSources();
+    ASSERT_GT(files.size(), 100u) << "read the sources from " << kSource;
+    const std::vector<Finding> findings = CheckLayers(table, files);
+    EXPECT_TRUE(findings.empty()) << Describe(findings);
+}
+
+struct AddedInclude {
+    const char* name;
+    const char* file;
+    const char* line;
+    bool caught;
+};
+
+void PrintTo(const AddedInclude& added, std::ostream* out) { *out << added.name; }
+
+class AddedIncludeLayers : public ::testing::TestWithParam<AddedInclude> {};
+
+// One more file in the real tree, checked against the real table.
+TEST_P(AddedIncludeLayers, IsCaughtOnlyWhenItCrossesTheTable) {
+    std::vector<SourceFile> files = RealSources();
+    files.push_back({GetParam().file, std::string("#include <vector>\n\n") + GetParam().line + "\n"});
+    const std::vector<Finding> findings = CheckLayers(RealTable(), files);
+    if (GetParam().caught) {
+        ASSERT_EQ(findings.size(), 1u) << Describe(findings);
+        EXPECT_EQ(findings[0].file, GetParam().file);
+    } else {
+        EXPECT_TRUE(findings.empty()) << Describe(findings);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AddedIncludeLayers,
+    ::testing::Values(
+        AddedInclude{"RendererReachingTheInterface", "platform/render/stray.cpp", R"(#include "platform/ui/ui_interface.h")", true},
+        AddedInclude{"AppReachingTheShooter", "app/stray.cpp", R"(#include "shooter/sound_manager.h")", true},
+        AddedInclude{"PlatformReachingUp", "platform/stray.cpp", R"(#include "foundations/decimal_value.h")", true},
+        AddedInclude{"FoundationsReachingTheEngine", "foundations/stray.cpp", R"(#include "platform/engine/engine.h")", true},
+        AddedInclude{"GameReachingTheShell", "battlefield/stray.cpp", R"(  #  include "shell/look.h")", true},
+        AddedInclude{"FolderWithoutARow", "quests/stray.cpp", R"(#include "platform/log.h")", true},
+        AddedInclude{"PathNotFromSrc", "shell/stray.cpp", R"(#include "look.h")", true},
+        AddedInclude{"FoundationsUsingTheLog", "foundations/stray.cpp", R"(#include "platform/log.h")", false},
+        AddedInclude{"BattlefieldUsingTheShooter", "battlefield/stray.cpp", R"(#include "shooter/ball.h")", false},
+        AddedInclude{"GameUsingDeepPlatform", "economy/stray.cpp", R"(#include "platform/ui/ui_slider.h")", false},
+        AddedInclude{"InterfaceUsingPictures", "platform/ui/stray.cpp", R"(#include "platform/render/picture.h")", false},
+        AddedInclude{"OwnFolder", "platform/input/stray.h", R"(#include "platform/input/pointer_state.h")", false},
+        AddedInclude{"CommentedOut", "platform/stray.cpp", R"(// #include "shell/look.h")", false},
+        AddedInclude{"SystemHeader", "foundations/stray.cpp", "#include <SDL.h>", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LayerTable, ReadsRowsOfBacktickedEntriesAndSkipsTheRest) {
+    const LayerTable table = ParseLayerTable(
+        "| folder | may include |\n"
+        "|---|---|\n"
+        "| `platform` | |\n"
+        "| `platform/ui` | `platform`, `platform/render` |\n"
+        "| `app` | `shell`, `platform/*`, `foundations/saved_keys.h` |\n"
+        "a line of text\n");
+    ASSERT_EQ(table.size(), 3u);
+    EXPECT_TRUE(table.at("platform").empty());
+    EXPECT_EQ(table.at("platform/ui"), (std::vector<std::string>{"platform", "platform/render"}));
+    EXPECT_TRUE(MayInclude(table, "app", "platform/physics/rigidbody_2d.h"));
+    EXPECT_TRUE(MayInclude(table, "app", "platform/log.h"));
+    EXPECT_TRUE(MayInclude(table, "app", "foundations/saved_keys.h"));
+    EXPECT_FALSE(MayInclude(table, "app", "foundations/decimal_value.h"));
+    EXPECT_FALSE(MayInclude(table, "app", "platformer/x.h")) << "a folder's name is not a prefix of another's";
+    EXPECT_FALSE(MayInclude(table, "platform/ui", "platform/render/deeper/x.h"));
+    EXPECT_FALSE(MayInclude(table, "platform", "platform/ui/ui_rect.h"));
+}
+
+}  // namespace
+}  // namespace volley::layers
