@@ -19,6 +19,7 @@
 #include "app/frame_rate_meter.h"
 #include "battlefield/game_manager.h"
 #include "economy/level_bar.h"
+#include "foundations/clock_holders.h"
 #include "economy/statistics.h"
 #include "foundations/saved_keys.h"
 #include "platform/engine/engine.h"
@@ -101,7 +102,9 @@ public:
     }
     // Level-up and game-over panels freeze the game; the player closes them.
     void AfterFrame() {
-        if (engine_.Clock().TimeScale() == 0) LevelBar::_instance->SetTimeScaleBack();
+        for (std::string_view holder : {holders::kLevelUp, holders::kGameOver}) {
+            LevelBar::_instance->SetTimeScaleBack(holder);
+        }
     }
     int SweepingLasers() {
         int sweeping = 0;

@@ -102,7 +102,8 @@ std::string UsageText() {
            "  --headless         no window and no sound; fixed frame step, as fast as the machine allows\n"
            "  --frames N         quit after N frames\n"
            "  --seed N           seed the random draws, for replays\n"
-           "  --input FILE       play pointer actions from FILE: '<frame> press|move <x> <y>' or '<frame> release'\n"
+           "  --input FILE       play pointer actions from FILE: '<frame> press|move <x> <y>', '<frame> release'\n"
+           "                     or '<frame> click ID' (press and release the shown button ID; exit 2 if not shown)\n"
            "  --screenshot FILE  save the last frame as PNG (with --frames)\n"
            "  --dump-state       print the game state as one JSON line at exit\n"
            "  --report-fps       print the frames per second the run reached at exit\n";

@@ -12,6 +12,7 @@
 #include "platform/engine/random.h"
 #include "platform/log.h"
 #include "platform/sqlite_settings_store.h"
+#include "platform/ui/ui_shown_buttons.h"
 #include "platform/window/game_window.h"
 #include "shell/game_scene.h"
 #include "shell/scene_catalog.h"
@@ -21,11 +22,13 @@ namespace {
 
 using platform::Log;
 
-std::optional<platform::ScriptedPointer> LoadPointerScript(const LaunchOptions& options) {
+std::optional<platform::ScriptedPointer> LoadPointerScript(const LaunchOptions& options, platform::Engine& engine) {
     if (!options.inputScript) return std::nullopt;
     std::ifstream file(*options.inputScript);
     if (!file) throw std::runtime_error("cannot read input script '" + options.inputScript->string() + "'");
-    return platform::ScriptedPointer(platform::ParsePointerScript(file));
+    platform::ScriptedPointer pointer(platform::ParsePointerScript(file));
+    pointer.SetButtonLocator(platform::ShownButtonLocator(engine.GetWorld()));
+    return pointer;
 }
 
 // A headless screenshot is drawn in software into an image of the --window
@@ -69,7 +72,7 @@ int RunHeadless(platform::Engine& engine, EngineServices& services, platform::Se
         target.emplace(options.windowWidth, options.windowHeight);
         services.LoadPictures();
     }
-    HeadlessLoop loop(engine, LoadPointerScript(options));
+    HeadlessLoop loop(engine, LoadPointerScript(options, engine));
     loop.OnFrameEnd(FrameEndHook(store, meter));
     engine.LoadFirstScene(scene);
     if (!target) {
@@ -90,7 +93,7 @@ int RunWindowed(platform::Engine& engine, EngineServices& services, platform::Se
     windowOptions.height = options.windowHeight;
     windowOptions.frames = options.frames;
     windowOptions.screenshot = options.screenshot;
-    windowOptions.pointerScript = LoadPointerScript(options);
+    windowOptions.pointerScript = LoadPointerScript(options, engine);
     platform::GameWindow window(windowOptions);
     SoundThroughDevice sound;
     services.DrawInto(window.Device());
@@ -139,6 +142,9 @@ int RunGame(const LaunchOptions& options) {
         return code;
     } catch (const platform::PointerScriptError& scriptError) {
         Log::Error(scriptError.what());
+        return 2;
+    } catch (const platform::ButtonNotShownError& notShown) {
+        Log::Error(notShown.what());
         return 2;
     } catch (const std::exception& failure) {
         Log::Error(std::string("stopped: ") + failure.what());

@@ -157,11 +157,8 @@ void GameManager::HalfLifeAllBlocks() {
 
 void GameManager::Pause(bool pause) {
     isPaused = pause;
-    if (pause) {
-        if (Player::_instance) Player::_instance->BallsReturn();
-    } else {
-        platform::Time::SetTimeScale(1);
-    }
+    // Playing on does not touch the clock: a panel may still hold it.
+    if (pause && Player::_instance) Player::_instance->BallsReturn();
 }
 
 void GameManager::CheckForShooterSpriteChange() {

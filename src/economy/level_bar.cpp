@@ -6,6 +6,7 @@
 #include "economy/level_progress.h"
 #include "economy/scene_widgets.h"
 #include "economy/statistics.h"
+#include "foundations/clock_holders.h"
 #include "foundations/number_format.h"
 #include "foundations/saved_keys.h"
 #include "platform/engine/game_api.h"
@@ -42,11 +43,11 @@ void LevelBar::OnFrame() {
         ++level;
         SetLabel(upgradeBonus, GetSuffix(LevelUpBonus(level)));
         OnUpgrade();
-        platform::Time::SetTimeScale(0);
+        platform::Time::Hold(holders::kLevelUp);
     }
     if (destroyedBlocks < 0) {
         destroyedBlocks = 0;
-        platform::Time::SetTimeScale(0);
+        platform::Time::Hold(holders::kGameOver);
         OnGameOver();
     }
     SetLabel(progress, std::to_string(destroyedBlocks) + " / " + std::to_string(allBlocksToUpgrade));
@@ -81,6 +82,6 @@ void LevelBar::OfflineIncomeDoubleMoney() {
     if (BoostShopController::THIS) BoostShopController::THIS->DoubleMoneyOffline();
 }
 
-void LevelBar::SetTimeScaleBack() { platform::Time::SetTimeScale(1); }
+void LevelBar::SetTimeScaleBack(std::string_view holder) { platform::Time::Release(holder); }
 
 }  // namespace volley

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/engine/component.h"
 
@@ -41,8 +42,10 @@ public:
     // that pays the amount a second time.
     void DoubleMoney();
     void OfflineIncomeDoubleMoney();
-    // Resumes play; bound to the buttons that close the panels.
-    void SetTimeScaleBack();
+    // Lets go of the hold the closing panel took (holders::kLevelUp,
+    // kGameOver or kOffline); bound to the buttons that close the panels.
+    // Play resumes once nothing else holds the clock.
+    void SetTimeScaleBack(std::string_view holder);
 };
 
 }  // namespace volley

@@ -62,6 +62,7 @@ void BuildPauseControl(platform::UiBuilder& ui, ObjectRef band, ObjectRef canvas
 
     ObjectRef button = hud::RoundIconButton(ui, band, CornerSlot(kTopLeft, 0), names::kIconPause, {});
     button->SetName("Pause");
+    hud::WithId(button, "hud.pause");
     Ref<platform::UiImage> icon = button->GetComponentsInChildren<platform::UiImage>(true).at(1);
     button->GetComponent<platform::UiButton>()->onClick = [manager, icon, hint] {
         const bool pause = !manager->isPaused;
@@ -73,17 +74,21 @@ void BuildPauseControl(platform::UiBuilder& ui, ObjectRef band, ObjectRef canvas
 
 void BuildCornerControls(platform::UiBuilder& ui, ObjectRef band, ObjectRef canvas, const Ref<GameManager>& manager) {
     BuildPauseControl(ui, band, canvas, manager);
-    hud::RoundIconButton(ui, band, CornerSlot(kTopLeft, 1), names::kIconMenu, [manager] { manager->GoToMenuScene(); })
-        ->SetName("Menu");
+    ObjectRef menu = hud::RoundIconButton(ui, band, CornerSlot(kTopLeft, 1), names::kIconMenu,
+                                          [manager] { manager->GoToMenuScene(); });
+    menu->SetName("Menu");
+    hud::WithId(menu, "hud.menu");
 
     ObjectRef help = ui.Button(band, CornerSlot(kTopRight, 0), hud::kControl, [manager] { manager->OpenTutorial(); },
                                names::kButtonRound);
     help->SetName("Help");
+    hud::WithId(help, "hud.help");
     hud::Label(ui, help, "?", UiPlace::Fill(), 64, Color::White());
 
     ObjectRef rate = hud::RoundIconButton(ui, band, CornerSlot(kTopRight, 1), names::kIconStar,
                                           [manager] { manager->RateGame(); }, hud::kControl, hud::kGold);
     rate->SetName("RateUs");
+    hud::WithId(rate, "hud.rate");
     manager->rateUsBtn = rate;
 }
 
@@ -147,6 +152,7 @@ void BuildBottomBand(platform::UiBuilder& ui, ObjectRef canvas, float floorHeigh
     ObjectRef open = ui.Button(band, UiPlace::Centre({600, buttonHeight}, {0, -2}), hud::kUpgradeCall,
                                [statistics] { OpenUpgradePanel(statistics); });
     open->SetName("OpenUpgrades");
+    hud::WithId(open, "hud.upgrades");
     const float icon = buttonHeight * 0.62f;
     hud::Decoration(ui, open, UiPlace::At(kLeft, {40, 0}, {icon, icon}), Color::White(), names::kIconUpgrade);
     hud::Label(ui, open, "UPGRADES", UiPlace::Span(kBottomLeft, kTopRight, {60 + icon, 20}, {40, 20}),

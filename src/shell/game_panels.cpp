@@ -8,6 +8,7 @@
 #include "economy/level_bar.h"
 #include "economy/scene_widgets.h"
 #include "economy/statistics.h"
+#include "foundations/clock_holders.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_image.h"
@@ -33,7 +34,7 @@ constexpr Color kAmber = Color::FromBytes(255, 196, 0);
 constexpr Color kAlarmText = Color::FromBytes(255, 120, 136);
 
 platform::UiCard MessageCard(platform::UiBuilder& ui, ObjectRef canvas, Vec2 size, const std::string& name,
-                             std::string title = {}) {
+                             std::string panelName, std::string title = {}) {
     platform::UiCardStyle style;
     style.size = size;
     style.cardColor = hud::kCard;
@@ -42,6 +43,7 @@ platform::UiCard MessageCard(platform::UiBuilder& ui, ObjectRef canvas, Vec2 siz
     style.titleSize = 80;
     platform::UiCard card = ui.Card(canvas, style);
     card.root->SetName(name);
+    hud::NamePanel(card.root, std::move(panelName));
     return card;
 }
 
@@ -58,20 +60,22 @@ ObjectRef BreathingGlow(platform::UiBuilder& ui, ObjectRef card, Color color, fl
     return glow->ObjectHandle();
 }
 
-ObjectRef WideButton(platform::UiBuilder& ui, ObjectRef card, std::string caption, std::function<void()> onClick) {
+ObjectRef WideButton(platform::UiBuilder& ui, ObjectRef card, std::string id, std::string caption,
+                     std::function<void()> onClick) {
     ObjectRef button = hud::CaptionButton(ui, card, UiPlace::At(kBottom, {0, kButtonFromBottom}, kWideButton),
                                           hud::kGo, std::move(caption), std::move(onClick));
     button->SetName("Continue");
-    return button;
+    return hud::WithId(button, std::move(id));
 }
 
 // Hides a panel and its effect and lets time run again, as the level bar's
 // close buttons do.
-std::function<void()> ResumeAndHide(const Ref<LevelBar>& levelBar, ObjectRef panel, ObjectRef effect) {
-    return [levelBar, panel, effect] {
+std::function<void()> ResumeAndHide(const Ref<LevelBar>& levelBar, std::string_view holder, ObjectRef panel,
+                                    ObjectRef effect) {
+    return [levelBar, holder, panel, effect] {
         SetShown(panel, false);
         SetShown(effect, false);
-        levelBar->SetTimeScaleBack();
+        levelBar->SetTimeScaleBack(holder);
     };
 }
 
@@ -79,7 +83,7 @@ std::function<void()> ResumeAndHide(const Ref<LevelBar>& levelBar, ObjectRef pan
 
 void BuildLevelUpPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<LevelBar>& levelBar,
                        const Ref<GameManager>& manager) {
-    platform::UiCard panel = MessageCard(ui, canvas, {860, 860}, "LevelUpPanel");
+    platform::UiCard panel = MessageCard(ui, canvas, {860, 860}, "LevelUpPanel", "levelUp");
     ObjectRef effect = BreathingGlow(ui, panel.card, {kAmber.r, kAmber.g, kAmber.b, 0.85f}, 10);
     effect->SetName("LevelUpEffect");
     hud::Decoration(ui, panel.card, OnTopEdge({kBadgeSize, kBadgeSize}, 10), hud::kGold, names::kIconStar);
@@ -90,7 +94,7 @@ void BuildLevelUpPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<Leve
         hud::Label(ui, panel.card, "", UiPlace::Row(1, -480, 130, 90), 116, hud::kGold);
     bonus->Object().SetName("Bonus");
     // A new level gets a new backdrop: the cross-fade starts as play resumes.
-    WideButton(ui, panel.card, "COLLECT", [resume = ResumeAndHide(levelBar, panel.root, effect), manager] {
+    WideButton(ui, panel.card, "levelup.close", "COLLECT", [resume = ResumeAndHide(levelBar, holders::kLevelUp, panel.root, effect), manager] {
         resume();
         if (manager) manager->ChangeBg();
     });
@@ -103,7 +107,7 @@ void BuildLevelUpPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<Leve
 }
 
 void BuildGameOverPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<LevelBar>& levelBar) {
-    platform::UiCard panel = MessageCard(ui, canvas, {880, 700}, "GameOverPanel");
+    platform::UiCard panel = MessageCard(ui, canvas, {880, 700}, "GameOverPanel", "gameOver");
     ObjectRef effect = BreathingGlow(ui, panel.card, {hud::kAlarm.r, hud::kAlarm.g, hud::kAlarm.b, 0.8f}, 10);
     effect->SetName("GameOverEffect");
     ObjectRef badge =
@@ -115,7 +119,7 @@ void BuildGameOverPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<Lev
     Ref<platform::UiText> note = hud::Label(ui, panel.card, "Too many blocks got through.\nLevel and money are kept.",
                                             UiPlace::Row(1, -285, 130, 50), 42, hud::kMuted);
     note->wrap = true;
-    WideButton(ui, panel.card, "PLAY ON", ResumeAndHide(levelBar, panel.root, effect));
+    WideButton(ui, panel.card, "gameover.playon", "PLAY ON", ResumeAndHide(levelBar, holders::kGameOver, panel.root, effect));
 
     panel.root->SetActive(false);
     effect->SetActive(false);
@@ -125,12 +129,12 @@ void BuildGameOverPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<Lev
 
 void BuildOfflineIncomePanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<Statistics>& statistics,
                              const Ref<LevelBar>& levelBar) {
-    platform::UiCard panel = MessageCard(ui, canvas, {860, 760}, "OfflineIncomePanel", "WELCOME BACK!");
+    platform::UiCard panel = MessageCard(ui, canvas, {860, 760}, "OfflineIncomePanel", "offline", "WELCOME BACK!");
     hud::Label(ui, panel.card, "While you were away you earned", UiPlace::Row(1, -170, 60, 60), 40, hud::kMuted);
     hud::Decoration(ui, panel.card, UiPlace::At(kTop, {0, -260}, {96, 96}), hud::kGold, names::kIconCoin);
     Ref<platform::UiText> income = hud::Label(ui, panel.card, "", UiPlace::Row(1, -360, 130, 90), 116, hud::kGold);
     income->Object().SetName("OfflineIncome");
-    WideButton(ui, panel.card, "COLLECT", ResumeAndHide(levelBar, panel.root, {}));
+    WideButton(ui, panel.card, "offline.close", "COLLECT", ResumeAndHide(levelBar, holders::kOffline, panel.root, {}));
 
     panel.root->SetActive(false);
     statistics->offlineIncomeText = income;
@@ -151,7 +155,7 @@ void BuildTutorialPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<Gam
     constexpr float kStepHeight = 200;
     constexpr float kFirstStep = -190;
 
-    platform::UiCard panel = MessageCard(ui, canvas, {940, 1020}, "TutorialMessage", "HOW TO PLAY");
+    platform::UiCard panel = MessageCard(ui, canvas, {940, 1020}, "TutorialMessage", "tutorial", "HOW TO PLAY");
     for (size_t i = 0; i < kSteps.size(); ++i) {
         const Step& step = kSteps[i];
         ObjectRef row = ui.Rect(panel.card, UiPlace::Row(1, kFirstStep - kStepHeight * static_cast<float>(i),
@@ -167,7 +171,7 @@ void BuildTutorialPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<Gam
         text->wrap = true;
     }
     Ref<GameManager> manager = gameManager;
-    WideButton(ui, panel.card, "LET'S PLAY!", [manager] { manager->CloseTutorial(); });
+    WideButton(ui, panel.card, "tutorial.close", "LET'S PLAY!", [manager] { manager->CloseTutorial(); });
 
     panel.root->SetActive(false);
     gameManager->tutorialMsg = panel.root;

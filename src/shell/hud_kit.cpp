@@ -3,6 +3,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_text.h"
 
 namespace volley::shell::hud {
@@ -22,6 +23,13 @@ platform::Ref<platform::UiText> Label(platform::UiBuilder& ui, ObjectRef parent,
                                       const UiPlace& place, float fontSize, Color color, platform::UiHAlign align) {
     return ui.Text(parent, std::move(text), place, fontSize, color, align)->GetComponent<platform::UiText>();
 }
+
+ObjectRef WithId(ObjectRef button, std::string id) {
+    button->GetComponent<platform::UiButton>()->id = std::move(id);
+    return button;
+}
+
+void NamePanel(ObjectRef root, std::string name) { root->AddComponent<platform::UiPanel>()->name = std::move(name); }
 
 ObjectRef RoundIconButton(platform::UiBuilder& ui, ObjectRef parent, const UiPlace& place, std::string_view icon,
                           std::function<void()> onClick, Color color, Color iconColor) {

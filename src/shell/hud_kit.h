@@ -57,6 +57,12 @@ platform::ObjectRef CaptionButton(platform::UiBuilder& ui, platform::ObjectRef p
                                   const platform::UiPlace& place, platform::Color color, std::string caption,
                                   std::function<void()> onClick);
 
+// Gives a button its stable id ("panel.thing"); returns the button.
+platform::ObjectRef WithId(platform::ObjectRef button, std::string id);
+
+// Names a panel root (one of the names --dump-state lists under "panels").
+void NamePanel(platform::ObjectRef root, std::string name);
+
 // A placement of `size` whose left edge sits `gap` to the right of the parent's
 // right edge, centred on it vertically: for a label that follows another.
 platform::UiPlace RightOf(platform::Vec2 size, float gap);

@@ -91,6 +91,7 @@ void BuildTitle(World& world) {
     ObjectRef play = ui.Button(canvas, UiPlace::Centre({620, 220}, {0, -160}), kPlayColor,
                                [] { Scenes::LoadNow("Game"); });
     play->SetName("Play");
+    play->GetComponent<UiButton>()->id = "menu.play";
     ui.Text(play, "PLAY", UiPlace::Fill(30), 120, Color::White())->SetName("Caption");
 }
 

@@ -6,6 +6,7 @@
 #include "shell/game_content.h"
 #include "shell/game_scene.h"
 #include "shell/game_state_dump.h"
+#include "shell/interface_state_dump.h"
 #include "shell/menu_scene.h"
 
 namespace volley::shell {
@@ -20,13 +21,19 @@ void RegisterScenes(platform::SceneDirector& scenes) {
 std::string DefaultSceneName() { return "Menu"; }
 
 nlohmann::json DumpState(platform::Engine& engine) {
-    if (engine.Scenes().ActiveScene() == "Game") return GameStateDump(engine);
-    return {
-        {"scene", engine.Scenes().ActiveScene()},
-        {"frame", engine.Clock().FrameCount()},
-        {"timeScale", engine.Clock().TimeScale()},
-        {"objects", engine.GetWorld().ObjectCount()},
-    };
+    nlohmann::json state;
+    if (engine.Scenes().ActiveScene() == "Game") {
+        state = GameStateDump(engine);
+    } else {
+        state = {
+            {"scene", engine.Scenes().ActiveScene()},
+            {"frame", engine.Clock().FrameCount()},
+            {"timeScale", engine.Clock().TimeScale()},
+            {"objects", engine.GetWorld().ObjectCount()},
+        };
+    }
+    AddInterfaceState(state, engine);
+    return state;
 }
 
 }  // namespace volley::shell

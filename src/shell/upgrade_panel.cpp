@@ -24,6 +24,7 @@ namespace names = platform::picture_names;
 
 // One row of the panel and the Statistics members it feeds.
 struct TrackRow {
+    std::string_view id;  // of the buy button, after "upgrades."
     std::string_view title;
     std::string_view icon;
     Color badge;
@@ -34,17 +35,17 @@ struct TrackRow {
 
 // In the order a player weighs them: more balls, harder hits, then the rest.
 const std::array<TrackRow, 6> kRows{{
-    {"BALLS", names::kBallShaded, Color::FromBytes(0, 229, 255), &Statistics::maxBallPieces,
+    {"maxBallNum", "BALLS", names::kBallShaded, Color::FromBytes(0, 229, 255), &Statistics::maxBallPieces,
      &Statistics::maxBallPrice, &Statistics::UpgradeMaxBallNum},
-    {"BALL DAMAGE", names::kIconBoost, Color::FromBytes(255, 64, 129), &Statistics::ballDamagePieces,
+    {"ballDamage", "BALL DAMAGE", names::kIconBoost, Color::FromBytes(255, 64, 129), &Statistics::ballDamagePieces,
      &Statistics::ballDamagePrice, &Statistics::UpgradeBallDamage},
-    {"TAP DAMAGE", names::kIconStar, Color::FromBytes(255, 145, 0), &Statistics::tapDamagePieces,
+    {"tapDamage", "TAP DAMAGE", names::kIconStar, Color::FromBytes(255, 145, 0), &Statistics::tapDamagePieces,
      &Statistics::tapDamagePrice, &Statistics::UpgradeTapDamage},
-    {"BALL SPEED", names::kIconPlay, Color::FromBytes(0, 230, 118), &Statistics::ballSpeedPieces,
+    {"ballSpeed", "BALL SPEED", names::kIconPlay, Color::FromBytes(0, 230, 118), &Statistics::ballSpeedPieces,
      &Statistics::ballSpeedPrice, &Statistics::UpgradeBallSpeed},
-    {"OFFLINE INCOME", names::kIconCoin, Color::FromBytes(255, 196, 0), &Statistics::offlinePercentText,
+    {"offline", "OFFLINE INCOME", names::kIconCoin, Color::FromBytes(255, 196, 0), &Statistics::offlinePercentText,
      &Statistics::offlinePrice, &Statistics::UpgradeOfflineIncome},
-    {"FIRE RATE", names::kShooter, Color::FromBytes(213, 0, 249), &Statistics::fireRatePieces,
+    {"fireRate", "FIRE RATE", names::kShooter, Color::FromBytes(213, 0, 249), &Statistics::fireRatePieces,
      &Statistics::fireRatePrice, &Statistics::UpgradeFireRate},
 }};
 
@@ -87,6 +88,7 @@ void BuildRow(platform::UiBuilder& ui, ObjectRef card, const TrackRow& row, size
     ObjectRef button = ui.Button(band, UiPlace::At(kRight, {-14, 0}, kBuyButton), Color::Gray(),
                                  [statistics, buy] { ((*statistics).*buy)(); });
     button->SetName("Buy");
+    hud::WithId(button, "upgrades." + std::string(row.id));
     // A buy moves the money, so the other buttons show at once what it still buys.
     button->GetComponent<platform::UiButton>()->AddListener([statistics] { statistics->UpgradeButtonDisableCheck(); });
     Ref<UiText> price = hud::Label(ui, button, "", UiPlace::Fill(16), 56, hud::kInk);
@@ -109,6 +111,8 @@ ObjectRef BuildUpgradePanel(platform::UiBuilder& ui, ObjectRef area, const Ref<S
     style.onClose = [statistics] { CloseUpgradePanel(statistics); };
     platform::UiCard panel = ui.Card(area, style);
     panel.root->SetName("UpgradeHolder");
+    hud::WithId(panel.closeButton, "upgrades.close");
+    hud::NamePanel(panel.root, "upgrades");
     for (size_t i = 0; i < kRows.size(); ++i) BuildRow(ui, panel.card, kRows[i], i, statistics);
     panel.root->SetActive(false);
     statistics->upgradeHolder = panel.root;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundations/clock_holders.h"
 #include "battlefield/block.h"
 #include "battlefield/damage_source.h"
 #include "battlefield/game_manager.h"
@@ -427,13 +428,15 @@ TEST_F(BattlefieldTest, BoostTimersRunOutAndKeepFalling) {
     EXPECT_NEAR(gm->tapBoostTime, -0.5f, 1e-4);
 }
 
-TEST_F(BattlefieldTest, PauseWorksWithoutAShooterAndUnpauseRestoresTime) {
+TEST_F(BattlefieldTest, PauseWorksWithoutAShooterAndPlayingOnLeavesAHeldClockHeld) {
     StartQuietScene();
     gm->Pause(true);
     EXPECT_TRUE(gm->isPaused) << "works without a shooter";
-    platform::Time::SetTimeScale(0);
+    platform::Time::Hold(holders::kLevelUp);
     gm->Pause(false);
     EXPECT_FALSE(gm->isPaused);
+    EXPECT_EQ(platform::Time::TimeScale(), 0.f) << "the level-up panel still holds the clock";
+    platform::Time::Release(holders::kLevelUp);
     EXPECT_EQ(platform::Time::TimeScale(), 1.f);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundations/clock_holders.h"
 #include "economy/level_progress.h"
 #include "foundations/saved_keys.h"
 #include "support/game_fixture.h"
@@ -128,12 +129,16 @@ TEST_F(LevelBarTest, ProgressBelowZeroIsGameOverWithFiveBlocksLeft) {
     EXPECT_EQ(statistics().money, DecimalValue(500));
 }
 
-TEST_F(LevelBarTest, ClosingAPanelResumesPlay) {
+TEST_F(LevelBarTest, ClosingAPanelResumesPlayOnlyOnceNothingElseHoldsTheClock) {
     LevelBar& b = Open();
     b.destroyedBlocks = -1;
     Frames(1);
     ASSERT_FLOAT_EQ(platform::Time::TimeScale(), 0.f);
-    b.SetTimeScaleBack();
+    platform::Time::Hold(holders::kBoostShop);
+    b.SetTimeScaleBack(holders::kGameOver);
+    EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 0.f) << "the boost shop still holds it";
+    b.SetTimeScaleBack(holders::kLevelUp);  // not held: changes nothing
+    platform::Time::Release(holders::kBoostShop);
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1.f);
 }
 
@@ -161,7 +166,7 @@ TEST_F(LevelBarTest, LevelMoneyAndTracksSurviveASceneReload) {
     statistics().UpgradeBallDamage();
     levelBar().destroyedBlocks = 110;
     Frames(1);
-    levelBar().SetTimeScaleBack();
+    levelBar().SetTimeScaleBack(holders::kLevelUp);
     levelBar().destroyedBlocks = 12;
     RunSeconds(10.1);  // the delayed save keeps the progress
 

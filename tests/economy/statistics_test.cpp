@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundations/clock_holders.h"
 #include "economy/level_progress.h"
 #include "foundations/number_format.h"
 #include "foundations/saved_keys.h"
@@ -337,11 +338,11 @@ TEST_F(DelayedSaveTest, RepeatsEveryTenSeconds) {
 
 TEST_F(DelayedSaveTest, StandsStillWhileTheGameIsFrozen) {
     OpenWithLevelBar();
-    platform::Time::SetTimeScale(0);
+    platform::Time::Hold(holders::kBoostShop);
     RunSeconds(30);
     EXPECT_EQ(platform::Log::LastLine(), "opened");
     EXPECT_EQ(StoredText(SavedKeys::MONEY), "stale");
-    platform::Time::SetTimeScale(1);
+    platform::Time::Release(holders::kBoostShop);
     RunSeconds(10.1);
     EXPECT_EQ(platform::Log::LastLine(), "DELAYED SAVE");
 }

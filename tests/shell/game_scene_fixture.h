@@ -17,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/memory_settings_store.h"
 #include "platform/settings_store.h"
+#include "platform/ui/ui_shown_buttons.h"
 #include "shell/scene_catalog.h"
 
 namespace volley::shell::testing {
@@ -53,11 +54,14 @@ protected:
         if (!pointerScript.empty()) {
             std::istringstream script(pointerScript);
             pointer.emplace(platform::ParsePointerScript(script));
+            pointer->SetButtonLocator(platform::ShownButtonLocator(engine.GetWorld()));
         }
         loop = std::make_unique<app::HeadlessLoop>(engine, std::move(pointer));
         engine.LoadFirstScene(scene);
     }
     void Frames(int64_t count) { loop->Run(count); }
+    // What --dump-state would print now.
+    nlohmann::json Dump() { return DumpState(engine); }
     int64_t FramesRun() const { return loop->FramesRun(); }
 };
 

@@ -10,6 +10,8 @@ Engine::Engine()
       world_(std::make_unique<World>(*routines_)),
       previous_(current) {
     current = this;
+    // Holds belong to the scene that took them: a new scene starts running.
+    scenes_.OnSceneStart([this] { clock_.ReleaseAll(); });
 }
 
 Engine::~Engine() {

@@ -14,7 +14,10 @@ struct Time {
     static float UnscaledDeltaTime() { return Engine::Current().Clock().UnscaledDeltaTime(); }
     static float FixedDeltaTime() { return Engine::Current().Clock().FixedDeltaTime(); }
     static float TimeScale() { return Engine::Current().Clock().TimeScale(); }
-    static void SetTimeScale(float scale) { Engine::Current().Clock().SetTimeScale(scale); }
+    // Freezing play: see GameClock. There is no setter for the scale itself.
+    static void Hold(std::string_view holder) { Engine::Current().Clock().Hold(holder); }
+    static void Release(std::string_view holder) { Engine::Current().Clock().Release(holder); }
+    static bool IsHeldBy(std::string_view holder) { return Engine::Current().Clock().IsHeldBy(holder); }
     static double GameTime() { return Engine::Current().Clock().GameTime(); }
     static double RealTime() { return Engine::Current().Clock().RealTime(); }
     static int TargetFrameRate() { return Engine::Current().Clock().TargetFrameRate(); }

@@ -21,11 +21,15 @@ FixedStepPlan PlanFixedSteps(double accumulator, double scaledFrameSeconds, cons
     return plan;
 }
 
+void GameClock::Release(std::string_view holder) {
+    if (auto held = holders_.find(holder); held != holders_.end()) holders_.erase(held);
+}
+
 void GameClock::BeginFrame(double realSeconds) {
     realSeconds = std::max(0.0, realSeconds);
     realTime_ += realSeconds;
     unscaledDelta_ = std::min(realSeconds, rules_.maxFrameSeconds);
-    deltaTime_ = unscaledDelta_ * timeScale_;
+    deltaTime_ = unscaledDelta_ * TimeScale();
     gameTime_ += deltaTime_;
     ++frameCount_;
 }

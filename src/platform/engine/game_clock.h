@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
 
 namespace volley::platform {
 
@@ -28,6 +31,11 @@ struct FixedStepRules {
 FixedStepPlan PlanFixedSteps(double accumulator, double scaledFrameSeconds, const FixedStepRules& rules);
 
 // Game time (scaled) and real time, advanced once per frame.
+//
+// Everything that freezes play holds the clock under its own name (a panel,
+// a playing advert); the clock runs again only once nobody holds it, so one
+// holder letting go never unfreezes what another still freezes. A scene that
+// starts begins with no holders.
 class GameClock {
 public:
     void BeginFrame(double realSeconds);
@@ -38,8 +46,20 @@ public:
     float FixedDeltaTime() const { return static_cast<float>(rules_.step); }
     double GameTime() const { return gameTime_; }
     double RealTime() const { return realTime_; }
-    float TimeScale() const { return timeScale_; }
+    // 0 while anyone holds the clock, else the running scale.
+    float TimeScale() const { return holders_.empty() ? timeScale_ : 0; }
+    // The scale while nobody holds the clock (1 unless the platform or a
+    // test slows it); game code freezes through Hold, never through this.
+    float RunningScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+
+    // Holding twice under one name is one hold; releasing a name not held does nothing.
+    void Hold(std::string_view holder) { holders_.emplace(holder); }
+    void Release(std::string_view holder);
+    bool IsHeldBy(std::string_view holder) const { return holders_.find(holder) != holders_.end(); }
+    bool IsHeld() const { return !holders_.empty(); }
+    const std::set<std::string, std::less<>>& Holders() const { return holders_; }
+    void ReleaseAll() { holders_.clear(); }
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int rate) { targetFrameRate_ = rate; }
     int64_t FrameCount() const { return frameCount_; }
@@ -56,6 +76,7 @@ private:
     double accumulator_ = 0;
     float interpolation_ = 0;
     float timeScale_ = 1;
+    std::set<std::string, std::less<>> holders_;
     int targetFrameRate_ = 60;
     int64_t frameCount_ = 0;
 };

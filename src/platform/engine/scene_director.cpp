@@ -68,6 +68,7 @@ void SceneDirector::Replace(World& world, const std::string& name) {
     const Entry& entry = Find(name);
     world.ClearScene();
     active_ = name;
+    if (onSceneStart_) onSceneStart_();
     world.BeginBuild();
     entry.builder(world);
     world.EndBuild();

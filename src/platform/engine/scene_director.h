@@ -36,6 +36,10 @@ public:
     const std::string& ActiveScene() const { return active_; }
     bool ChangePending() const { return pendingNow_.has_value(); }
 
+    // Runs as each scene starts, after the old one is gone and before the
+    // new one is built.
+    void OnSceneStart(std::function<void()> callback) { onSceneStart_ = std::move(callback); }
+
     // The scene-change phase of the frame.
     void EndOfFrame(World& world);
 
@@ -58,6 +62,7 @@ private:
     std::optional<std::string> pendingNow_;
     std::optional<BackgroundLoad> background_;
     std::string active_;
+    std::function<void()> onSceneStart_;
 };
 
 }  // namespace volley::platform

@@ -16,7 +16,8 @@ PointerAction ParseLine(const std::string& line, int number) {
     PointerAction action;
     std::string verb;
     if (!(words >> action.frame) || action.frame < 0) throw PointerScriptError(number, "expected a frame number");
-    if (!(words >> verb)) throw PointerScriptError(number, "expected press, move or release");
+    action.line = number;
+    if (!(words >> verb)) throw PointerScriptError(number, "expected press, move, release or click");
     if (verb == "press" || verb == "move") {
         action.kind = verb == "press" ? PointerAction::Kind::Press : PointerAction::Kind::Move;
         if (!(words >> action.position.x >> action.position.y)) {
@@ -24,6 +25,9 @@ PointerAction ParseLine(const std::string& line, int number) {
         }
     } else if (verb == "release") {
         action.kind = PointerAction::Kind::Release;
+    } else if (verb == "click") {
+        action.kind = PointerAction::Kind::Click;
+        if (!(words >> action.buttonId)) throw PointerScriptError(number, "expected a button id after 'click'");
     } else {
         throw PointerScriptError(number, "unknown action '" + verb + "'");
     }
@@ -63,9 +67,23 @@ PointerState ScriptedPointer::StateFor(int64_t frame) {
                 state_.releasedThisFrame = state_.held;
                 state_.held = false;
                 break;
+            case PointerAction::Kind::Click: Click(action, frame); break;
         }
     }
     return state_;
+}
+
+void ScriptedPointer::Click(const PointerAction& action, int64_t frame) {
+    if (!locator_) throw PointerScriptError(action.line, "this run cannot find buttons to click");
+    try {
+        state_.position = locator_(action.buttonId);
+    } catch (const ButtonNotShownError& notShown) {
+        throw ButtonNotShownError("pointer script line " + std::to_string(action.line) + ", frame " +
+                                  std::to_string(frame) + ": " + notShown.what());
+    }
+    state_.pressedThisFrame = true;
+    state_.releasedThisFrame = true;
+    state_.held = false;
 }
 
 }  // namespace volley::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <stdexcept>
 #include <string>
@@ -21,27 +22,46 @@ private:
     int line_;
 };
 
+// A click on a button id that is not shown at that frame: the run stops.
+class ButtonNotShownError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 struct PointerAction {
-    enum class Kind { Press, Move, Release };
+    enum class Kind { Press, Move, Release, Click };
     int64_t frame = 0;
     Kind kind = Kind::Press;
     Vec2 position;
+    std::string buttonId;  // for Click
+    int line = 0;
 };
 
 // Pointer actions by frame number, one a line:
-//   <frame> press <x> <y> | <frame> move <x> <y> | <frame> release
+//   <frame> press <x> <y> | <frame> move <x> <y> | <frame> release | <frame> click <id>
 // x and y in pixels from the bottom-left; blank lines and # comments skipped.
+// A click presses and releases in that frame at the centre of the shown
+// button with that id, as a quick tap of a finger.
 std::vector<PointerAction> ParsePointerScript(std::istream& in);
+
+// Where the shown button with an id is, in screen pixels; throws
+// ButtonNotShownError when no such button is shown.
+using ButtonLocator = std::function<Vec2(const std::string& id)>;
 
 // Plays a script into the pointer state, frame by frame, as a mouse would.
 class ScriptedPointer {
 public:
     explicit ScriptedPointer(std::vector<PointerAction> actions);
+    // Needed before the first click; asked at the click's frame, before its input.
+    void SetButtonLocator(ButtonLocator locator) { locator_ = std::move(locator); }
     // The pointer state for frame `frame` (1 is the first frame).
     PointerState StateFor(int64_t frame);
 
 private:
+    void Click(const PointerAction& action, int64_t frame);
+
     std::vector<PointerAction> actions_;
+    ButtonLocator locator_;
     size_t next_ = 0;
     PointerState state_;
 };

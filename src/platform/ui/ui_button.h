@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/ui/ui_control.h"
@@ -17,6 +18,8 @@ namespace volley::platform {
 class UiButton : public Behaviour<UiButton, UiControl> {
 public:
     std::function<void()> onClick;
+    // The button's stable name ("panel.thing") for scripts and --dump-state.
+    std::string id;
     Color pressedTint{0.75f, 0.75f, 0.75f, 1};
     Color disabledTint{0.6f, 0.6f, 0.6f, 0.6f};
     float pressedScale = 0.95f;

@@ -12,13 +12,13 @@ void BackgroundPause::Set(AwayReason reason, bool holds) {
     flag = holds;
     if (holds) {
         if (!wasPaused) {
-            savedScale_ = clock_.TimeScale();
+            savedScale_ = clock_.RunningScale();
             clock_.SetTimeScale(0);
         }
         if (onAway_) onAway_();
         return;
     }
-    if (!Paused() && clock_.TimeScale() == 0) clock_.SetTimeScale(savedScale_);
+    if (!Paused() && clock_.RunningScale() == 0) clock_.SetTimeScale(savedScale_);
 }
 
 }  // namespace volley::platform

@@ -48,6 +48,33 @@ TEST(GameClockTest, LongFramesAreClampedAndRealTimeIsNot) {
     EXPECT_EQ(clock.PlanPhysics().steps, 0);
 }
 
+// One step of holding the clock and what the clock says after it.
+struct HoldStep {
+    const char* holder;
+    bool hold;  // false: release
+    float scaleAfter;
+};
+
+TEST(GameClockTest, RunsOnlyWhileNobodyHoldsIt) {
+    // Two panels over each other, a name released twice, one never held.
+    const std::vector<HoldStep> steps{
+        {"boostShop", true, 0}, {"quests", true, 0},  {"boostShop", false, 0}, {"boostShop", false, 0},
+        {"ghost", false, 0},    {"quests", true, 0},  {"quests", false, 1},    {"advert", false, 1},
+    };
+    GameClock clock;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].hold) clock.Hold(steps[i].holder);
+        else clock.Release(steps[i].holder);
+        EXPECT_EQ(clock.TimeScale(), steps[i].scaleAfter) << "after step " << i;
+    }
+    clock.SetTimeScale(0.5f);
+    clock.Hold("advert");
+    clock.BeginFrame(0.05);
+    EXPECT_DOUBLE_EQ(clock.GameTime(), 0) << "held: game time stands still";
+    clock.Release("advert");
+    EXPECT_EQ(clock.TimeScale(), 0.5f) << "the running scale comes back, not 1";
+}
+
 TEST(RandomTest, IntegerDrawsExcludeTheUpperBoundAndSeedsRepeat) {
     Random::SetSeed(7);
     std::vector<int> first;
@@ -93,6 +120,19 @@ TEST_F(EngineTest, SceneLoadNowReplacesAtTheEndOfTheFrameKeepingSurvivors) {
     EXPECT_TRUE(world().FindByName("b"));
     EXPECT_TRUE(keeper);
     EXPECT_THROW(Scenes::LoadNow("Nowhere"), StructureError);
+}
+
+TEST_F(EngineTest, AStartingSceneBeginsWithTheClockRunning) {
+    engine.Scenes().Register("A", [](World& w) { w.CreateObject("a"); });
+    engine.LoadFirstScene("A");
+    engine.Clock().Hold("levelUp");
+    engine.Clock().Hold("advert");
+    Frames(1);
+    EXPECT_EQ(Time::TimeScale(), 0);
+    Scenes::LoadNow("A");
+    Frames(1);
+    EXPECT_FALSE(engine.Clock().IsHeld());
+    EXPECT_EQ(Time::TimeScale(), 1);
 }
 
 TEST_F(EngineTest, BackgroundLoadReportsProgressThenSwitches) {

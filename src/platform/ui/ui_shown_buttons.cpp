@@ -1,0 +1,51 @@
+#include "platform/ui/ui_shown_buttons.h"
+
+#include <algorithm>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_canvas.h"
+#include "platform/ui/ui_input_dispatcher.h"
+#include "platform/ui/ui_interface.h"
+#include "platform/ui/ui_tree.h"
+
+namespace volley::platform {
+
+std::vector<ShownButton> ShownButtons(const World& world) {
+    std::vector<ShownButton> candidates;
+    for (const Ref<UiCanvas>& canvas : ActiveCanvases(world)) {
+        WalkInterface(*canvas, UiPass::Press, [&](GameObject& object, const UiLayout& layout) {
+            Ref<UiButton> button = object.GetComponent<UiButton>();
+            if (!button || !button->Enabled() || button->id.empty()) return;
+            const Vec2 centre = canvas->CanvasToScreen(layout.CanvasBox().Centre());
+            candidates.push_back({button->id, centre, button});
+        });
+    }
+    // Covered: the press at its centre would reach something else.
+    std::erase_if(candidates, [&world](const ShownButton& shown) {
+        Ref<UiControl> under = ControlAt(HitTestInterface(world, shown.centre).element);
+        return !(under == shown.button);
+    });
+    return candidates;
+}
+
+std::vector<std::string> ShownButtonIds(const World& world) {
+    std::vector<std::string> ids;
+    for (const ShownButton& shown : ShownButtons(world)) ids.push_back(shown.id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+ButtonLocator ShownButtonLocator(const World& world) {
+    return [&world](const std::string& id) {
+        for (const ShownButton& shown : ShownButtons(world)) {
+            if (shown.id == id) return shown.centre;
+        }
+        std::string ids;
+        for (const std::string& shownId : ShownButtonIds(world)) ids += " " + shownId;
+        throw ButtonNotShownError("no button '" + id + "' is shown; shown:" + (ids.empty() ? " none" : ids));
+    };
+}
+
+}  // namespace volley::platform

@@ -1,0 +1,15 @@
+#include "shell/interface_state_dump.h"
+
+#include "platform/ui/ui_panel.h"
+#include "platform/ui/ui_shown_buttons.h"
+
+namespace volley::shell {
+
+void AddInterfaceState(nlohmann::json& state, platform::Engine& engine) {
+    state["buttons"] = platform::ShownButtonIds(engine.GetWorld());
+    state["panels"] = platform::OpenPanels(engine.GetWorld());
+    const auto& holders = engine.Clock().Holders();
+    state["clockHolders"] = std::vector<std::string>(holders.begin(), holders.end());
+}
+
+}  // namespace volley::shell

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/engine.h"
+
+namespace volley::shell {
+
+// What the player sees of the interface, in every scene: "buttons" (ids of
+// the buttons shown, sorted), "panels" (open panels, sorted), "clockHolders"
+// (who freezes play now, sorted).
+void AddInterfaceState(nlohmann::json& state, platform::Engine& engine);
+
+}  // namespace volley::shell
