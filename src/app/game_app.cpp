@@ -14,6 +14,7 @@
 #include "platform/sqlite_settings_store.h"
 #include "platform/ui/ui_shown_buttons.h"
 #include "platform/window/game_window.h"
+#include "rewards/quest_list.h"
 #include "shell/game_scene.h"
 #include "shell/scene_catalog.h"
 
@@ -98,7 +99,10 @@ int RunWindowed(platform::Engine& engine, EngineServices& services, platform::Se
     SoundThroughDevice sound;
     services.DrawInto(window.Device());
     window.OnFrameEnd(FrameEndHook(store, meter));
-    window.OnAway([&store] { store.CommitPending(); });
+    window.OnAway([&store] {
+        quest_list::SaveLiveQuests();
+        store.CommitPending();
+    });
     engine.LoadFirstScene(scene);
     return window.Run(engine);
 }

@@ -133,6 +133,9 @@ std::vector<BallSkinContent> ReadSkins(const Reader& r, const json& root) {
                              r.Text(r.Field(list[i], "picture", path), path + ".picture"),
                              r.Colour(r.Field(list[i], "color", path), path + ".color")};
         ClaimId(r, ids, skin.id, path + ".id");
+        if (list[i].contains("priceMultiplier")) {
+            skin.priceMultiplier = r.Whole(list[i]["priceMultiplier"], path + ".priceMultiplier", 0, 1000000);
+        }
         skins.push_back(skin);
     }
     if (!ids.count(0)) r.Fail("ballSkins", "skin 0 (the one every player owns) is missing");
@@ -192,6 +195,20 @@ const std::map<std::string, Level::Type>& QuestTypes() {
     return types;
 }
 
+QuestReward ReadReward(const Reader& r, const json& entry, const std::string& entryPath) {
+    static const std::map<std::string, Level::RewardKind> kinds{
+        {"money", Level::RewardKind::money},
+        {"pentaEarnings", Level::RewardKind::pentaEarnings},
+        {"profileIcon", Level::RewardKind::profileIcon},
+    };
+    const std::string path = entryPath + ".reward";
+    const json& reward = r.Field(entry, "reward", entryPath);
+    std::string kind = r.Text(r.Field(reward, "kind", path), path + ".kind");
+    auto known = kinds.find(kind);
+    if (known == kinds.end()) r.Fail(path + ".kind", "expected money, pentaEarnings or profileIcon");
+    return {known->second, r.Whole(r.Field(reward, "amount", path), path + ".amount", 1, 1000000000)};
+}
+
 std::vector<QuestContent> ReadQuests(const Reader& r, const json& root) {
     std::vector<QuestContent> quests;
     std::set<int32_t> ids;
@@ -211,6 +228,7 @@ std::vector<QuestContent> ReadQuests(const Reader& r, const json& root) {
         quest.type = known->second;
         quest.levelToUnlock = r.Whole(r.Field(list[i], "levelToUnlock", path), path + ".levelToUnlock", 0, 100000);
         quest.goal = r.Whole(r.Field(list[i], "goal", path), path + ".goal", 1, 1000000000);
+        quest.reward = ReadReward(r, list[i], path);
         quests.push_back(quest);
     }
     return quests;

@@ -40,17 +40,26 @@ struct BossMapContent {
     std::vector<std::string> rows;
 };
 
+// What collecting a finished quest grants: money, five-fold earnings
+// boosts, or a profile icon (which only marks the quest collected).
+struct QuestReward {
+    Level::RewardKind kind = Level::RewardKind::money;
+    int32_t amount = 0;  // money, boosts, or the icon's number
+};
+
 struct QuestContent {
     int32_t id = 0;
     Level::Type type = Level::Type::destroyBlock;
     int32_t levelToUnlock = 0;
     int32_t goal = 1;
+    QuestReward reward;
 };
 
 struct BallSkinContent {
     int32_t id = 0;
     std::string picture;
     platform::Color color;
+    int32_t priceMultiplier = 0;  // left out: the skin costs the price floor
 };
 
 // The tuning of the game scene that the code does not fix.

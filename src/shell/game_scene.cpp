@@ -42,6 +42,8 @@ Ref<BoostShopController> BuildBoostShop(World& world, const GameContent& content
         entry->levelToUnlock = quest.levelToUnlock;
         entry->allProgression = quest.goal;
         entry->type = quest.type;
+        entry->rewardKind = quest.reward.kind;
+        entry->rewardValue = quest.reward.amount;
         shop->levels.push_back(entry);
     }
     return shop;

@@ -1,23 +1,60 @@
 #include "shooter/ball.h"
 
 #include <cmath>
+#include <string>
 
 #include "battlefield/game_manager.h"
 #include "economy/statistics.h"
-#include "foundations/saved_keys.h"
 #include "platform/engine/game_object.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/settings_store.h"
+#include "platform/log.h"
+#include "rewards/ball_skins.h"
 #include "shooter/player.h"
 #include "shooter/sound_manager.h"
 
 namespace volley {
 
+namespace {
+
+bool NamesASkin(int32_t id, const std::vector<BallSkin>& skins) {
+    return id >= 0 && static_cast<size_t>(id) < skins.size() && !skins[static_cast<size_t>(id)].picture.empty();
+}
+
+void WearSkin(platform::GameObject& object, const BallSkin& skin) {
+    auto renderer = object.GetComponent<platform::SpriteRenderer>();
+    if (!renderer || (renderer->pictureName == skin.picture && renderer->color == skin.color)) return;
+    renderer->picture = nullptr;
+    renderer->pictureName = skin.picture;
+    renderer->color = skin.color;
+}
+
+}  // namespace
+
+const BallSkin& ActiveBallSkin(const std::vector<BallSkin>& skins) {
+    // A bad id is logged when it first shows, not once a frame per ball.
+    static int32_t reportedId = 0;
+    const int32_t id = ball_skins::ActiveId();
+    if (NamesASkin(id, skins)) {
+        reportedId = id;
+        return skins[static_cast<size_t>(id)];
+    }
+    if (id != reportedId) {
+        reportedId = id;
+        platform::Log::Error("ACTIVE_BALL_ID " + std::to_string(id) + " names no ball skin; the balls wear skin 0");
+    }
+    return skins[static_cast<size_t>(ball_skins::kStarterSkin)];
+}
+
+void ActiveSkinSprite::Show() {
+    if (!ballSkinSprites.empty()) WearSkin(Object(), ActiveBallSkin(ballSkinSprites));
+}
+
 void Ball::OnStart() { rb = Object().GetComponent<platform::Rigidbody2D>(); }
 
 void Ball::OnEnable() {
+    ShowActiveSkin();
     if (GameManager::_instance && GameManager::_instance->boostTime > kBoosterTrailBoost && trailBooster) {
         trailBooster->SetActive(true);
     }
@@ -29,15 +66,7 @@ void Ball::OnFrame() {
 }
 
 void Ball::ShowActiveSkin() {
-    // Read every frame: a skin picked in the shop shows on balls in flight.
-    int32_t id = platform::Settings().GetInt(SavedKeys::ACTIVE_BALL_ID, 0);
-    if (id < 0 || static_cast<size_t>(id) >= ballSkinSprites.size()) return;
-    auto renderer = Object().GetComponent<platform::SpriteRenderer>();
-    if (!renderer) return;
-    const BallSkin& skin = ballSkinSprites[static_cast<size_t>(id)];
-    renderer->picture = nullptr;
-    renderer->pictureName = skin.picture;
-    renderer->color = skin.color;
+    if (!ballSkinSprites.empty()) WearSkin(Object(), ActiveBallSkin(ballSkinSprites));
 }
 
 void Ball::SendDownIfSlow() {

@@ -23,6 +23,24 @@ struct BallSkin {
     platform::Color color = platform::Color::White();
 };
 
+// The skin the balls wear: the saved selection, or skin 0 (logged once)
+// when the saved id names no skin of the list. `skins` is indexed by id and
+// must not be empty.
+const BallSkin& ActiveBallSkin(const std::vector<BallSkin>& skins);
+
+// Shows the active skin on a sprite of its object: on enable and every frame
+// after, so a skin picked in the shop shows at once. Balls have it built in;
+// other ball pictures (the menu's) can take this one.
+class ActiveSkinSprite : public platform::Behaviour<ActiveSkinSprite> {
+public:
+    std::vector<BallSkin> ballSkinSprites;  // indexed by skin id
+    void OnEnable() override { Show(); }
+    void OnFrame() override { Show(); }
+
+private:
+    void Show();
+};
+
 // A ball of the shooter's pool. It bounces without gravity, carries the
 // damage it was fired with (read by the blocks through DamageSource), wears
 // the active skin, and leaves play in the boundary zone at the bottom. Two

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/asset_folder.h"
 #include "shell/game_content.h"
 
@@ -15,6 +17,11 @@ TEST(GameContent, TheShippedFileLoads) {
     EXPECT_EQ(content.storeLink.rfind("https://", 0), 0u);
     EXPECT_GE(content.bossMaps.size(), 3u);
     EXPECT_FALSE(content.quests.empty());
+    // The ball shop offers a real choice, each skin its own picture.
+    EXPECT_GE(content.ballSkins.size(), 6u);
+    std::set<std::string> pictures;
+    for (const BallSkinContent& skin : content.ballSkins) pictures.insert(skin.picture);
+    EXPECT_EQ(pictures.size(), content.ballSkins.size());
 }
 
 std::string Valid() {
@@ -25,8 +32,10 @@ std::string Valid() {
       "ballSkins": [{"id": 0, "picture": "ball", "color": "#FFFFFF"}],
       "bossMaps": [{"name": "keep", "multiplier": 10, "bossColor": "#FFD35C",
                     "rows": ["SS.BB.SS", "ST.BB.TS"]}],
-      "quests": [{"id": 0, "type": "destroyBlock", "levelToUnlock": 1, "goal": 100},
-                 {"id": 1, "type": "perfectWave", "levelToUnlock": 2, "goal": 5}]})";
+      "quests": [{"id": 0, "type": "destroyBlock", "levelToUnlock": 1, "goal": 100,
+                  "reward": {"kind": "money", "amount": 5000}},
+                 {"id": 1, "type": "perfectWave", "levelToUnlock": 2, "goal": 5,
+                  "reward": {"kind": "pentaEarnings", "amount": 2}}]})";
 }
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
@@ -48,6 +57,13 @@ TEST(GameContent, ParsesFieldsAndColours) {
     EXPECT_EQ(content.quests[1].type, Level::Type::perfectWave);
     EXPECT_EQ(content.quests[1].levelToUnlock, 2);
     EXPECT_EQ(content.quests[1].goal, 5);
+    EXPECT_EQ(content.quests[0].reward.kind, Level::RewardKind::money);
+    EXPECT_EQ(content.quests[0].reward.amount, 5000);
+    EXPECT_EQ(content.quests[1].reward.kind, Level::RewardKind::pentaEarnings);
+    EXPECT_EQ(content.ballSkins[0].priceMultiplier, 0) << "a skin without a factor costs the floor";
+    GameContent priced = ParseGameContent(
+        Replace(Valid(), R"("color": "#FFFFFF")", R"("color": "#FFFFFF", "priceMultiplier": 50)"), "game.json");
+    EXPECT_EQ(priced.ballSkins[0].priceMultiplier, 50);
     GameContent turned = ParseGameContent(
         Replace(Valid(), R"("coloring": false)", R"("coloring": false, "rotation": 90)"), "game.json");
     EXPECT_EQ(turned.blockTemplates[1].rotation, 90);
@@ -84,6 +100,15 @@ TEST(GameContent, BadFilesNameTheFileAndTheField) {
         {Replace(Valid(), R"("id": 1, "type")", R"("id": 0, "type")"), "game.json: quests[1].id: the id 0 is used twice"},
         {Replace(Valid(), R"("goal": 5)", R"("goal": 0)"), "game.json: quests[1].goal:"},
         {Replace(Valid(), R"("levelToUnlock": 2, )", ""), "game.json: quests[1].levelToUnlock: missing"},
+        {Replace(Valid(), R"("goal": 5)", R"("goal": -5)"), "game.json: quests[1].goal: expected a whole number from 1"},
+        {Replace(Valid(), R"("kind": "pentaEarnings")", R"("kind": "gems")"),
+         "game.json: quests[1].reward.kind: expected money, pentaEarnings or profileIcon"},
+        {Replace(Valid(), R"("amount": 5000)", R"("amount": -1)"), "game.json: quests[0].reward.amount:"},
+        {Replace(Valid(), R"(,
+                  "reward": {"kind": "money", "amount": 5000})", ""),
+         "game.json: quests[0].reward: missing"},
+        {Replace(Valid(), R"("color": "#FFFFFF")", R"("color": "#FFFFFF", "priceMultiplier": -2)"),
+         "game.json: ballSkins[0].priceMultiplier: expected a whole number from 0"},
     };
     for (const auto& [text, message] : cases) {
         try {

@@ -15,6 +15,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/particle_effect.h"
+#include "support/error_log_capture.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "shooter/ball.h"
@@ -299,9 +300,19 @@ TEST_F(BallTest, TheActiveSkinShowsOnEveryBallInFlightNextFrame) {
         EXPECT_EQ(Picture(ball).pictureName, "ball_shaded");
         EXPECT_EQ(Picture(ball).color, kSky);
     }
-    store.SetInt(SavedKeys::ACTIVE_BALL_ID, 7);
-    Frames(1);
-    EXPECT_EQ(Picture(balls[0]).color, kSky) << "an id without a picture keeps the last one";
+    for (int32_t unknown : {7, -1}) {
+        store.SetInt(SavedKeys::ACTIVE_BALL_ID, unknown);
+        test_support::ErrorLogCapture log;
+        Frames(2);
+        for (const auto& ball : balls) {
+            EXPECT_EQ(Picture(ball).pictureName, "ball") << "an id without a skin shows skin 0";
+            EXPECT_EQ(Picture(ball).color, Color::White());
+        }
+        EXPECT_EQ(log.ErrorLines().size(), 1u) << "logged once, not every frame";
+    }
+    store.SetInt(SavedKeys::ACTIVE_BALL_ID, 1);
+    Ref<Ball> fresh = Launch({0, 0}, {0, 5});
+    EXPECT_EQ(Picture(fresh).color, kGold) << "a new ball wears the skin before its first frame";
 }
 
 // ---------------------------------------------------------------- boundary

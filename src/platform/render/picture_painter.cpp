@@ -37,7 +37,7 @@ void PaintPictures(PictureLibrary& library, const std::vector<PictureRecipe>& re
 void PaintStandardPictures(PictureLibrary& library) {
     // The large backgrounds first, so they are not the last ones started.
     std::vector<PictureRecipe> recipes = BackgroundRecipes();
-    for (auto* group : {&ShapeRecipes, &IconRecipes}) {
+    for (auto* group : {&ShapeRecipes, &IconRecipes, &BallSkinRecipes}) {
         std::vector<PictureRecipe> more = group();
         recipes.insert(recipes.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     }

@@ -28,6 +28,19 @@ inline constexpr std::string_view kBlockTriangleEquilateralFaded = "block_triang
 inline constexpr std::string_view kBall = "ball";
 inline constexpr std::string_view kBallShaded = "ball_shaded";
 
+// Ball skins, 96 x 96, in their own colours (drawn untinted): a hot glow,
+// target rings, candy stripes, a star, a banded planet, a split, polka dots.
+inline constexpr std::string_view kBallSkinGlow = "ball_glow";
+inline constexpr std::string_view kBallSkinRings = "ball_rings";
+inline constexpr std::string_view kBallSkinStripes = "ball_stripes";
+inline constexpr std::string_view kBallSkinStar = "ball_star";
+inline constexpr std::string_view kBallSkinPlanet = "ball_planet";
+inline constexpr std::string_view kBallSkinSplit = "ball_split";
+inline constexpr std::string_view kBallSkinDots = "ball_dots";
+
+inline constexpr std::array kBallSkins{kBallSkinGlow,   kBallSkinRings, kBallSkinStripes, kBallSkinStar,
+                                       kBallSkinPlanet, kBallSkinSplit, kBallSkinDots};
+
 // Effects, 128 x 128: a soft radial glow (trails, explosion sparks) and a thin ring.
 inline constexpr std::string_view kGlow = "glow";
 inline constexpr std::string_view kRing = "ring";
@@ -69,7 +82,8 @@ inline constexpr std::array kAll{
     kBlockTriangleEquilateral, kBlockTriangleEquilateralFaded, kBall, kBallShaded, kGlow, kRing,
     kShooter, kShooterAlert, kPanel, kPanelShadow, kBar, kButtonRound, kIconPause, kIconPlay,
     kIconMenu, kIconUpgrade, kIconClose, kIconBoost, kIconStar, kIconSoundOn, kIconSoundOff,
-    kIconCoin, kBackgroundGrid, kBackgroundStripes, kBackgroundDots};
+    kIconCoin, kBackgroundGrid, kBackgroundStripes, kBackgroundDots, kBallSkinGlow, kBallSkinRings,
+    kBallSkinStripes, kBallSkinStar, kBallSkinPlanet, kBallSkinSplit, kBallSkinDots};
 
 }  // namespace volley::platform::picture_names
 
@@ -95,6 +109,7 @@ struct PictureRecipe {
 std::vector<PictureRecipe> ShapeRecipes();
 std::vector<PictureRecipe> IconRecipes();
 std::vector<PictureRecipe> BackgroundRecipes();
+std::vector<PictureRecipe> BallSkinRecipes();
 
 // Runs the recipes (in parallel) and adds their pictures in the recipes' order.
 void PaintPictures(PictureLibrary& library, const std::vector<PictureRecipe>& recipes);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -14,6 +15,9 @@ namespace names = picture_names;
 using testing::StandardPictures;
 
 bool IsBackground(std::string_view name) { return name.starts_with("background"); }
+bool IsBallSkin(std::string_view name) {
+    return std::find(names::kBallSkins.begin(), names::kBallSkins.end(), name) != names::kBallSkins.end();
+}
 
 float TotalAlpha(const Picture& picture) {
     float total = 0;
@@ -89,7 +93,7 @@ TEST(StandardPictures, CoverageAddsUpToTheShapesArea) {
 // (white, or darker for shading) and reads as the tint.
 TEST(StandardPictures, EveryPictureButBackgroundsIsTintable) {
     for (std::string_view name : names::kAll) {
-        if (IsBackground(name)) continue;
+        if (IsBackground(name) || IsBallSkin(name)) continue;
         const Picture& picture = StandardPictures().Get(name);
         int coloured = 0;
         for (int y = 0; y < picture.Height(); ++y)
@@ -133,6 +137,30 @@ TEST(StandardPictures, NineSlicePicturesKeepTheirCornersInsideTheBorder) {
             for (int x = border; x < picture.Width() - border; ++x)
                 EXPECT_NEAR(picture.PixelAt(x, y).a, picture.PixelAt(border, y).a, 0.02f) << name << " row " << y;
     }
+}
+
+// Skins keep the ball's round outline and are told apart by their pattern
+// and colours, not by a tint.
+TEST(StandardPictures, BallSkinsAreRoundColouredAndEachItsOwn) {
+    std::set<std::string> looks;
+    for (std::string_view name : names::kBallSkins) {
+        const Picture& picture = StandardPictures().Get(name);
+        const int size = picture.Width();
+        EXPECT_EQ(picture.PixelAt(1, 1).a, 0.f) << name << " corner";
+        EXPECT_GT(picture.PixelAt(size / 2, size / 2).a, 0.99f) << name << " centre";
+        std::set<int> hues;
+        std::string samples;
+        for (int y = 8; y < size - 8; y += 9)
+            for (int x = 8; x < size - 8; x += 9) {
+                Color c = picture.PixelAt(x, y);
+                if (c.a < 0.99f) continue;
+                samples += std::to_string(int(c.r * 15)) + std::to_string(int(c.g * 15)) + std::to_string(int(c.b * 15));
+                hues.insert(int(c.r * 3) * 16 + int(c.g * 3) * 4 + int(c.b * 3));
+            }
+        EXPECT_GE(hues.size(), 3u) << name << " should show a pattern, not one flat colour";
+        looks.insert(samples);
+    }
+    EXPECT_EQ(looks.size(), names::kBallSkins.size());
 }
 
 TEST(PaintPictures, AddsPicturesInTheRecipesOrderAndPassesFailuresOn) {

@@ -1,0 +1,26 @@
+#include "rewards/ball_skins.h"
+
+#include <cmath>
+
+#include "foundations/number_format.h"
+#include "foundations/saved_keys.h"
+#include "platform/settings_store.h"
+
+namespace volley::ball_skins {
+
+int32_t ActiveId() { return platform::Settings().GetInt(SavedKeys::ACTIVE_BALL_ID, kStarterSkin); }
+
+bool IsOwned(int32_t skinId) { return platform::Settings().GetInt(SavedKeys::IsBoughtBallSkin(skinId), 0) == 1; }
+
+void MarkOwned(int32_t skinId) { platform::Settings().SetInt(SavedKeys::IsBoughtBallSkin(skinId), 1); }
+
+void Select(int32_t skinId) { platform::Settings().SetInt(SavedKeys::ACTIVE_BALL_ID, skinId); }
+
+DecimalValue Price(int32_t priceMultiplier, const DecimalValue& ballDamage, float fireRate, int32_t level) {
+    // Only whole shots per second count: a rate of 2.5 prices like 2.
+    const DecimalValue shots(static_cast<int64_t>(std::trunc(fireRate)));
+    const DecimalValue atLevel(level);
+    return DMax(DecimalValue(3500), Round(DecimalValue(priceMultiplier) * ballDamage * shots * atLevel * atLevel));
+}
+
+}  // namespace volley::ball_skins

@@ -1,0 +1,129 @@
+#include "rewards/level.h"
+
+#include <limits>
+
+#include "economy/statistics.h"
+#include "foundations/saved_keys.h"
+#include "foundations/saved_money.h"
+#include "platform/engine/game_object.h"
+#include "platform/settings_store.h"
+#include "platform/ui/ui_image.h"
+
+namespace volley {
+namespace {
+
+platform::SettingsStore& Store() { return platform::Settings(); }
+
+void SetShown(const platform::ObjectRef& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+// Money goes to the game's running total where there is one, else straight
+// to the saved total.
+void PayMoney(int32_t amount) {
+    if (Statistics::_instance) {
+        Statistics::_instance->AddMoney(amount);
+        return;
+    }
+    DecimalValue money = LoadMoney(Store()) + DecimalValue(amount);
+    Store().SetString(SavedKeys::MONEY, money.ToString());
+}
+
+}  // namespace
+
+void Level::Setup() {
+    level = Store().GetInt(SavedKeys::CURRENT_LEVEL, 1);
+    SetShown(completedIndicator, false);
+    progression = Store().GetInt(SavedKeys::QuestProgression(id), 0);
+    if (Store().GetInt(SavedKeys::QuestCollected(id), 0) == 1) {
+        SetCompletedStatus();
+        progression = kCollectedProgression;
+    }
+    SetShown(locked, true);
+    if (level >= levelToUnlock) {
+        isUnlocked = true;
+        SetShown(locked, false);
+    }
+    setUp_ = true;
+}
+
+void Level::OnFrame() {
+    level = Store().GetInt(SavedKeys::CURRENT_LEVEL, 1);
+    if (!isUnlocked) {
+        progression = 0;
+        if (level >= levelToUnlock) {
+            isUnlocked = true;
+            SetShown(locked, false);
+        }
+        return;
+    }
+    if (type == Type::tapLevel || type == Type::fireRateLevel) progression = UpgradeLevel();
+    ShowFill();
+    if (fill_ < 1.f) {
+        SetShown(showButton, false);
+    } else if (!rewardCollected) {
+        SetShown(showButton, true);
+    }
+}
+
+void Level::OnDestroy() {
+    if (setUp_) SaveProgression();
+}
+
+void Level::SaveProgression() const { Store().SetInt(SavedKeys::QuestProgression(id), progression); }
+
+// The upgrade level a tapLevel or fireRateLevel entry shows: the game's live
+// one, or the saved one where the game is not running (the menu).
+int32_t Level::UpgradeLevel() const {
+    const bool tap = type == Type::tapLevel;
+    if (Statistics::_instance) return tap ? Statistics::_instance->tapDamageLevel : Statistics::_instance->fireRateLevel;
+    return Store().GetInt(tap ? SavedKeys::TAP_DAMAGE : SavedKeys::FIRE_RATE, 0);
+}
+
+void Level::ShowFill() {
+    fill_ = platform::ClampFill(static_cast<float>(progression) / static_cast<float>(allProgression));
+    if (fillBar) fillBar->fillAmount = fill_;
+}
+
+bool Level::IsReadyToCollect() const {
+    return static_cast<float>(progression) / static_cast<float>(allProgression) >= 1.f && !rewardCollected;
+}
+
+void Level::AddProgress(int32_t n) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    progression = n > 0 && progression > kMax - n ? kMax : progression + n;
+}
+
+void Level::SetCompletedStatus() {
+    rewardCollected = true;
+    SetShown(completedIndicator, true);
+    SetShown(showButton, false);
+    Store().SetInt(SavedKeys::QuestCollected(id), 1);
+}
+
+void Level::CollectMoney(int32_t amount) {
+    if (!CanCollect()) return;
+    PayMoney(amount);
+    SetCompletedStatus();
+}
+
+void Level::CollectPentaEarnings(int32_t count) {
+    if (!CanCollect()) return;
+    Store().SetInt(SavedKeys::PENTA_EARNINGS_COUNT, Store().GetInt(SavedKeys::PENTA_EARNINGS_COUNT, 0) + count);
+    SetCompletedStatus();
+}
+
+void Level::UnlockProfileIcon(int32_t /*newMax*/) {
+    if (!CanCollect()) return;
+    SetCompletedStatus();
+}
+
+void Level::CollectReward() {
+    switch (rewardKind) {
+        case RewardKind::money: CollectMoney(rewardValue); break;
+        case RewardKind::pentaEarnings: CollectPentaEarnings(rewardValue); break;
+        case RewardKind::profileIcon: UnlockProfileIcon(rewardValue); break;
+    }
+}
+
+}  // namespace volley
