@@ -14,7 +14,6 @@
 #include "platform/sqlite_settings_store.h"
 #include "platform/ui/ui_shown_buttons.h"
 #include "platform/window/game_window.h"
-#include "rewards/quest_list.h"
 #include "shell/game_scene.h"
 #include "shell/scene_catalog.h"
 
@@ -100,7 +99,7 @@ int RunWindowed(platform::Engine& engine, EngineServices& services, platform::Se
     services.DrawInto(window.Device());
     window.OnFrameEnd(FrameEndHook(store, meter));
     window.OnAway([&store] {
-        quest_list::SaveLiveQuests();
+        shell::KeepProgressBeforeAway();
         store.CommitPending();
     });
     engine.LoadFirstScene(scene);

@@ -10,6 +10,7 @@
 #include "platform/ui/ui_builder.h"
 #include "rewards/boost_shop_controller.h"
 #include "rewards/level.h"
+#include "rewards/quest_list.h"
 #include "shell/game_scene_parts.h"
 #include "shooter/player.h"
 #include "shooter/shooter_sprite_controller.h"
@@ -54,6 +55,8 @@ Ref<BoostShopController> BuildBoostShop(World& world, const GameContent& content
 void PlayGameSoundsOn(AudioDevice* device) {
     GameSoundOutput() = device != nullptr ? SoundManager::Through(*device) : SoundOutput{};
 }
+
+void KeepProgressBeforeAway() { quest_list::SaveLiveQuests(); }
 
 void BuildGameScene(World& world, const GameContent& content) {
     Ref<GameManager> manager = SingleInstance<GameManager>(world, "GameManager");

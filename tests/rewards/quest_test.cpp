@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundations/saved_keys.h"
-#include "game/game_fixture.h"
+#include "support/game_fixture.h"
 #include "platform/engine/game_api.h"
 #include "platform/engine/game_object.h"
 #include "rewards/level.h"
