@@ -18,6 +18,7 @@
 #include "shell/game_scene_parts.h"
 #include "shell/hud_kit.h"
 #include "shell/inline_row.h"
+#include "shell/toast_view.h"
 #include "shell/upgrade_panel.h"
 
 // The game screen's interface: money, level and the corner controls across
@@ -208,6 +209,7 @@ void BuildGameHud(GameSceneParts& parts) {
     BuildTutorialPanel(ui, canvas, parts.gameManager);
     BuildLevelUpPanel(ui, canvas, parts.levelBar, parts.gameManager);
     BuildGameOverPanel(ui, canvas, parts.levelBar);
+    BuildToast(ui, canvas);
 }
 
 }  // namespace volley::shell

@@ -1,5 +1,6 @@
 #include "shell/interface_state_dump.h"
 
+#include "economy/toast.h"
 #include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_shown_buttons.h"
 
@@ -8,6 +9,7 @@ namespace volley::shell {
 void AddInterfaceState(nlohmann::json& state, platform::Engine& engine) {
     state["buttons"] = platform::ShownButtonIds(engine.GetWorld());
     state["panels"] = platform::OpenPanels(engine.GetWorld());
+    state["toasts"] = Toast::instance ? Toast::instance->shownMessages : std::vector<std::string>{};
     const auto& holders = engine.Clock().Holders();
     state["clockHolders"] = std::vector<std::string>(holders.begin(), holders.end());
 }

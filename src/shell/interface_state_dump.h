@@ -8,7 +8,7 @@ namespace volley::shell {
 
 // What the player sees of the interface, in every scene: "buttons" (ids of
 // the buttons shown, sorted), "panels" (open panels, sorted), "clockHolders"
-// (who freezes play now, sorted).
+// (who freezes play now, sorted), "toasts" (every message shown so far).
 void AddInterfaceState(nlohmann::json& state, platform::Engine& engine);
 
 }  // namespace volley::shell
