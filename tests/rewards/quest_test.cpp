@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundations/saved_keys.h"
+#include "foundations/clock_holders.h"
 #include "support/game_fixture.h"
 #include "platform/engine/game_api.h"
 #include "platform/engine/game_object.h"
@@ -188,10 +189,10 @@ TEST_F(QuestTest, TheLoadOverwritesEarlyCountingAndSavesRunOnGameTime) {
     EXPECT_EQ(StoredInt(SavedKeys::QuestProgression(0)), 5);
 
     Count(Level::Type::destroyBlock, 1);
-    platform::Time::SetTimeScale(0);  // a panel is open
+    platform::Time::Hold(holders::kQuests);  // the quests panel is open
     RunSeconds(10);
     EXPECT_EQ(StoredInt(SavedKeys::QuestProgression(0)), 5) << "nothing is saved while the clock stands";
-    platform::Time::SetTimeScale(1);
+    platform::Time::Release(holders::kQuests);
     RunSeconds(3.1);
     EXPECT_EQ(StoredInt(SavedKeys::QuestProgression(0)), 6);
 }
