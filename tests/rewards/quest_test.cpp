@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "foundations/clock_holders.h"
 #include "foundations/saved_keys.h"
 #include "foundations/clock_holders.h"
 #include "support/game_fixture.h"
