@@ -12,6 +12,7 @@
 #include "economy/level_bar.h"
 #include "economy/statistics.h"
 #include "foundations/saved_keys.h"
+#include "foundations/saved_values.h"
 #include "platform/engine/game_api.h"
 #include "platform/engine/random.h"
 #include "platform/link_opener.h"
@@ -190,7 +191,7 @@ void GameManager::CloseTutorial() {
 }
 
 void GameManager::ShowOrHideRateUsButton() {
-    bool rated = platform::Settings().GetInt(SavedKeys::IS_GAME_RATED, 0) == 1;
+    bool rated = LoadSavedInt(platform::Settings(), SavedKeys::IS_GAME_RATED, 0, saved_ranges::kSwitch) == 1;
     if (rateUsBtn) rateUsBtn->SetActive(!rated);
 }
 

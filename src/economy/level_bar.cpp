@@ -9,6 +9,7 @@
 #include "foundations/clock_holders.h"
 #include "foundations/number_format.h"
 #include "foundations/saved_keys.h"
+#include "foundations/saved_values.h"
 #include "platform/engine/game_api.h"
 #include "platform/settings_store.h"
 #include "platform/ui/ui_image.h"
@@ -29,9 +30,9 @@ void LevelBar::OnCreate() { _instance = Self<LevelBar>(); }
 void LevelBar::OnStart() {
     if (fillImage) fillImage->fillAmount = 0;
     SetShown(upgradeButton, false);
-    level = platform::Settings().GetInt(SavedKeys::CURRENT_LEVEL, 1);
+    level = LoadSavedInt(platform::Settings(), SavedKeys::CURRENT_LEVEL, 1, saved_ranges::kPlayerLevel);
     SetLabel(lv1, LevelCaption(level));
-    destroyedBlocks = platform::Settings().GetInt(SavedKeys::DESTROYED_BLOCKS, 0);
+    destroyedBlocks = LoadSavedInt(platform::Settings(), SavedKeys::DESTROYED_BLOCKS, 0, saved_ranges::kCount);
     allBlocksToUpgrade = BlocksToUpgrade(level);
 }
 

@@ -8,7 +8,7 @@
 #include "economy/scene_widgets.h"
 #include "foundations/number_format.h"
 #include "foundations/saved_keys.h"
-#include "foundations/saved_money.h"
+#include "foundations/saved_values.h"
 #include "platform/engine/game_object.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
@@ -22,7 +22,9 @@ namespace {
 constexpr double kDelayedSaveSeconds = 10;
 constexpr double kRecolourSeconds = 0.5;
 
-float StoredLevelBlockSpeed() { return BlockSpeedAt(platform::Settings().GetInt(SavedKeys::CURRENT_LEVEL, 0)); }
+float StoredLevelBlockSpeed() {
+    return BlockSpeedAt(LoadSavedInt(platform::Settings(), SavedKeys::CURRENT_LEVEL, 0, saved_ranges::kPlayerLevel));
+}
 
 // The track's level label: the second text at or under the value label.
 platform::Ref<platform::UiText> LevelLabelUnder(const platform::Ref<platform::UiText>& valueLabel) {
@@ -38,6 +40,16 @@ platform::Ref<platform::UiImage> BuyButtonBackground(const platform::Ref<platfor
         if (auto image = up->GetComponent<platform::UiImage>()) return image;
     }
     return {};
+}
+
+// A total at the very top of the decimal range stays there instead of
+// stopping the game on the next hit.
+DecimalValue SumWithinRange(const DecimalValue& total, const DecimalValue& change) {
+    try {
+        return total + change;
+    } catch (const DecimalError&) {
+        return change.IsNegative() ? DecimalValue::MinValue : DecimalValue::MaxValue;
+    }
 }
 
 }  // namespace
@@ -62,7 +74,7 @@ void Statistics::OnStart() {
 }
 
 void Statistics::AddMoney(const DecimalValue& m) {
-    money += m;
+    money = SumWithinRange(money, m);
     PrintMoneyTexts(money, moneyText, moneySuffixText, moneyString);
     platform::Settings().SetString(SavedKeys::MONEY, money.ToString());
 }
@@ -70,12 +82,12 @@ void Statistics::AddMoney(const DecimalValue& m) {
 void Statistics::LoadPrefs() {
     platform::SettingsStore& store = platform::Settings();
     money = LoadMoney(store);
-    fireRateLevel = store.GetInt(SavedKeys::FIRE_RATE, 0);
-    damageLevel = store.GetInt(SavedKeys::BALL_DAMAGE, 0);
-    ballSpeedLevel = store.GetInt(SavedKeys::BALL_SPEED, 0);
-    maxBallNumLevel = store.GetInt(SavedKeys::MAX_BALL_NUM, 0);
-    tapDamageLevel = store.GetInt(SavedKeys::TAP_DAMAGE, 0);
-    offlineLevel = store.GetInt(SavedKeys::OFFLINE, 0);
+    fireRateLevel = LoadTrackLevel(store, TrackId::FireRate);
+    damageLevel = LoadTrackLevel(store, TrackId::BallDamage);
+    ballSpeedLevel = LoadTrackLevel(store, TrackId::BallSpeed);
+    maxBallNumLevel = LoadTrackLevel(store, TrackId::BallCount);
+    tapDamageLevel = LoadTrackLevel(store, TrackId::TapDamage);
+    offlineLevel = LoadTrackLevel(store, TrackId::OfflineIncome);
 }
 
 void Statistics::UpgradeMaxBallNum() { Upgrade(TrackId::BallCount); }
@@ -175,7 +187,7 @@ void Statistics::SetTrack(TrackId track) {
 
 void Statistics::Upgrade(TrackId track) {
     TrackFields fields = FieldsOf(track);
-    if (money < fields.price || AtMaxLevel(track, fields.level)) return;
+    if (money < fields.price || AtMaxLevel(track, fields.level) || fields.level >= SavedTopLevel(track)) return;
     AddMoney(-fields.price);
     ++fields.level;
     SetTrack(track);

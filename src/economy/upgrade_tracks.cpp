@@ -4,6 +4,7 @@
 
 #include "foundations/number_format.h"
 #include "foundations/saved_keys.h"
+#include "foundations/saved_values.h"
 
 namespace volley {
 namespace {
@@ -16,6 +17,10 @@ constexpr std::array<TrackRules, 6> kRules{{
     {TrackId::OfflineIncome, SavedKeys::OFFLINE, 750, 15, MaxShownOn::Level},
     {TrackId::FireRate, SavedKeys::FIRE_RATE, 50, 21, MaxShownOn::Price},
 }};
+
+// Ball damage 5.7 million and its next price 1.5e20: far beyond any player,
+// well inside the 32-bit wave arithmetic (damage × 40) and the decimal type.
+constexpr int32_t kBallDamageTopLevel = 1'000'000;
 
 }  // namespace
 
@@ -57,6 +62,12 @@ DecimalValue NextLevelPrice(TrackId track, int32_t level) {
 bool AtMaxLevel(TrackId track, int32_t level) {
     const auto& max = RulesOf(track).maxLevel;
     return max.has_value() && level >= *max;
+}
+
+int32_t SavedTopLevel(TrackId track) { return RulesOf(track).maxLevel.value_or(kBallDamageTopLevel); }
+
+int32_t LoadTrackLevel(platform::SettingsStore& store, TrackId track) {
+    return LoadSavedInt(store, RulesOf(track).savedKey, 0, SavedRange{0, SavedTopLevel(track)});
 }
 
 std::string PlainNumber(float value) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "foundations/decimal_value.h"
+#include "platform/settings_store.h"
 
 namespace volley {
 
@@ -38,6 +39,13 @@ float FireRateAt(int32_t level);
 // Price of the level after `level`.
 DecimalValue NextLevelPrice(TrackId track, int32_t level);
 bool AtMaxLevel(TrackId track, int32_t level);
+// The highest level a save may hold: the max level, or for ball damage (which
+// has none) the level where its price and damage still fit their types.
+// Buying stops there too, so a saved level never reads back lower.
+int32_t SavedTopLevel(TrackId track);
+// The track's level from the store, through the checked saved-value path
+// (foundations/saved_values.h): clamped to 0..SavedTopLevel, default 0.
+int32_t LoadTrackLevel(platform::SettingsStore& store, TrackId track);
 // The value label of a track ("12", "6.7 m/s", "15%", "2.5 /sec").
 std::string ValueLabel(TrackId track, int32_t level);
 std::string LevelLabel(int32_t level);  // "3 lv"

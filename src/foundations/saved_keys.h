@@ -37,7 +37,7 @@ struct SavedKeys {
 
     // Not read by the game: a stored money text that failed to parse is
     // copied here before the game overwrites "MONEY", so it is never lost
-    // (see LoadMoney in foundations/saved_money.h).
+    // (see LoadMoney in foundations/saved_values.h).
     static constexpr std::string_view MONEY_DAMAGED = "MONEY_DAMAGED";
 
     static std::string QuestProgression(int64_t questId) { return WithId(QUEST_PROGRESSION_, questId); }

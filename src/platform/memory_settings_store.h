@@ -11,9 +11,6 @@
 
 namespace volley::platform {
 
-// One stored value: the store keeps the kind it was written with.
-using SettingValue = std::variant<int32_t, std::string>;
-
 // A settings store that lives only in memory: the tests' store, and the
 // cache behind SqliteSettingsStore.
 class MemorySettingsStore : public SettingsStore {
@@ -26,8 +23,7 @@ public:
     void Tick(double) override {}
     void CommitPending() override {}
 
-    // The stored value, or nullptr when the key is absent.
-    const SettingValue* Find(std::string_view key) const;
+    const SettingValue* Find(std::string_view key) const override;
     std::size_t Size() const { return values_.size(); }
     // How often the game flushed, so tests can check a reset flushes.
     int SaveCount() const { return saveCount_; }

@@ -205,19 +205,33 @@ int SettingsDatabase::LoadRows(MemorySettingsStore& rows) {
     while ((code = sqlite3_step(select)) == SQLITE_ROW) {
         const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
         std::string_view key(keyText ? keyText : "", sqlite3_column_bytes(select, 0));
-        int type = sqlite3_column_type(select, 1);
-        if (type == SQLITE_INTEGER) {
-            sqlite3_int64 number = sqlite3_column_int64(select, 1);
-            if (number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max())
-                rows.SetInt(key, static_cast<int32_t>(number));
-        } else if (type == SQLITE_TEXT) {
-            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
-            rows.SetString(key, std::string_view(text ? text : "", sqlite3_column_bytes(select, 1)));
-        }
+        LoadValue(rows, key, select);
     }
     if (code != SQLITE_DONE) stepError_ = sqlite3_errmsg(connection_);
     sqlite3_reset(select);
     return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+// A value of a kind the store never writes (a whole number beyond 32 bits, a
+// real, a blob) is loaded as its text rather than dropped, so the checked
+// reads can convert it or keep it aside before the game overwrites the row.
+void SettingsDatabase::LoadValue(MemorySettingsStore& rows, std::string_view key, sqlite3_stmt* select) {
+    int type = sqlite3_column_type(select, 1);
+    if (type == SQLITE_INTEGER) {
+        sqlite3_int64 number = sqlite3_column_int64(select, 1);
+        if (number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max()) {
+            rows.SetInt(key, static_cast<int32_t>(number));
+            return;
+        }
+    }
+    if (type == SQLITE_BLOB) {
+        const void* bytes = sqlite3_column_blob(select, 1);
+        int size = sqlite3_column_bytes(select, 1);
+        rows.SetString(key, std::string_view(bytes ? static_cast<const char*>(bytes) : "", static_cast<size_t>(size)));
+        return;
+    }
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+    rows.SetString(key, std::string_view(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select, 1))));
 }
 
 bool SettingsDatabase::Write(bool deleteAllFirst, const std::vector<Change>& changes, bool durable,

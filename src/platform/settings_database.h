@@ -33,8 +33,9 @@ public:
     };
 
     // Opens (creating if needed) and checks the file, then loads every row
-    // into `rows` (cleared first). Rows of a kind the store never writes are
-    // left in the file and not loaded.
+    // into `rows` (cleared first). Rows of a kind the store never writes (a
+    // number beyond 32 bits, a real, a blob) are loaded as text, so a checked
+    // read can still convert them or keep them aside.
     static OpenResult Open(const std::filesystem::path& file, int busyTimeoutMs, MemorySettingsStore& rows);
 
     // Renames the file (and its -wal and -shm) to <file>.corrupt-<UTC time>,
@@ -65,6 +66,7 @@ private:
     std::optional<std::string> FirstText(const char* sql, bool noRowIsFine = false);
     int PrepareStatements();
     int LoadRows(MemorySettingsStore& rows);
+    static void LoadValue(MemorySettingsStore& rows, std::string_view key, sqlite3_stmt* select);
     int Step(const Statement& statement);
     int WriteChange(const Change& change);
     bool Execute(const char* sql, std::string& error);

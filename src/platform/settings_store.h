@@ -3,8 +3,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace volley::platform {
+
+// One stored value: the store keeps the kind it was written with.
+using SettingValue = std::variant<int32_t, std::string>;
 
 // The persistent key-value store the game keeps everything in: 32-bit
 // integers and texts under text keys. A write is seen by every later read in
@@ -23,6 +27,10 @@ public:
     }
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual bool HasKey(std::string_view key) = 0;
+    // The stored value of either kind, or nullptr when absent; valid until the
+    // next write. For the checked reads of foundations/saved_values.h, which
+    // convert a value of the wrong kind instead of dropping it.
+    virtual const SettingValue* Find(std::string_view key) const = 0;
     virtual void DeleteAll() = 0;
     // Flush: every write so far is durable when this returns, power loss
     // included. The game calls it only around a reset of all data.

@@ -45,6 +45,7 @@ public:
     void SetInt(std::string_view key, int32_t value) override;
     void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) override;
+    const SettingValue* Find(std::string_view key) const override { return cache_.Find(key); }
     void DeleteAll() override;
     void Save() override;
     void Tick(double realSecondsElapsed) override;

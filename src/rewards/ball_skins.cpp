@@ -4,13 +4,18 @@
 
 #include "foundations/number_format.h"
 #include "foundations/saved_keys.h"
+#include "foundations/saved_values.h"
 #include "platform/settings_store.h"
 
 namespace volley::ball_skins {
 
-int32_t ActiveId() { return platform::Settings().GetInt(SavedKeys::ACTIVE_BALL_ID, kStarterSkin); }
+int32_t ActiveId() {
+    return LoadSavedInt(platform::Settings(), SavedKeys::ACTIVE_BALL_ID, kStarterSkin, saved_ranges::kIndex);
+}
 
-bool IsOwned(int32_t skinId) { return platform::Settings().GetInt(SavedKeys::IsBoughtBallSkin(skinId), 0) == 1; }
+bool IsOwned(int32_t skinId) {
+    return LoadSavedInt(platform::Settings(), SavedKeys::IsBoughtBallSkin(skinId), 0, saved_ranges::kSwitch) == 1;
+}
 
 void MarkOwned(int32_t skinId) { platform::Settings().SetInt(SavedKeys::IsBoughtBallSkin(skinId), 1); }
 

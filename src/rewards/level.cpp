@@ -3,8 +3,9 @@
 #include <limits>
 
 #include "economy/statistics.h"
+#include "economy/upgrade_tracks.h"
 #include "foundations/saved_keys.h"
-#include "foundations/saved_money.h"
+#include "foundations/saved_values.h"
 #include "platform/engine/game_object.h"
 #include "platform/settings_store.h"
 #include "platform/ui/ui_image.h"
@@ -29,13 +30,15 @@ void PayMoney(int32_t amount) {
     Store().SetString(SavedKeys::MONEY, money.ToString());
 }
 
+int32_t StoredPlayerLevel() { return LoadSavedInt(Store(), SavedKeys::CURRENT_LEVEL, 1, saved_ranges::kPlayerLevel); }
+
 }  // namespace
 
 void Level::Setup() {
-    level = Store().GetInt(SavedKeys::CURRENT_LEVEL, 1);
+    level = StoredPlayerLevel();
     SetShown(completedIndicator, false);
-    progression = Store().GetInt(SavedKeys::QuestProgression(id), 0);
-    if (Store().GetInt(SavedKeys::QuestCollected(id), 0) == 1) {
+    progression = LoadSavedInt(Store(), SavedKeys::QuestProgression(id), 0, saved_ranges::kCount);
+    if (LoadSavedInt(Store(), SavedKeys::QuestCollected(id), 0, saved_ranges::kSwitch) == 1) {
         SetCompletedStatus();
         progression = kCollectedProgression;
     }
@@ -48,7 +51,7 @@ void Level::Setup() {
 }
 
 void Level::OnFrame() {
-    level = Store().GetInt(SavedKeys::CURRENT_LEVEL, 1);
+    level = StoredPlayerLevel();
     if (!isUnlocked) {
         progression = 0;
         if (level >= levelToUnlock) {
@@ -77,7 +80,7 @@ void Level::SaveProgression() const { Store().SetInt(SavedKeys::QuestProgression
 int32_t Level::UpgradeLevel() const {
     const bool tap = type == Type::tapLevel;
     if (Statistics::_instance) return tap ? Statistics::_instance->tapDamageLevel : Statistics::_instance->fireRateLevel;
-    return Store().GetInt(tap ? SavedKeys::TAP_DAMAGE : SavedKeys::FIRE_RATE, 0);
+    return LoadTrackLevel(Store(), tap ? TrackId::TapDamage : TrackId::FireRate);
 }
 
 void Level::ShowFill() {
@@ -109,7 +112,8 @@ void Level::CollectMoney(int32_t amount) {
 
 void Level::CollectPentaEarnings(int32_t count) {
     if (!CanCollect()) return;
-    Store().SetInt(SavedKeys::PENTA_EARNINGS_COUNT, Store().GetInt(SavedKeys::PENTA_EARNINGS_COUNT, 0) + count);
+    const int32_t owned = LoadSavedInt(Store(), SavedKeys::PENTA_EARNINGS_COUNT, 0, saved_ranges::kCount);
+    Store().SetInt(SavedKeys::PENTA_EARNINGS_COUNT, owned + count);
     SetCompletedStatus();
 }
 

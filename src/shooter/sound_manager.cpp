@@ -1,6 +1,7 @@
 #include "shooter/sound_manager.h"
 
 #include "foundations/saved_keys.h"
+#include "foundations/saved_values.h"
 #include "platform/audio/audio_device.h"
 #include "platform/settings_store.h"
 
@@ -13,7 +14,7 @@ std::function<void(const platform::SoundClip&)> SoundManager::Through(platform::
 void SoundManager::OnCreate() { _instance = Self<SoundManager>(); }
 
 void SoundManager::OnStart() {
-    if (platform::Settings().GetInt(SavedKeys::SOUND, 0) == kMuted) hasSound = false;
+    if (LoadSavedInt(platform::Settings(), SavedKeys::SOUND, 0, saved_ranges::kSwitch) == kMuted) hasSound = false;
 }
 
 void SoundManager::Play(const platform::SoundClip& clip) const {

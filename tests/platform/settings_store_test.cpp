@@ -217,6 +217,38 @@ TEST_F(SqliteSettingsStoreTest, FileHoldsIntegersAsIntegerAndTextsAsText) {
     EXPECT_EQ(raw.Text("PRAGMA journal_mode"), "wal");
 }
 
+// The game never writes these kinds, but a hand-edited or foreign file may
+// hold them: they load as text (so a checked read can convert them or keep
+// them aside) and the row stays as it was until the game writes the key.
+TEST_F(SqliteSettingsStoreTest, RowsOfAKindTheStoreNeverWritesLoadAsText) {
+    struct Row {
+        const char* sqlValue;
+        std::string loadsAs;
+    };
+    const Row rows[] = {{"5000000000", "5000000000"},
+                        {"-5000000000", "-5000000000"},
+                        {"12.5", "12.5"},
+                        {"x'35303030'", "5000"},
+                        {"x'00ff41'", std::string("\0\xff" "A", 3)}};
+    Open().reset();
+    {
+        RawDatabase raw(File());
+        for (size_t i = 0; i < std::size(rows); ++i)
+            ASSERT_TRUE(raw.Execute("INSERT INTO prefs VALUES('K" + std::to_string(i) + "', " + rows[i].sqlValue + ")"));
+    }
+    auto store = Open();
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const std::string key = "K" + std::to_string(i);
+        const SettingValue* value = store->Find(key);
+        ASSERT_NE(value, nullptr) << rows[i].sqlValue;
+        ASSERT_TRUE(std::holds_alternative<std::string>(*value)) << rows[i].sqlValue;
+        EXPECT_EQ(std::get<std::string>(*value), rows[i].loadsAs) << rows[i].sqlValue;
+    }
+    store->Save();
+    RawDatabase raw(File());
+    EXPECT_EQ(raw.Text("SELECT typeof(value) FROM prefs WHERE key = 'K3'"), "blob");
+}
+
 TEST_F(SqliteSettingsStoreTest, DeleteAllReachesTheFileAndKeepsLaterWrites) {
     {
         auto store = Open();

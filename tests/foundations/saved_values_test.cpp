@@ -7,7 +7,8 @@
 
 #include "foundations/decimal_value.h"
 #include "foundations/saved_keys.h"
-#include "foundations/saved_money.h"
+#include "foundations/saved_values.h"
+#include "platform/settings_store.h"
 #include "platform/log.h"
 #include "platform/memory_settings_store.h"
 #include "support/error_log_capture.h"
@@ -141,6 +142,104 @@ TEST(SavedMoney, ACopyIsKeptBesideWhicheverKeyWasRead) {
     EXPECT_EQ(store.GetString("BANK_DAMAGED"), "oops");
     EXPECT_EQ(DamagedCopyKey(SavedKeys::MONEY), SavedKeys::MONEY_DAMAGED);
 }
+
+// --- Checked integers -------------------------------------------------------
+
+struct SavedIntCase {
+    const char* name;
+    platform::SettingValue stored;
+    int32_t reads;
+    bool keptAside;
+};
+
+void PrintTo(const SavedIntCase& c, std::ostream* out) { *out << c.name; }
+
+class SavedIntRead : public testing::TestWithParam<SavedIntCase> {};
+
+// Range 0..45, default 3: what each stored value reads as.
+TEST_P(SavedIntRead, ReadsWithinItsRangeConvertsTextAndKeepsTheRestAside) {
+    const SavedIntCase& c = GetParam();
+    platform::MemorySettingsStore store;
+    if (const int32_t* number = std::get_if<int32_t>(&c.stored)) store.SetInt("LEVEL", *number);
+    else store.SetString("LEVEL", std::get<std::string>(c.stored));
+
+    ErrorLogCapture log;
+    EXPECT_EQ(LoadSavedInt(store, "LEVEL", 3, SavedRange{0, 45}), c.reads);
+    EXPECT_EQ(LoadSavedInt(store, "LEVEL", 3, SavedRange{0, 45}), c.reads);
+    const std::vector<std::string> errors = log.ErrorLines();
+    EXPECT_EQ(errors.size(), c.keptAside ? 1u : 0u) << "a second read of the same value logs nothing";
+    if (c.keptAside) {
+        EXPECT_NE(errors[0].find("\"LEVEL\""), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("playing with " + std::to_string(c.reads)), std::string::npos) << errors[0];
+        EXPECT_TRUE(store.HasKey("LEVEL_DAMAGED"));
+    } else {
+        EXPECT_FALSE(store.HasKey("LEVEL_DAMAGED"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedValues, SavedIntRead,
+    testing::Values(SavedIntCase{"InRange", 12, 12, false}, SavedIntCase{"Bottom", 0, 0, false},
+                    SavedIntCase{"Top", 45, 45, false}, SavedIntCase{"AboveTop", 46, 45, true},
+                    SavedIntCase{"Largest", INT32_MAX, 45, true}, SavedIntCase{"Negative", -1, 0, true},
+                    SavedIntCase{"Smallest", INT32_MIN, 0, true}, SavedIntCase{"Text", std::string("7"), 7, false},
+                    SavedIntCase{"TextWithSpaces", std::string(" 7 "), 7, false},
+                    SavedIntCase{"TextAboveTop", std::string("99"), 45, true},
+                    SavedIntCase{"TextBeyond64Bits", std::string("99999999999999999999999"), 45, true},
+                    SavedIntCase{"TextNegative", std::string("-4"), 0, true},
+                    SavedIntCase{"Words", std::string("many"), 3, true},
+                    SavedIntCase{"Empty", std::string(""), 3, true},
+                    SavedIntCase{"Fraction", std::string("2.5"), 3, true}),
+    [](const testing::TestParamInfo<SavedIntCase>& info) { return std::string(info.param.name); });
+
+TEST(SavedValues, AnAbsentKeyReadsTheDefaultAsGivenEvenOutsideTheRange) {
+    platform::MemorySettingsStore store;
+    ErrorLogCapture log;
+    EXPECT_EQ(LoadSavedInt(store, SavedKeys::CURRENT_LEVEL, 0, saved_ranges::kPlayerLevel), 0);
+    EXPECT_TRUE(log.ErrorLines().empty());
+    EXPECT_EQ(store.Size(), 0u);
+}
+
+TEST(SavedValues, TextReadsGiveIntegersAsTheirDigits) {
+    platform::MemorySettingsStore store;
+    EXPECT_EQ(LoadSavedText(store, SavedKeys::OLD_LOGIN_TIME), std::nullopt);
+    store.SetInt(SavedKeys::OLD_LOGIN_TIME, 42);
+    EXPECT_EQ(LoadSavedText(store, SavedKeys::OLD_LOGIN_TIME), "42");
+    store.SetString(SavedKeys::OLD_LOGIN_TIME, "12/23/2026 20:00:00");
+    EXPECT_EQ(LoadSavedText(store, SavedKeys::OLD_LOGIN_TIME), "12/23/2026 20:00:00");
+}
+
+// --- Money of the wrong kind or sign ------------------------------------------
+
+struct MoneyCase {
+    const char* name;
+    platform::SettingValue stored;
+    std::string reads;
+    bool keptAside;
+};
+
+void PrintTo(const MoneyCase& c, std::ostream* out) { *out << c.name; }
+
+class MoneyRead : public testing::TestWithParam<MoneyCase> {};
+
+TEST_P(MoneyRead, ConvertsWhatItCanAndKeepsTheRestAside) {
+    const MoneyCase& c = GetParam();
+    platform::MemorySettingsStore store;
+    if (const int32_t* number = std::get_if<int32_t>(&c.stored)) store.SetInt(SavedKeys::MONEY, *number);
+    else store.SetString(SavedKeys::MONEY, std::get<std::string>(c.stored));
+    ErrorLogCapture log;
+    EXPECT_EQ(LoadMoney(store).ToString(), c.reads);
+    EXPECT_EQ(log.ErrorLines().size(), c.keptAside ? 1u : 0u);
+    EXPECT_EQ(store.HasKey(SavedKeys::MONEY_DAMAGED), c.keptAside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedMoney, MoneyRead,
+    testing::Values(MoneyCase{"Integer", 5000, "5000", false}, MoneyCase{"IntegerZero", 0, "0", false},
+                    MoneyCase{"NegativeInteger", -5, "0", true}, MoneyCase{"NegativeText", std::string("-500"), "0", true},
+                    MoneyCase{"Fraction", std::string("12.25"), "12", true},
+                    MoneyCase{"WholeWithZeroFraction", std::string("40.00"), "40", false}),
+    [](const testing::TestParamInfo<MoneyCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace volley
