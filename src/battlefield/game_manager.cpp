@@ -164,7 +164,7 @@ void GameManager::Pause(bool pause) {
 
 void GameManager::CheckForShooterSpriteChange() {
     dangerSignal = std::any_of(blocks.begin(), blocks.end(), [](const ObjectRef& entry) {
-        return entry && entry->GetComponent<Block>() && entry->WorldPosition().y < kDangerHeight;
+        return entry && entry->WorldPosition().y < kDangerHeight && entry->GetComponent<Block>();
     });
     if (!ShooterSpriteController::THIS) return;
     ShooterSpriteController::THIS->ShooterSpriteChanger(dangerSignal ? 1 : 0);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 #include "platform/engine/contact.h"
 #include "platform/engine/object_ref.h"
@@ -11,6 +15,26 @@
 namespace volley::platform {
 
 class GameObject;
+class Component;
+
+// The per-frame moments a component type overrides; the world walks each
+// moment over only the components that have it.
+enum StepMoment : uint8_t {
+    kPhysicsStepMoment = 1 << 0,
+    kFrameMoment = 1 << 1,
+    kLateFrameMoment = 1 << 2,
+    kEveryStepMoment = kPhysicsStepMoment | kFrameMoment | kLateFrameMoment,
+};
+
+template <class T>
+constexpr uint8_t StepMomentsOf() {
+    using Plain = void (Component::*)();
+    uint8_t moments = 0;
+    if (!std::is_same_v<decltype(&T::OnPhysicsStep), Plain>) moments |= kPhysicsStepMoment;
+    if (!std::is_same_v<decltype(&T::OnFrame), Plain>) moments |= kFrameMoment;
+    if (!std::is_same_v<decltype(&T::OnLateFrame), Plain>) moments |= kLateFrameMoment;
+    return moments;
+}
 
 // A behaviour attached to an object. The engine calls the moments below in
 // the order written down in frame_order.h. Copying a component (cloning)
@@ -37,6 +61,11 @@ public:
     virtual void OnPointerLeave() {}
 
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
+    // Which of the per-frame moments this type overrides (all, unless known).
+    virtual uint8_t StepMoments() const { return kEveryStepMoment; }
+    // The kind the world keeps a list of for this type (see World::Listed),
+    // or none.
+    virtual const std::type_info* ListedKind() const { return nullptr; }
 
     GameObject& Object() const;
     ObjectRef ObjectHandle() const;
@@ -76,13 +105,52 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
 };
 
-// Gives a component its cloning: `class Ball : public Behaviour<Ball> {...}`.
+// Gives a component its cloning: `class Ball : public Behaviour<Ball> {...}`,
+// and tells the world which per-frame moments it has. A type that names a
+// `ListedAs` kind is kept in the world's list of that kind.
 template <class Derived, class Base = Component>
 class Behaviour : public Base {
 public:
     std::unique_ptr<Component> CloneComponent() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+    uint8_t StepMoments() const override { return StepMomentsOf<Derived>(); }
+    const std::type_info* ListedKind() const override {
+        if constexpr (requires { typename Derived::ListedAs; }) {
+            return &typeid(typename Derived::ListedAs);
+        } else {
+            return nullptr;
+        }
+    }
 };
+
+// Whether a component is a T, without dynamic_cast's name compares on every
+// miss: each (concrete type, T) answer is worked out once per thread.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return component;
+    } else if constexpr (!std::is_base_of_v<Component, T>) {
+        return dynamic_cast<T*>(component);
+    } else {
+        if (component == nullptr) return nullptr;
+        struct Answer {
+            const std::type_info* type;
+            bool is;
+        };
+        thread_local std::vector<Answer> answers;
+        const std::type_info* type = &typeid(*component);
+        for (const Answer& answer : answers) {
+            if (answer.type == type) return answer.is ? static_cast<T*>(component) : nullptr;
+        }
+        T* cast = dynamic_cast<T*>(component);
+        answers.push_back({type, cast != nullptr});
+        return cast;
+    }
+}
+template <class T>
+const T* ComponentAs(const Component* component) {
+    return ComponentAs<T>(const_cast<Component*>(component));
+}
 
 }  // namespace volley::platform

@@ -65,7 +65,7 @@ public:
     template <class T>
     Ref<T> GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) return typed->template Self<T>();
+            if (auto* typed = ComponentAs<T>(component.get())) return typed->template Self<T>();
         }
         return {};
     }
@@ -104,7 +104,7 @@ private:
     void CollectInChildren(std::vector<Ref<T>>& found, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
         for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed->template Self<T>());
+            if (auto* typed = ComponentAs<T>(component.get())) found.push_back(typed->template Self<T>());
         }
         for (const ObjectRef& child : children_) {
             if (GameObject* object = child.Get()) object->CollectInChildren<T>(found, includeInactive);

@@ -130,8 +130,24 @@ std::vector<ObjectRef> World::Roots() const {
     return roots;
 }
 
+const std::vector<SlotId>& World::ListedOf(const std::type_info& kind) const {
+    static const std::vector<SlotId> none;
+    for (const KindList& list : listed_) {
+        if (*list.kind == kind) return list.components;
+    }
+    return none;
+}
+
 void World::ComponentAttached(Component& component) {
-    walkOrder_.push_back(component.id_);
+    const uint8_t moments = component.StepMoments();
+    if (moments & kPhysicsStepMoment) physicsStepOrder_.push_back(component.id_);
+    if (moments & kFrameMoment) frameOrder_.push_back(component.id_);
+    if (moments & kLateFrameMoment) lateFrameOrder_.push_back(component.id_);
+    if (const std::type_info* kind = component.ListedKind()) {
+        auto list = std::find_if(listed_.begin(), listed_.end(), [&](const KindList& l) { return *l.kind == *kind; });
+        if (list == listed_.end()) list = listed_.insert(listed_.end(), KindList{kind, {}});
+        list->components.push_back(component.id_);
+    }
     if (building_) {
         builtComponents_.push_back(component.id_);
     } else if (component.owner_->ActiveInHierarchy()) {
@@ -210,31 +226,30 @@ void World::RunStarts() {
 }
 
 template <class Moment>
-void World::Walk(Moment moment, bool needsStart) {
+void World::Walk(std::vector<SlotId>& order, Moment moment) {
     // Components attached during the walk wait for the next frame.
-    size_t count = walkOrder_.size();
+    size_t count = order.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* component = Registry::Components().Find(walkOrder_[i]);
+        Component* component = Registry::Components().Find(order[i]);
         if (component == nullptr) {
             walkHasDead_ = true;
             continue;
         }
-        if (needsStart && !component->started_) continue;
-        if (!component->enableCalled_) continue;
+        if (!component->started_ || !component->enableCalled_) continue;
         moment(*component);
     }
 }
 
 void World::RunPhysicsSteps() {
-    Walk([](Component& c) { c.OnPhysicsStep(); }, true);
+    Walk(physicsStepOrder_, [](Component& c) { c.OnPhysicsStep(); });
 }
 
 void World::RunFrameSteps() {
-    Walk([](Component& c) { c.OnFrame(); }, true);
+    Walk(frameOrder_, [](Component& c) { c.OnFrame(); });
 }
 
 void World::RunLateSteps() {
-    Walk([](Component& c) { c.OnLateFrame(); }, true);
+    Walk(lateFrameOrder_, [](Component& c) { c.OnLateFrame(); });
 }
 
 void World::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
@@ -254,9 +269,17 @@ void World::FlushDestroyed() {
         }
     }
     if (walkHasDead_) {
-        std::erase_if(walkOrder_, [](SlotId id) { return Registry::Components().Find(id) == nullptr; });
+        DropDeadFromLists();
         walkHasDead_ = false;
     }
+}
+
+void World::DropDeadFromLists() {
+    auto dead = [](SlotId id) { return Registry::Components().Find(id) == nullptr; };
+    std::erase_if(physicsStepOrder_, dead);
+    std::erase_if(frameOrder_, dead);
+    std::erase_if(lateFrameOrder_, dead);
+    for (KindList& list : listed_) std::erase_if(list.components, dead);
 }
 
 void World::DestroyNow(GameObject& object) {
@@ -300,7 +323,10 @@ void World::ClearAll() {
     for (const ObjectRef& root : Roots()) Destroy(root);
     FlushDestroyed();
     pendingStarts_.clear();
-    walkOrder_.clear();
+    physicsStepOrder_.clear();
+    frameOrder_.clear();
+    lateFrameOrder_.clear();
+    listed_.clear();
 }
 
 }  // namespace volley::platform

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/game_object.h"
@@ -48,7 +49,7 @@ public:
         for (const auto& object : objects_) {
             if (object->pendingDestroy_ || (!includeInactive && !object->ActiveInHierarchy())) continue;
             for (const auto& component : object->components_) {
-                if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed->template Self<T>());
+                if (auto* typed = ComponentAs<T>(component.get())) found.push_back(typed->template Self<T>());
             }
         }
         return found;
@@ -57,6 +58,13 @@ public:
     Ref<T> FindFirst(bool includeInactive = false) const {
         auto found = FindAll<T>(includeInactive);
         return found.empty() ? Ref<T>{} : found.front();
+    }
+    // Every component of a listed kind (a type naming `ListedAs`), active or
+    // not, in order of attaching; destroyed ones may linger until the end of
+    // the frame and test empty.
+    template <class T>
+    const std::vector<SlotId>& Listed() const {
+        return ListedOf(typeid(T));
     }
     ObjectRef FindByName(std::string_view name) const;
     std::vector<ObjectRef> Roots() const;
@@ -80,7 +88,9 @@ public:
 
 private:
     template <class Moment>
-    void Walk(Moment moment, bool needsStart);
+    void Walk(std::vector<SlotId>& order, Moment moment);
+    const std::vector<SlotId>& ListedOf(const std::type_info& kind) const;
+    void DropDeadFromLists();
     void Wake(Component& component);
     void SwitchOff(Component& component);
     void QueueStart(Component& component);
@@ -91,7 +101,15 @@ private:
 
     RoutineScheduler& routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<SlotId> walkOrder_;  // every component, in order of attaching
+    // The components with each per-frame moment, in order of attaching.
+    std::vector<SlotId> physicsStepOrder_;
+    std::vector<SlotId> frameOrder_;
+    std::vector<SlotId> lateFrameOrder_;
+    struct KindList {
+        const std::type_info* kind;
+        std::vector<SlotId> components;
+    };
+    std::vector<KindList> listed_;
     std::vector<SlotId> pendingStarts_;
     std::vector<ObjectRef> pendingDestroys_;
     std::vector<SlotId> builtComponents_;

@@ -34,7 +34,10 @@ PointerPressDispatcher::PointerPressDispatcher(PhysicsWorld& physics, ScreenToWo
 
 void PointerPressDispatcher::DispatchFrameInput() {
     const PointerState& pointer = Pointer::State();
-    isOverInterface_ = overInterface_ && overInterface_(pointer.position);
+    // The interface is asked only when a press needs routing: walking every
+    // canvas each frame costs more than the rest of the input step.
+    isOverInterface_ = pointer.pressedThisFrame && overInterface_ && overInterface_(pointer.position);
+    if (!pointer.pressedThisFrame && !pressed_) return;
     Vec2 worldPoint = toWorld_(pointer.position);
     if (pointer.pressedThisFrame) {
         EndPress();

@@ -33,7 +33,7 @@ public:
 
     void DispatchFrameInput() override;
 
-    // Whether this frame's pointer is over an interface element.
+    // Whether this frame's press landed on an interface element.
     bool IsOverInterface() const { return isOverInterface_; }
     // The collider pressed and not yet left; empty when none.
     Ref<Collider2D> Pressed() const { return pressed_; }

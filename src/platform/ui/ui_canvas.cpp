@@ -37,7 +37,7 @@ void UiCanvas::Draw(RenderDevice& device, const PictureLibrary* pictures) const 
         Ref<UiButton> button = object.GetComponent<UiButton>();
         const Color look = button && button->Enabled() ? button->LookTint() : Color::White();
         for (const auto& component : object.Components()) {
-            auto* graphic = dynamic_cast<UiGraphic*>(component.get());
+            auto* graphic = ComponentAs<UiGraphic>(component.get());
             if (graphic == nullptr || !graphic->Enabled()) continue;
             context.tint = look;
             graphic->Draw(context, layout);

@@ -28,6 +28,7 @@ struct UiHit {
 // to its buttons and sliders every frame.
 class UiCanvas : public Behaviour<UiCanvas> {
 public:
+    using ListedAs = UiCanvas;  // the interface finds its canvases without a search
     static constexpr float kReferenceWidth = 1080;
     static constexpr float kReferenceHeight = 1920;
 

@@ -7,21 +7,34 @@
 
 namespace volley::platform {
 
+void CollectActiveCanvases(const World& world, std::vector<Ref<UiCanvas>>& canvases) {
+    canvases.clear();
+    for (SlotId id : world.Listed<UiCanvas>()) {
+        Ref<UiCanvas> canvas(id);
+        if (!canvas || !canvas->Enabled() || canvas->Object().PendingDestroy()) continue;
+        if (!canvas->Object().ActiveInHierarchy()) continue;
+        // By order, equal orders as made; a handful of canvases, sorted in place.
+        auto at = canvases.end();
+        while (at != canvases.begin() && (*(at - 1))->sortOrder > canvas->sortOrder) --at;
+        canvases.insert(at, canvas);
+    }
+}
+
 std::vector<Ref<UiCanvas>> ActiveCanvases(const World& world) {
-    std::vector<Ref<UiCanvas>> canvases = world.FindAll<UiCanvas>();
-    std::erase_if(canvases, [](const Ref<UiCanvas>& canvas) { return !canvas->Enabled(); });
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Ref<UiCanvas>& a, const Ref<UiCanvas>& b) {
-        return a->sortOrder < b->sortOrder;
-    });
+    std::vector<Ref<UiCanvas>> canvases;
+    CollectActiveCanvases(world, canvases);
     return canvases;
 }
 
 void DrawInterface(const World& world, RenderDevice& device, const PictureLibrary* pictures) {
-    for (const Ref<UiCanvas>& canvas : ActiveCanvases(world)) canvas->Draw(device, pictures);
+    thread_local std::vector<Ref<UiCanvas>> canvases;  // kept between frames: no allocation per frame
+    CollectActiveCanvases(world, canvases);
+    for (const Ref<UiCanvas>& canvas : canvases) canvas->Draw(device, pictures);
 }
 
 UiHit HitTestInterface(const World& world, Vec2 screenPx) {
-    std::vector<Ref<UiCanvas>> canvases = ActiveCanvases(world);
+    thread_local std::vector<Ref<UiCanvas>> canvases;
+    CollectActiveCanvases(world, canvases);
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         if (UiHit hit = (*canvas)->HitTest(screenPx)) return hit;
     }

@@ -39,9 +39,9 @@ void WalkInterface(const UiCanvas& canvas, UiPass pass, const UiVisitor& visit) 
 bool CatchesPresses(const GameObject& object) {
     for (const auto& component : object.Components()) {
         if (!component->Enabled()) continue;
-        if (auto* graphic = dynamic_cast<const UiGraphic*>(component.get()); graphic && graphic->raycastTarget)
+        if (auto* graphic = ComponentAs<UiGraphic>(component.get()); graphic && graphic->raycastTarget)
             return true;
-        if (dynamic_cast<const UiControl*>(component.get())) return true;
+        if (ComponentAs<UiControl>(component.get())) return true;
     }
     return false;
 }
