@@ -5,14 +5,18 @@
 
 #include "platform/link_opener.h"
 #include "platform/log.h"
+#include "support/case_names.h"
 
 namespace volley::platform {
 namespace {
 
 struct LinkCase {
+    const char* name;
     const char* url;
     bool opens;
 };
+
+void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.name; }
 
 class OpenLinkTable : public ::testing::TestWithParam<LinkCase> {
 protected:
@@ -40,20 +44,36 @@ TEST_P(OpenLinkTable, OpensOnlyWebAddresses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Addresses, OpenLinkTable,
-    ::testing::Values(LinkCase{"http://example.com", true}, LinkCase{"https://example.com/path?q=1#top", true},
-                      LinkCase{"HTTPS://x.org", true}, LinkCase{"hTtP://x.org/", true},
-                      LinkCase{"https://x.org:8080/a", true}, LinkCase{"https://[::1]:443/", true},
-                      LinkCase{"https://play.example.com/store/apps/details?id=com.volley", true},
-                      LinkCase{"javascript:alert(1)", false}, LinkCase{"file:///etc/passwd", false},
-                      LinkCase{"ftp://x.org", false}, LinkCase{"mailto:me@x.org", false},
-                      LinkCase{"data:text/html,<b>x</b>", false}, LinkCase{"", false},
-                      LinkCase{"https://", false}, LinkCase{"http://", false}, LinkCase{"https:///path", false},
-                      LinkCase{"https://:80", false}, LinkCase{"https://x.org:port", false},
-                      LinkCase{"http://exa mple.com", false}, LinkCase{" https://x.org", false},
-                      LinkCase{"https://x.org\n", false}, LinkCase{"https://x.org/\x1b[2J", false},
-                      LinkCase{"https://x.org\\@evil.com", false}, LinkCase{"https://user@x.org", false},
-                      LinkCase{"https:/x.org", false}, LinkCase{"://x.org", false},
-                      LinkCase{"httpsx://x.org", false}, LinkCase{"https://[::1", false}));
+    ::testing::Values(
+        LinkCase{"PlainHttp", "http://example.com", true},
+        LinkCase{"HttpsWithPathQueryAndFragment", "https://example.com/path?q=1#top", true},
+        LinkCase{"UpperCaseScheme", "HTTPS://x.org", true},
+        LinkCase{"MixedCaseScheme", "hTtP://x.org/", true},
+        LinkCase{"Port", "https://x.org:8080/a", true},
+        LinkCase{"Ipv6Host", "https://[::1]:443/", true},
+        LinkCase{"StorePage", "https://play.example.com/store/apps/details?id=com.volley", true},
+        LinkCase{"Script", "javascript:alert(1)", false},
+        LinkCase{"LocalFile", "file:///etc/passwd", false},
+        LinkCase{"Ftp", "ftp://x.org", false},
+        LinkCase{"Mail", "mailto:me@x.org", false},
+        LinkCase{"InlineData", "data:text/html,<b>x</b>", false},
+        LinkCase{"Empty", "", false},
+        LinkCase{"HttpsWithoutHost", "https://", false},
+        LinkCase{"HttpWithoutHost", "http://", false},
+        LinkCase{"PathWithoutHost", "https:///path", false},
+        LinkCase{"PortWithoutHost", "https://:80", false},
+        LinkCase{"PortNotANumber", "https://x.org:port", false},
+        LinkCase{"SpaceInHost", "http://exa mple.com", false},
+        LinkCase{"LeadingSpace", " https://x.org", false},
+        LinkCase{"TrailingNewline", "https://x.org\n", false},
+        LinkCase{"TerminalEscape", "https://x.org/\x1b[2J", false},
+        LinkCase{"BackslashBeforeAt", "https://x.org\\@evil.com", false},
+        LinkCase{"UserInAddress", "https://user@x.org", false},
+        LinkCase{"OneSlash", "https:/x.org", false},
+        LinkCase{"NoScheme", "://x.org", false},
+        LinkCase{"UnknownScheme", "httpsx://x.org", false},
+        LinkCase{"UnclosedIpv6Host", "https://[::1", false}),
+    case_names::ByName());
 
 TEST(OpenLink, ReportsALauncherThatFails) {
     ScopedLinkLauncher failing([](const std::string&) { return false; });

@@ -232,6 +232,8 @@ struct BuyCase {
     std::string nextPrice;
 };
 
+void PrintTo(const BuyCase& c, std::ostream* out) { *out << c.row; }
+
 class BuyAtExactPrice : public GameHudTest, public ::testing::WithParamInterface<BuyCase> {};
 
 TEST_P(BuyAtExactPrice, SpendsEverythingRaisesTheTrackAndStoresBoth) {
@@ -273,6 +275,8 @@ struct ColourCase {
     int64_t price;
     Color atEquality;
 };
+
+void PrintTo(const ColourCase& c, std::ostream* out) { *out << c.row; }
 
 class ButtonColours : public GameHudTest, public ::testing::WithParamInterface<ColourCase> {};
 
@@ -377,6 +381,8 @@ struct PanelCase {
     ObjectRef LevelBar::*panel;
     ObjectRef LevelBar::*effect;
 };
+
+void PrintTo(const PanelCase& c, std::ostream* out) { *out << c.name; }
 
 class PanelThatFreezes : public GameHudTest, public ::testing::WithParamInterface<PanelCase> {};
 

@@ -3,16 +3,20 @@
 #include <gmock/gmock.h>
 
 #include "platform/engine/random.h"
+#include "support/case_names.h"
 
 namespace volley::platform::testing {
 namespace {
 
 struct StepCase {
+    const char* name;
     double accumulator;
     double frameSeconds;
     int steps;
     double accumulatorAfter;
 };
+
+void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
 
 class FixedSteps : public ::testing::TestWithParam<StepCase> {};
 
@@ -27,14 +31,15 @@ TEST_P(FixedSteps, PlanMatchesTable) {
 
 constexpr double kStep = 1.0 / 60.0;
 INSTANTIATE_TEST_SUITE_P(Table, FixedSteps,
-                         ::testing::Values(StepCase{0, kStep, 1, 0},                 // one frame, one step
-                                           StepCase{0, 0, 0, 0},                     // frozen
-                                           StepCase{0, kStep / 2, 0, kStep / 2},     // half a step carried
-                                           StepCase{kStep / 2, kStep / 2, 1, 0},     // and used up
-                                           StepCase{0, 1.0 / 144, 0, 1.0 / 144},     // fast display
-                                           StepCase{0, 2.5 * kStep, 2, kStep / 2},   // slow display
-                                           StepCase{0, -1, 0, 0},                    // clock went back
-                                           StepCase{0, 20 * kStep, 8, 0}));          // capped, rest dropped
+                         ::testing::Values(StepCase{"OneFrameOneStep", 0, kStep, 1, 0},
+                                           StepCase{"Frozen", 0, 0, 0, 0},
+                                           StepCase{"HalfAStepCarried", 0, kStep / 2, 0, kStep / 2},
+                                           StepCase{"CarriedHalfUsedUp", kStep / 2, kStep / 2, 1, 0},
+                                           StepCase{"FastDisplay", 0, 1.0 / 144, 0, 1.0 / 144},
+                                           StepCase{"SlowDisplay", 0, 2.5 * kStep, 2, kStep / 2},
+                                           StepCase{"ClockWentBack", 0, -1, 0, 0},
+                                           StepCase{"CappedRestDropped", 0, 20 * kStep, 8, 0}),
+                         case_names::ByName());
 
 TEST(GameClockTest, LongFramesAreClampedAndRealTimeIsNot) {
     GameClock clock;

@@ -20,6 +20,8 @@ struct WaitCase {
     int framesUntilResumed;  // frames after the start frame; -1: never within 120
 };
 
+void PrintTo(const WaitCase& c, std::ostream* out) { *out << c.name; }
+
 Routine AfterGameSeconds(Waiter& w, double seconds) {
     co_await WaitSeconds{seconds};
     w.reached = 1;
@@ -120,6 +122,8 @@ struct StopCase {
     const char* name;
     std::function<void(ObjectRef, Ref<Waiter>)> stop;
 };
+
+void PrintTo(const StopCase& c, std::ostream* out) { *out << c.name; }
 
 class RoutineStops : public EngineTest, public ::testing::WithParamInterface<StopCase> {};
 

@@ -111,6 +111,9 @@ TEST_F(PhysicsTest, ScaledBallTouchesWithItsScaledRadius) {
 // Handlers run after the step, so they may end the ball's flight at once.
 enum class Ending { SwitchOff, Destroy };
 
+const char* EndingName(Ending ending) { return ending == Ending::SwitchOff ? "SwitchOff" : "Destroy"; }
+void PrintTo(Ending ending, std::ostream* out) { *out << EndingName(ending); }
+
 class EndedInAHandlerTest : public PhysicsTest, public ::testing::WithParamInterface<Ending> {
 public:
     void End(ObjectRef ball) {
@@ -159,7 +162,7 @@ TEST_P(EndedInAHandlerTest, ContactHandlerEndsTheBallWithoutHarm) {
 
 INSTANTIATE_TEST_SUITE_P(Endings, EndedInAHandlerTest, ::testing::Values(Ending::SwitchOff, Ending::Destroy),
                          [](const ::testing::TestParamInfo<Ending>& info) {
-                             return std::string(info.param == Ending::SwitchOff ? "SwitchOff" : "Destroy");
+                             return std::string(EndingName(info.param));
                          });
 
 TEST_F(PhysicsTest, HandlerMakingAndDestroyingBodiesIsSafe) {

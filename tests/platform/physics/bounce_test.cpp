@@ -16,6 +16,8 @@ struct BounceCase {
     Vec2 velocityAfter;
 };
 
+void PrintTo(const BounceCase& c, std::ostream* out) { *out << c.name; }
+
 class BounceTest : public PhysicsTest, public ::testing::WithParamInterface<BounceCase> {};
 
 float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }

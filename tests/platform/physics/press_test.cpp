@@ -59,6 +59,8 @@ struct OverlapCase {
     int pressedIndex;  // which of the two hears the press
 };
 
+void PrintTo(const OverlapCase& c, std::ostream* out) { *out << c.name; }
+
 class OverlapPressTest : public PressTest, public ::testing::WithParamInterface<OverlapCase> {};
 
 // What is drawn on top gets the press: nearer the camera, then made later.
@@ -97,6 +99,8 @@ struct LeaveCase {
     bool released;
     int leaves;
 };
+
+void PrintTo(const LeaveCase& c, std::ostream* out) { *out << c.name; }
 
 class LeaveTest : public PressTest, public ::testing::WithParamInterface<LeaveCase> {};
 

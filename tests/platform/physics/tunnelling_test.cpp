@@ -15,6 +15,14 @@ struct ShotCase {
     float angleDegrees;  // from straight at the obstacle
 };
 
+std::string ShotName(const ShotCase& shot) {
+    const std::string obstacle = shot.obstacle == Obstacle::ThinBox ? "ThinBox" : "EdgeWall";
+    const int angle = static_cast<int>(shot.angleDegrees);
+    return obstacle + (angle < 0 ? "Minus" : "") + std::to_string(std::abs(angle));
+}
+
+void PrintTo(const ShotCase& shot, std::ostream* out) { *out << ShotName(shot); }
+
 class TunnellingTest : public PhysicsTest, public ::testing::WithParamInterface<ShotCase> {};
 
 // A barrier along x = 0, the ball coming from the left.
@@ -42,11 +50,7 @@ std::vector<ShotCase> Shots() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, TunnellingTest, ::testing::ValuesIn(Shots()),
-                         [](const ::testing::TestParamInfo<ShotCase>& info) {
-                             std::string name = info.param.obstacle == Obstacle::ThinBox ? "ThinBox" : "EdgeWall";
-                             int angle = static_cast<int>(info.param.angleDegrees);
-                             return name + (angle < 0 ? "Minus" : "") + std::to_string(std::abs(angle));
-                         });
+                         [](const ::testing::TestParamInfo<ShotCase>& info) { return ShotName(info.param); });
 
 // A block sinking into a ball's path each step (moved, not simulated) still stops it.
 TEST_F(PhysicsTest, FastBallStopsAtABlockMovedByItsGroup) {

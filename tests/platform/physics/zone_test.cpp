@@ -78,6 +78,8 @@ struct BeamCase {
     InTheBeam target;
 };
 
+void PrintTo(const BeamCase& c, std::ostream* out) { *out << c.name; }
+
 class BeamTest : public PhysicsTest, public ::testing::WithParamInterface<BeamCase> {
 public:
     ObjectRef MakeLaser(ObjectRef parent) {

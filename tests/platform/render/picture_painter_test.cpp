@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/render/picture_painter.h"
+#include "support/case_names.h"
 #include "support/standard_pictures.h"
 
 namespace volley::platform {
@@ -44,6 +45,8 @@ struct CoverageCase {
     const char* what;
 };
 
+void PrintTo(const CoverageCase& c, std::ostream* out) { *out << c.what; }
+
 class PictureCoverage : public ::testing::TestWithParam<CoverageCase> {};
 
 TEST_P(PictureCoverage, PixelHasExpectedCoverage) {
@@ -77,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         CoverageCase{names::kRing, 64, 64, 0, 0.01f, "ring is hollow"},
         CoverageCase{names::kIconPause, 48, 48, 0, 0.01f, "gap between the pause bars"},
         CoverageCase{names::kIconPause, 34, 48, 0.99f, 1, "pause bar"},
-        CoverageCase{names::kIconClose, 48, 48, 0.99f, 1, "the cross meets in the middle"}));
+        CoverageCase{names::kIconClose, 48, 48, 0.99f, 1, "the cross meets in the middle"}),
+    case_names::ByWhat());
 
 // The area a shape covers, summed over its pixels, is its geometric area:
 // edges are neither too hard nor shifted.

@@ -72,6 +72,18 @@ struct FillCase {
     int filledX, filledY, emptyX, emptyY;
 };
 
+const char* OriginName(FillOrigin origin) {
+    switch (origin) {
+        case FillOrigin::Left: return "FromLeft";
+        case FillOrigin::Right: return "FromRight";
+        case FillOrigin::Top: return "FromTop";
+        case FillOrigin::Bottom: return "FromBottom";
+    }
+    return "FromElsewhere";
+}
+
+void PrintTo(const FillCase& c, std::ostream* out) { *out << OriginName(c.origin); }
+
 class FilledPicture : public SoftwareDevice, public ::testing::WithParamInterface<FillCase> {};
 
 TEST_P(FilledPicture, ShowsOnlyTheFilledPartFromItsOrigin) {
@@ -86,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Origins, FilledPicture,
                          ::testing::Values(FillCase{FillOrigin::Left, 0.5f, 20, 32, 44, 32},
                                            FillCase{FillOrigin::Right, 0.5f, 44, 32, 20, 32},
                                            FillCase{FillOrigin::Top, 0.25f, 32, 8, 32, 24},
-                                           FillCase{FillOrigin::Bottom, 0.25f, 32, 56, 32, 40}));
+                                           FillCase{FillOrigin::Bottom, 0.25f, 32, 56, 32, 40}),
+                         [](const auto& info) { return std::string(OriginName(info.param.origin)); });
 
 TEST_F(SoftwareDevice, EmptyFillDrawsNothing) {
     device.DrawPicture(Get(names::kPanel), {32, 32}, {60, 60}, 0, kRed, {FillOrigin::Left, 0});
@@ -97,6 +110,10 @@ struct RotationCase {
     float degrees;
     int insideX, insideY, outsideX, outsideY;
 };
+
+std::string RotationName(const RotationCase& c) { return "Turned" + std::to_string(static_cast<int>(c.degrees)); }
+
+void PrintTo(const RotationCase& c, std::ostream* out) { *out << RotationName(c); }
 
 class RotatedTriangle : public SoftwareDevice, public ::testing::WithParamInterface<RotationCase> {};
 
@@ -110,7 +127,8 @@ TEST_P(RotatedTriangle, TurnsClockwise) {
 
 INSTANTIATE_TEST_SUITE_P(Quarters, RotatedTriangle,
                          ::testing::Values(RotationCase{0, 12, 52, 52, 12}, RotationCase{90, 12, 12, 52, 52},
-                                           RotationCase{180, 52, 12, 12, 52}, RotationCase{270, 52, 52, 12, 12}));
+                                           RotationCase{180, 52, 12, 12, 52}, RotationCase{270, 52, 52, 12, 12}),
+                         [](const auto& info) { return RotationName(info.param); });
 
 TEST_F(SoftwareDevice, StretchesNineSlicePicturesWithoutBendingTheirCorners) {
     device.DrawSlicedPicture(Get(names::kPanel), {4, 20, 56, 24}, 8, kRed);

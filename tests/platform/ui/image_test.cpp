@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/ui/ui_image.h"
+#include "support/case_names.h"
 
 namespace volley::platform {
 namespace {
@@ -10,11 +11,14 @@ namespace {
 const UiBox kBar{{100, 50}, {500, 90}};  // 400 x 40
 
 struct FillCase {
+    const char* name;
     UiFillMethod method;
     bool fromEnd;
     float amount;
     UiBox expected;
 };
+
+void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name; }
 
 class FillGeometry : public ::testing::TestWithParam<FillCase> {};
 
@@ -29,14 +33,15 @@ TEST_P(FillGeometry, CoversTheFilledShareFromItsOriginEdge) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FillGeometry,
-    ::testing::Values(FillCase{UiFillMethod::Horizontal, false, 0.25f, {{100, 50}, {200, 90}}},
-                      FillCase{UiFillMethod::Horizontal, true, 0.25f, {{400, 50}, {500, 90}}},
-                      FillCase{UiFillMethod::Vertical, false, 0.5f, {{100, 50}, {500, 70}}},
-                      FillCase{UiFillMethod::Vertical, true, 0.5f, {{100, 70}, {500, 90}}},
-                      FillCase{UiFillMethod::Horizontal, false, 1.7f, kBar},            // a full bar clamps
-                      FillCase{UiFillMethod::Horizontal, false, -0.2f, {{100, 50}, {100, 90}}},
-                      FillCase{UiFillMethod::Horizontal, false, std::nanf(""), {{100, 50}, {100, 90}}},
-                      FillCase{UiFillMethod::None, false, 0.1f, kBar}));  // not a filled image
+    ::testing::Values(FillCase{"LeftQuarter", UiFillMethod::Horizontal, false, 0.25f, {{100, 50}, {200, 90}}},
+                      FillCase{"RightQuarter", UiFillMethod::Horizontal, true, 0.25f, {{400, 50}, {500, 90}}},
+                      FillCase{"BottomHalf", UiFillMethod::Vertical, false, 0.5f, {{100, 50}, {500, 70}}},
+                      FillCase{"TopHalf", UiFillMethod::Vertical, true, 0.5f, {{100, 70}, {500, 90}}},
+                      FillCase{"MoreThanFullClamps", UiFillMethod::Horizontal, false, 1.7f, kBar},
+                      FillCase{"BelowEmptyClamps", UiFillMethod::Horizontal, false, -0.2f, {{100, 50}, {100, 90}}},
+                      FillCase{"NotANumberIsEmpty", UiFillMethod::Horizontal, false, std::nanf(""), {{100, 50}, {100, 90}}},
+                      FillCase{"NotAFilledImage", UiFillMethod::None, false, 0.1f, kBar}),
+    case_names::ByName());
 
 TEST(UiImageShape, DrawnBoxAppliesAspectThenFill) {
     UiImage image;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/ui_layout.h"
+#include "support/case_names.h"
 #include "ui_fixture.h"
 
 namespace volley::platform {
@@ -22,6 +23,8 @@ struct PlacementCase {
     UiPlacement placement;
     UiBox expected;
 };
+
+void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
 
 class PlacementInParent : public ::testing::TestWithParam<PlacementCase> {};
 
@@ -47,12 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"left half, full height", {{0, 0}, {0.5f, 1}, kCentre, {}, {}}, {{100, 50}, {600, 2050}}},
         PlacementCase{"scaled about a corner pivot", {kBottomLeft, kBottomLeft, kBottomLeft, {}, {200, 100}, {0.5f, 2}},
                       {{100, 50}, {200, 250}}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    case_names::ByName());
 
 TEST(UiLayoutMath, ScaleCarriesChildrenAboutThePivot) {
     UiLayout root = RootLayout({1080, 1920});
@@ -85,6 +83,12 @@ struct ScreenCase {
     float scale;
     float canvasHeight;
 };
+
+std::string ScreenName(const ScreenCase& c) {
+    return std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height);
+}
+
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << ScreenName(c); }
 
 class CanvasOnScreen : public testing::UiTest, public ::testing::WithParamInterface<ScreenCase> {
 protected:
@@ -120,7 +124,8 @@ TEST_P(CanvasOnScreen, ScalesToTheWidthAndGivesTheHeightToTheEdges) {
 INSTANTIATE_TEST_SUITE_P(Shapes, CanvasOnScreen,
                          ::testing::Values(ScreenCase{{540, 960}, 0.5f, 1920},
                                            ScreenCase{{1080, 2340}, 1.f, 2340},
-                                           ScreenCase{{1200, 1920}, 1200.f / 1080.f, 1728}));
+                                           ScreenCase{{1200, 1920}, 1200.f / 1080.f, 1728}),
+                         [](const auto& info) { return ScreenName(info.param); });
 
 class RectOnCanvas : public testing::UiTest {};
 
