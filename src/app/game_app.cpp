@@ -123,7 +123,7 @@ int RunWithEngine(platform::SettingsStore& store, const LaunchOptions& options) 
     int code = options.headless ? RunHeadless(engine, services, store, options, scene, meter)
                                 : RunWindowed(engine, services, store, options, scene, meter);
     if (options.reportFps) std::cout << meter.Report() << std::endl;
-    if (code == 0 && options.dumpState) std::cout << shell::DumpState(engine).dump() << std::endl;
+    if (code == 0 && options.dumpState) std::cout << shell::DumpState(engine) << std::endl;
     return code;
 }
 

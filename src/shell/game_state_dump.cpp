@@ -1,5 +1,7 @@
 #include "shell/game_state_dump.h"
 
+#include <nlohmann/json.hpp>
+
 #include "battlefield/game_manager.h"
 #include "economy/level_bar.h"
 #include "economy/statistics.h"

@@ -1,5 +1,10 @@
 #include "shell/interface_state_dump.h"
 
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
 #include "economy/toast.h"
 #include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_shown_buttons.h"

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/asset_folder.h"
 #include "shell/game_content.h"
 #include "shell/game_scene.h"
@@ -20,7 +22,7 @@ void RegisterScenes(platform::SceneDirector& scenes) {
 
 std::string DefaultSceneName() { return "Menu"; }
 
-nlohmann::json DumpState(platform::Engine& engine) {
+std::string DumpState(platform::Engine& engine) {
     nlohmann::json state;
     if (engine.Scenes().ActiveScene() == "Game") {
         state = GameStateDump(engine);
@@ -33,7 +35,7 @@ nlohmann::json DumpState(platform::Engine& engine) {
         };
     }
     AddInterfaceState(state, engine);
-    return state;
+    return state.dump();
 }
 
 }  // namespace volley::shell

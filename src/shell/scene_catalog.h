@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/engine/engine.h"
 
 namespace volley::shell {
@@ -12,7 +10,7 @@ namespace volley::shell {
 void RegisterScenes(platform::SceneDirector& scenes);
 // The scene a plain start opens.
 std::string DefaultSceneName();
-// The live state for --dump-state, as one JSON object.
-nlohmann::json DumpState(platform::Engine& engine);
+// The live state for --dump-state: one JSON object on one line.
+std::string DumpState(platform::Engine& engine);
 
 }  // namespace volley::shell

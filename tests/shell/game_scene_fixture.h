@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/engine_setup.h"
 #include "app/headless_loop.h"
 #include "foundations/saved_keys.h"
@@ -61,7 +63,7 @@ protected:
     }
     void Frames(int64_t count) { loop->Run(count); }
     // What --dump-state would print now.
-    nlohmann::json Dump() { return DumpState(engine); }
+    nlohmann::json Dump() { return nlohmann::json::parse(DumpState(engine)); }
     int64_t FramesRun() const { return loop->FramesRun(); }
 };
 
