@@ -50,6 +50,8 @@ struct ClickCase {
     std::vector<const char*> notShown;
 };
 
+void PrintTo(const ClickCase& c, std::ostream* out) { *out << c.name; }
+
 class Clicks : public ButtonContract, public ::testing::WithParamInterface<ClickCase> {};
 
 TEST_P(Clicks, OpenAndCloseWhatAFingerWould) {
