@@ -18,8 +18,20 @@ bool IsOwned(int32_t skinId);
 void MarkOwned(int32_t skinId);
 void Select(int32_t skinId);
 
+// What skin prices grow with: the shop's estimate of the ball damage, the
+// shots per second and the player's level, all from the saved upgrades.
+struct PriceInputs {
+    DecimalValue ballDamage;
+    float fireRate = 2;
+    int32_t level = 1;
+};
+PriceInputs SavedPriceInputs();
+
+// The shop's ball-damage estimate for a damage level: close to 1 + 5.725 x level.
+DecimalValue EstimatedBallDamage(const DecimalValue& damageLevel);
+
 // max(3500, round(multiplier x ballDamage x whole shots per second x level x level)).
-DecimalValue Price(int32_t priceMultiplier, const DecimalValue& ballDamage, float fireRate, int32_t level);
+DecimalValue Price(int32_t priceMultiplier, const PriceInputs& inputs);
 
 }  // namespace ball_skins
 }  // namespace volley

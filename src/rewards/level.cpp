@@ -1,6 +1,7 @@
 #include "rewards/level.h"
 
-#include <limits>
+#include <algorithm>
+#include <string>
 
 #include "economy/statistics.h"
 #include "economy/upgrade_tracks.h"
@@ -9,6 +10,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/settings_store.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "rewards/shop_money.h"
 
 namespace volley {
 namespace {
@@ -17,17 +20,6 @@ platform::SettingsStore& Store() { return platform::Settings(); }
 
 void SetShown(const platform::ObjectRef& object, bool shown) {
     if (object) object->SetActive(shown);
-}
-
-// Money goes to the game's running total where there is one, else straight
-// to the saved total.
-void PayMoney(int32_t amount) {
-    if (Statistics::_instance) {
-        Statistics::_instance->AddMoney(amount);
-        return;
-    }
-    DecimalValue money = LoadMoney(Store()) + DecimalValue(amount);
-    Store().SetString(SavedKeys::MONEY, money.ToString());
 }
 
 int32_t StoredPlayerLevel() { return LoadSavedInt(Store(), SavedKeys::CURRENT_LEVEL, 1, saved_ranges::kPlayerLevel); }
@@ -86,6 +78,11 @@ int32_t Level::UpgradeLevel() const {
 void Level::ShowFill() {
     fill_ = platform::ClampFill(static_cast<float>(progression) / static_cast<float>(allProgression));
     if (fillBar) fillBar->fillAmount = fill_;
+    if (progressText) {
+        int32_t shown = rewardCollected ? allProgression : std::min(progression, allProgression);
+        std::string text = std::to_string(shown) + " / " + std::to_string(allProgression);
+        if (progressText->text != text) progressText->text = std::move(text);
+    }
 }
 
 bool Level::IsReadyToCollect() const {
@@ -93,7 +90,8 @@ bool Level::IsReadyToCollect() const {
 }
 
 void Level::AddProgress(int32_t n) {
-    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    // Held at the top a saved count may read back as, which every goal lies under.
+    constexpr int32_t kMax = saved_ranges::kCount.max;
     progression = n > 0 && progression > kMax - n ? kMax : progression + n;
 }
 
@@ -106,7 +104,7 @@ void Level::SetCompletedStatus() {
 
 void Level::CollectMoney(int32_t amount) {
     if (!CanCollect()) return;
-    PayMoney(amount);
+    shop_money::Add(amount);
     SetCompletedStatus();
 }
 

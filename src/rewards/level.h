@@ -6,6 +6,7 @@
 
 namespace volley::platform {
 class UiImage;
+class UiText;
 }
 
 namespace volley {
@@ -47,6 +48,7 @@ public:
     bool rewardCollected = false;
     platform::ObjectRef showButton;  // the collect button's object
 
+    platform::Ref<platform::UiText> progressText;  // "37 / 100" beside the bar
     RewardKind rewardKind = RewardKind::money;
     int32_t rewardValue = 0;
 
@@ -72,7 +74,7 @@ public:
     bool IsReadyToCollect() const;
     // Whether counting adds to this entry: only an open, uncollected one counts.
     bool Counts() const { return isUnlocked && !rewardCollected; }
-    // Adds n, held at the largest 32-bit value.
+    // Adds n, held at the largest count the store reads back (far above any goal).
     void AddProgress(int32_t n);
 
 private:

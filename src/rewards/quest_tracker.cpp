@@ -1,0 +1,28 @@
+#include "rewards/quest_tracker.h"
+
+#include <string>
+
+#include "platform/engine/game_object.h"
+#include "platform/ui/ui_text.h"
+#include "rewards/boost_shop_controller.h"
+#include "rewards/quest_list.h"
+
+namespace volley {
+
+void QuestTracker::OnStart() {
+    // The routine is ours, so it stops before the list it walks goes away.
+    if (shop) StartRoutine(quest_list::SaveQuestProgression(&shop->levels));
+}
+
+void QuestTracker::CheckForCompletedQuests() {
+    if (!questCount || !questCountText || !shop) return;
+    completedQuestCount = quest_list::CountReadyToCollect(shop->levels);
+    const bool shown = completedQuestCount >= 1;
+    if (shown) {
+        std::string text = std::to_string(completedQuestCount);
+        if (questCountText->text != text) questCountText->text = std::move(text);
+    }
+    if (questCount->ActiveSelf() != shown) questCount->SetActive(shown);
+}
+
+}  // namespace volley

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine/component.h"
+
+namespace volley::platform {
+class UiText;
+}
+
+namespace volley {
+
+class BoostShopController;
+
+// Sits beside the boost shop and looks after its quest list: loads and saves
+// the entries on game time, and keeps the completed-quest badge on the
+// quests button.
+class QuestTracker : public platform::Behaviour<QuestTracker> {
+public:
+    platform::Ref<BoostShopController> shop;
+    int32_t completedQuestCount = 0;
+    platform::Ref<platform::UiText> questCountText;
+    platform::ObjectRef questCount;  // the badge
+
+    void OnStart() override;
+    void OnFrame() override { CheckForCompletedQuests(); }
+
+    // Recounts the quests ready to collect and shows the badge for them.
+    void CheckForCompletedQuests();
+};
+
+}  // namespace volley

@@ -1,0 +1,23 @@
+#include "rewards/shop_money.h"
+
+#include "economy/statistics.h"
+#include "foundations/saved_keys.h"
+#include "foundations/saved_money.h"
+#include "platform/settings_store.h"
+
+namespace volley::shop_money {
+
+DecimalValue Live() {
+    if (Statistics::_instance) return Statistics::_instance->money;
+    return LoadMoney(platform::Settings());
+}
+
+void Add(const DecimalValue& m) {
+    if (Statistics::_instance) {
+        Statistics::_instance->AddMoney(m);
+        return;
+    }
+    platform::Settings().SetString(SavedKeys::MONEY, (LoadMoney(platform::Settings()) + m).ToString());
+}
+
+}  // namespace volley::shop_money

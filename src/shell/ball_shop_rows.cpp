@@ -1,0 +1,109 @@
+#include "shell/ball_shop_rows.h"
+
+#include <string>
+
+#include "platform/engine/game_object.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "rewards/ball_skins.h"
+#include "shell/hud_kit.h"
+
+namespace volley::shell {
+namespace {
+
+using platform::Color;
+using platform::ObjectRef;
+using platform::Ref;
+using platform::UiPlace;
+using platform::Vec2;
+using namespace platform::ui_anchor;
+namespace names = platform::picture_names;
+
+constexpr int kColumns = 2;
+constexpr Vec2 kCell{400, 262};
+constexpr Vec2 kCellGap{24, 20};
+constexpr float kGridTop = 250;
+constexpr Vec2 kCellButton{220, 76};
+constexpr Color kSelect = hud::kProgress;
+
+// Money, with the picture of the skin in use beside it.
+Ref<platform::UiImage> AddHeader(platform::UiBuilder& ui, ObjectRef body, Ref<BallShopController>& shop) {
+    ObjectRef header = ui.Image(body, UiPlace::Row(1, -120, 110, 40), hud::kRow, names::kPanel);
+    header->SetName("Header");
+    header->GetComponent<platform::UiImage>()->raycastTarget = false;
+    hud::Decoration(ui, header, UiPlace::At(kLeft, {24, 0}, {76, 76}), hud::kGold, names::kIconCoin);
+    shop = header->AddComponent<BallShopController>();
+    shop->moneyText = hud::Label(ui, header, "", UiPlace::At(kLeft, {116, 0}, {420, 80}), 60, Color::White(),
+                                 platform::UiHAlign::Left);
+    shop->moneyText->Object().SetName("Money");
+    hud::Label(ui, header, "IN USE", UiPlace::At(kRight, {-124, 0}, {200, 60}), 36, hud::kMuted,
+               platform::UiHAlign::Right);
+    auto inUse = hud::Decoration(ui, header, UiPlace::At(kRight, {-20, 0}, {88, 88}), Color::White(), names::kBall);
+    inUse->preserveAspect = true;
+    inUse->Object().SetName("InUse");
+    return inUse;
+}
+
+ObjectRef CellButton(platform::UiBuilder& ui, ObjectRef cell, Color color, const std::string& caption,
+                     const std::string& id, std::function<void()> onClick) {
+    ObjectRef button =
+        hud::CaptionButton(ui, cell, UiPlace::At(kBottomRight, {-20, 20}, kCellButton), color, caption, std::move(onClick));
+    button->SetName(caption);
+    return hud::WithId(button, id);
+}
+
+Ref<BallButtonController> AddCell(platform::UiBuilder& ui, ObjectRef body, const BallSkinContent& skin, int index,
+                                  const Ref<platform::UiImage>& inUse) {
+    const Vec2 at{(static_cast<float>(index % kColumns) - 0.5f) * (kCell.x + kCellGap.x),
+                  -kGridTop - static_cast<float>(index / kColumns) * (kCell.y + kCellGap.y)};
+    ObjectRef cell = ui.Image(body, UiPlace::At(kTop, at, kCell), hud::kRow, names::kPanel);
+    cell->SetName("Skin " + std::to_string(skin.id));
+    cell->GetComponent<platform::UiImage>()->raycastTarget = false;
+    auto picture = hud::Decoration(ui, cell, UiPlace::At(kLeft, {24, 8}, {150, 150}), skin.color, skin.picture);
+    picture->preserveAspect = true;
+
+    Ref<BallButtonController> group = cell->AddComponent<BallButtonController>();
+    group->ballSkinId = skin.id;
+    group->ballPriceMultiplier = skin.priceMultiplier;
+    group->ballSprite = skin.picture;
+    group->ballSpriteColor = skin.color;
+    group->ballSpriteRenderer = inUse;
+    hud::Decoration(ui, cell, UiPlace::At(kTopRight, {-176, -26}, {48, 48}), hud::kGold, names::kIconCoin);
+    group->priceText = hud::Label(ui, cell, "", UiPlace::At(kTopRight, {-20, -22}, {150, 56}), 44, hud::kGold,
+                                  platform::UiHAlign::Right);
+    group->priceText->Object().SetName("Price");
+    const std::string id = std::to_string(skin.id);
+    group->purchaseButton = CellButton(ui, cell, Color::Orange(), "BUY", "balls.buy." + id, [group] {
+        if (group) group->BallBuyButton();
+    });
+    group->selectButton = CellButton(ui, cell, kSelect, "SELECT", "balls.select." + id, [group] {
+        if (group) group->BallSelectButton();
+    });
+    ObjectRef mark = ui.Rect(cell, UiPlace::At(kBottomRight, {-20, 20}, kCellButton), "InUseMark");
+    hud::Label(ui, mark, "IN USE", UiPlace::Fill(), 40, hud::kGo);
+    group->selectedButton = mark;
+    return group;
+}
+
+}  // namespace
+
+std::vector<Ref<BallButtonController>> BuildBallShopRows(platform::UiBuilder& ui, ObjectRef body,
+                                                         const GameContent& content) {
+    Ref<BallShopController> shop;
+    Ref<platform::UiImage> inUse = AddHeader(ui, body, shop);
+    std::vector<int32_t> ids;
+    for (const BallSkinContent& skin : content.ballSkins) ids.push_back(skin.id);
+    std::vector<Ref<BallButtonController>> groups;
+    for (size_t i = 0; i < content.ballSkins.size(); ++i) {
+        groups.push_back(AddCell(ui, body, content.ballSkins[i], static_cast<int>(i), inUse));
+        groups.back()->shopSkinIds = ids;
+        // The header shows the skin in use from the start.
+        if (content.ballSkins[i].id == ball_skins::ActiveId() || (i == 0 && inUse->pictureName.empty())) {
+            inUse->SetPicture(content.ballSkins[i].picture);
+            inUse->color = content.ballSkins[i].color;
+        }
+    }
+    return groups;
+}
+
+}  // namespace volley::shell

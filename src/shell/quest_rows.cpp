@@ -1,0 +1,132 @@
+#include "shell/quest_rows.h"
+
+#include "foundations/number_format.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "shell/hud_kit.h"
+
+namespace volley::shell {
+namespace {
+
+using platform::Color;
+using platform::ObjectRef;
+using platform::Ref;
+using platform::UiPlace;
+using platform::Vec2;
+using namespace platform::ui_anchor;
+namespace names = platform::picture_names;
+
+constexpr float kRowHeight = 128;
+constexpr float kRowGap = 10;
+constexpr float kSideMargin = 36;
+constexpr Vec2 kCollectButton{210, 84};
+constexpr Color kLockShade{0.04f, 0.06f, 0.16f, 0.82f};
+
+std::string Plural(int32_t count, const std::string& one, const std::string& many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// The goal, its progress bar and the numbers under it.
+void AddGoal(platform::UiBuilder& ui, ObjectRef row, const QuestContent& quest, Level& entry) {
+    hud::Label(ui, row, QuestGoalText(quest.type, quest.goal), UiPlace::At(kTopLeft, {28, -12}, {560, 52}), 40,
+               Color::White(), platform::UiHAlign::Left)
+        ->Object()
+        .SetName("Goal");
+    platform::UiBar bar = ui.Bar(row, UiPlace::At(kBottomLeft, {28, 18}, {420, 30}), hud::kControl, hud::kProgress);
+    entry.fillBar = bar.fill;
+    entry.progressText =
+        hud::Label(ui, row, "", UiPlace::At(kBottomLeft, {462, 12}, {170, 42}), 30, hud::kMuted,
+                   platform::UiHAlign::Left);
+    entry.progressText->Object().SetName("Progress");
+}
+
+void AddReward(platform::UiBuilder& ui, ObjectRef row, const QuestContent& quest) {
+    hud::Label(ui, row, QuestRewardText(quest.reward), UiPlace::At(kTopRight, {-28, -14}, {300, 44}), 32, hud::kGold,
+               platform::UiHAlign::Right)
+        ->Object()
+        .SetName("Reward");
+}
+
+// Collect button and collected mark share the bottom right; at most one shows.
+void AddCollect(platform::UiBuilder& ui, ObjectRef row, const QuestContent& quest, const Ref<Level>& entry) {
+    const UiPlace place = UiPlace::At(kBottomRight, {-28, 10}, kCollectButton);
+    ObjectRef collect = hud::CaptionButton(ui, row, place, hud::kGo, "COLLECT", [entry] {
+        if (entry) entry->CollectReward();
+    });
+    collect->SetName("Collect");
+    hud::WithId(collect, "quests.collect." + std::to_string(quest.id));
+    collect->SetActive(false);
+    entry->showButton = collect;
+
+    ObjectRef done = ui.Rect(row, place, "Collected");
+    hud::Decoration(ui, done, UiPlace::At(kLeft, {10, 0}, {60, 60}), hud::kGo, names::kIconStar);
+    hud::Label(ui, done, "DONE", UiPlace::At(kRight, {-8, 0}, {130, 60}), 40, hud::kGo);
+    done->SetActive(false);
+    entry->completedIndicator = done;
+}
+
+void AddLock(platform::UiBuilder& ui, ObjectRef row, const QuestContent& quest, Level& entry) {
+    ObjectRef lock = ui.Image(row, UiPlace::Fill(), kLockShade, names::kPanel);
+    lock->SetName("Locked");
+    lock->GetComponent<platform::UiImage>()->raycastTarget = false;
+    hud::Label(ui, lock, "Unlocks at level " + std::to_string(quest.levelToUnlock), UiPlace::Fill(20), 40,
+               hud::kMuted);
+    entry.locked = lock;
+}
+
+}  // namespace
+
+std::string QuestGoalText(Level::Type type, int32_t goal) {
+    switch (type) {
+        case Level::Type::destroyBlock: return "Destroy " + Plural(goal, "block", "blocks");
+        case Level::Type::completeLevel: return "Level up " + Plural(goal, "time", "times");
+        case Level::Type::tapDamage: return "Deal " + std::to_string(goal) + " tap damage";
+        case Level::Type::useBoosters: return "Use " + Plural(goal, "boost", "boosts");
+        case Level::Type::laserDestroy: return "Laser " + Plural(goal, "block", "blocks");
+        case Level::Type::destroyBoss: return "Defeat " + Plural(goal, "boss", "bosses");
+        case Level::Type::tapLevel: return "Tap damage level " + std::to_string(goal);
+        case Level::Type::perfectWave: return "Clear " + Plural(goal, "wave", "waves");
+        case Level::Type::fireRateLevel: return "Fire rate level " + std::to_string(goal);
+    }
+    return {};
+}
+
+std::string QuestRewardText(const QuestReward& reward) {
+    switch (reward.kind) {
+        case Level::RewardKind::money: return "+" + GroupedMoneyText(DecimalValue(reward.amount));
+        case Level::RewardKind::pentaEarnings: return std::to_string(reward.amount) + " x 5x EARNINGS";
+        case Level::RewardKind::profileIcon: return "PROFILE ICON";
+    }
+    return {};
+}
+
+std::vector<Ref<Level>> BuildQuestRows(platform::UiBuilder& ui, platform::World& world, ObjectRef list,
+                                       ObjectRef holder, const GameContent& content) {
+    std::vector<Ref<Level>> entries;
+    float top = 0;
+    for (const QuestContent& quest : content.quests) {
+        const std::string name = "Quest " + std::to_string(quest.id);
+        Ref<Level> entry = world.CreateObject(name, holder)->AddComponent<Level>();
+        entry->id = quest.id;
+        entry->type = quest.type;
+        entry->allProgression = quest.goal;
+        entry->levelToUnlock = quest.levelToUnlock;
+        entry->rewardKind = quest.reward.kind;
+        entry->rewardValue = quest.reward.amount;
+
+        ObjectRef row = ui.Image(list, UiPlace::Row(1, -top, kRowHeight, kSideMargin), hud::kRow, names::kPanel);
+        row->SetName(name);
+        row->GetComponent<platform::UiImage>()->raycastTarget = false;
+        AddGoal(ui, row, quest, *entry);
+        AddReward(ui, row, quest);
+        AddCollect(ui, row, quest, entry);
+        AddLock(ui, row, quest, *entry);
+        entries.push_back(entry);
+        top += kRowHeight + kRowGap;
+    }
+    return entries;
+}
+
+}  // namespace volley::shell
