@@ -2,7 +2,7 @@
 
 #include "economy/statistics.h"
 #include "foundations/saved_keys.h"
-#include "foundations/saved_money.h"
+#include "foundations/saved_values.h"
 #include "platform/settings_store.h"
 
 namespace volley::shop_money {
