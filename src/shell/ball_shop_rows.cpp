@@ -20,15 +20,16 @@ using namespace platform::ui_anchor;
 namespace names = platform::picture_names;
 
 constexpr int kColumns = 2;
-constexpr Vec2 kCell{400, 262};
-constexpr Vec2 kCellGap{24, 20};
-constexpr float kGridTop = 250;
-constexpr Vec2 kCellButton{220, 76};
+constexpr float kHeaderTop = 170;  // under the card's title
+constexpr Vec2 kCell{440, 220};
+constexpr Vec2 kCellGap{24, 16};
+constexpr float kGridTop = 300;
+constexpr Vec2 kCellButton{210, 72};
 constexpr Color kSelect = hud::kProgress;
 
 // Money, with the picture of the skin in use beside it.
 Ref<platform::UiImage> AddHeader(platform::UiBuilder& ui, ObjectRef body, Ref<BallShopController>& shop) {
-    ObjectRef header = ui.Image(body, UiPlace::Row(1, -120, 110, 40), hud::kRow, names::kPanel);
+    ObjectRef header = ui.Image(body, UiPlace::Row(1, -kHeaderTop, 110, 40), hud::kRow, names::kPanel);
     header->SetName("Header");
     header->GetComponent<platform::UiImage>()->raycastTarget = false;
     hud::Decoration(ui, header, UiPlace::At(kLeft, {24, 0}, {76, 76}), hud::kGold, names::kIconCoin);
@@ -47,7 +48,7 @@ Ref<platform::UiImage> AddHeader(platform::UiBuilder& ui, ObjectRef body, Ref<Ba
 ObjectRef CellButton(platform::UiBuilder& ui, ObjectRef cell, Color color, const std::string& caption,
                      const std::string& id, std::function<void()> onClick) {
     ObjectRef button =
-        hud::CaptionButton(ui, cell, UiPlace::At(kBottomRight, {-20, 20}, kCellButton), color, caption, std::move(onClick));
+        hud::CaptionButton(ui, cell, UiPlace::At(kBottomRight, {-24, 28}, kCellButton), color, caption, std::move(onClick));
     button->SetName(caption);
     return hud::WithId(button, id);
 }
@@ -59,7 +60,7 @@ Ref<BallButtonController> AddCell(platform::UiBuilder& ui, ObjectRef body, const
     ObjectRef cell = ui.Image(body, UiPlace::At(kTop, at, kCell), hud::kRow, names::kPanel);
     cell->SetName("Skin " + std::to_string(skin.id));
     cell->GetComponent<platform::UiImage>()->raycastTarget = false;
-    auto picture = hud::Decoration(ui, cell, UiPlace::At(kLeft, {24, 8}, {150, 150}), skin.color, skin.picture);
+    auto picture = hud::Decoration(ui, cell, UiPlace::At(kLeft, {28, 0}, {150, 150}), skin.color, skin.picture);
     picture->preserveAspect = true;
 
     Ref<BallButtonController> group = cell->AddComponent<BallButtonController>();
@@ -68,8 +69,8 @@ Ref<BallButtonController> AddCell(platform::UiBuilder& ui, ObjectRef body, const
     group->ballSprite = skin.picture;
     group->ballSpriteColor = skin.color;
     group->ballSpriteRenderer = inUse;
-    hud::Decoration(ui, cell, UiPlace::At(kTopRight, {-176, -26}, {48, 48}), hud::kGold, names::kIconCoin);
-    group->priceText = hud::Label(ui, cell, "", UiPlace::At(kTopRight, {-20, -22}, {150, 56}), 44, hud::kGold,
+    hud::Decoration(ui, cell, UiPlace::At(kTopRight, {-186, -34}, {48, 48}), hud::kGold, names::kIconCoin);
+    group->priceText = hud::Label(ui, cell, "", UiPlace::At(kTopRight, {-24, -30}, {150, 56}), 44, hud::kGold,
                                   platform::UiHAlign::Right);
     group->priceText->Object().SetName("Price");
     const std::string id = std::to_string(skin.id);
@@ -79,7 +80,7 @@ Ref<BallButtonController> AddCell(platform::UiBuilder& ui, ObjectRef body, const
     group->selectButton = CellButton(ui, cell, kSelect, "SELECT", "balls.select." + id, [group] {
         if (group) group->BallSelectButton();
     });
-    ObjectRef mark = ui.Rect(cell, UiPlace::At(kBottomRight, {-20, 20}, kCellButton), "InUseMark");
+    ObjectRef mark = ui.Rect(cell, UiPlace::At(kBottomRight, {-24, 28}, kCellButton), "InUseMark");
     hud::Label(ui, mark, "IN USE", UiPlace::Fill(), 40, hud::kGo);
     group->selectedButton = mark;
     return group;

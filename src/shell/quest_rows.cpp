@@ -1,9 +1,12 @@
 #include "shell/quest_rows.h"
 
+#include <algorithm>
+
 #include "foundations/number_format.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 #include "shell/hud_kit.h"
 
@@ -18,10 +21,12 @@ using platform::Vec2;
 using namespace platform::ui_anchor;
 namespace names = platform::picture_names;
 
-constexpr float kRowHeight = 128;
+constexpr float kListTop = 170;  // under the card's title
+constexpr float kListBottom = 36;
+constexpr float kMaxRowHeight = 128;
 constexpr float kRowGap = 10;
 constexpr float kSideMargin = 36;
-constexpr Vec2 kCollectButton{210, 84};
+constexpr Vec2 kCollectButton{210, 60};
 constexpr Color kLockShade{0.04f, 0.06f, 0.16f, 0.82f};
 
 std::string Plural(int32_t count, const std::string& one, const std::string& many) {
@@ -30,20 +35,20 @@ std::string Plural(int32_t count, const std::string& one, const std::string& man
 
 // The goal, its progress bar and the numbers under it.
 void AddGoal(platform::UiBuilder& ui, ObjectRef row, const QuestContent& quest, Level& entry) {
-    hud::Label(ui, row, QuestGoalText(quest.type, quest.goal), UiPlace::At(kTopLeft, {28, -12}, {560, 52}), 40,
+    hud::Label(ui, row, QuestGoalText(quest.type, quest.goal), UiPlace::At(kTopLeft, {28, -8}, {560, 50}), 40,
                Color::White(), platform::UiHAlign::Left)
         ->Object()
         .SetName("Goal");
-    platform::UiBar bar = ui.Bar(row, UiPlace::At(kBottomLeft, {28, 18}, {420, 30}), hud::kControl, hud::kProgress);
+    platform::UiBar bar = ui.Bar(row, UiPlace::At(kBottomLeft, {28, 14}, {420, 28}), hud::kControl, hud::kProgress);
     entry.fillBar = bar.fill;
     entry.progressText =
-        hud::Label(ui, row, "", UiPlace::At(kBottomLeft, {462, 12}, {170, 42}), 30, hud::kMuted,
+        hud::Label(ui, row, "", UiPlace::At(kBottomLeft, {462, 8}, {200, 38}), 30, hud::kMuted,
                    platform::UiHAlign::Left);
     entry.progressText->Object().SetName("Progress");
 }
 
 void AddReward(platform::UiBuilder& ui, ObjectRef row, const QuestContent& quest) {
-    hud::Label(ui, row, QuestRewardText(quest.reward), UiPlace::At(kTopRight, {-28, -14}, {300, 44}), 32, hud::kGold,
+    hud::Label(ui, row, QuestRewardText(quest.reward), UiPlace::At(kTopRight, {-28, -8}, {300, 40}), 30, hud::kGold,
                platform::UiHAlign::Right)
         ->Object()
         .SetName("Reward");
@@ -51,7 +56,7 @@ void AddReward(platform::UiBuilder& ui, ObjectRef row, const QuestContent& quest
 
 // Collect button and collected mark share the bottom right; at most one shows.
 void AddCollect(platform::UiBuilder& ui, ObjectRef row, const QuestContent& quest, const Ref<Level>& entry) {
-    const UiPlace place = UiPlace::At(kBottomRight, {-28, 10}, kCollectButton);
+    const UiPlace place = UiPlace::At(kBottomRight, {-24, 8}, kCollectButton);
     ObjectRef collect = hud::CaptionButton(ui, row, place, hud::kGo, "COLLECT", [entry] {
         if (entry) entry->CollectReward();
     });
@@ -61,8 +66,8 @@ void AddCollect(platform::UiBuilder& ui, ObjectRef row, const QuestContent& ques
     entry->showButton = collect;
 
     ObjectRef done = ui.Rect(row, place, "Collected");
-    hud::Decoration(ui, done, UiPlace::At(kLeft, {10, 0}, {60, 60}), hud::kGo, names::kIconStar);
-    hud::Label(ui, done, "DONE", UiPlace::At(kRight, {-8, 0}, {130, 60}), 40, hud::kGo);
+    hud::Decoration(ui, done, UiPlace::At(kLeft, {20, 0}, {50, 50}), hud::kGo, names::kIconStar);
+    hud::Label(ui, done, "DONE", UiPlace::At(kRight, {-8, 0}, {130, 56}), 38, hud::kGo);
     done->SetActive(false);
     entry->completedIndicator = done;
 }
@@ -105,7 +110,11 @@ std::string QuestRewardText(const QuestReward& reward) {
 std::vector<Ref<Level>> BuildQuestRows(platform::UiBuilder& ui, platform::World& world, ObjectRef list,
                                        ObjectRef holder, const GameContent& content) {
     std::vector<Ref<Level>> entries;
-    float top = 0;
+    // Rows share the card's height, up to a comfortable size each.
+    const float listHeight = list->GetComponent<platform::UiRect>()->sizeDelta.y - kListTop - kListBottom;
+    const float count = static_cast<float>(std::max<size_t>(content.quests.size(), 1));
+    const float rowHeight = std::min(kMaxRowHeight, listHeight / count - kRowGap);
+    float top = kListTop;
     for (const QuestContent& quest : content.quests) {
         const std::string name = "Quest " + std::to_string(quest.id);
         Ref<Level> entry = world.CreateObject(name, holder)->AddComponent<Level>();
@@ -116,7 +125,7 @@ std::vector<Ref<Level>> BuildQuestRows(platform::UiBuilder& ui, platform::World&
         entry->rewardKind = quest.reward.kind;
         entry->rewardValue = quest.reward.amount;
 
-        ObjectRef row = ui.Image(list, UiPlace::Row(1, -top, kRowHeight, kSideMargin), hud::kRow, names::kPanel);
+        ObjectRef row = ui.Image(list, UiPlace::Row(1, -top, rowHeight, kSideMargin), hud::kRow, names::kPanel);
         row->SetName(name);
         row->GetComponent<platform::UiImage>()->raycastTarget = false;
         AddGoal(ui, row, quest, *entry);
@@ -124,7 +133,7 @@ std::vector<Ref<Level>> BuildQuestRows(platform::UiBuilder& ui, platform::World&
         AddCollect(ui, row, quest, entry);
         AddLock(ui, row, quest, *entry);
         entries.push_back(entry);
-        top += kRowHeight + kRowGap;
+        top += rowHeight + kRowGap;
     }
     return entries;
 }

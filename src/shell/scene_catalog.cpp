@@ -9,6 +9,7 @@
 #include "shell/game_scene.h"
 #include "shell/game_state_dump.h"
 #include "shell/interface_state_dump.h"
+#include "shell/rewards_state_dump.h"
 #include "shell/menu_scene.h"
 
 namespace volley::shell {
@@ -35,6 +36,7 @@ std::string DumpState(platform::Engine& engine) {
         };
     }
     AddInterfaceState(state, engine);
+    AddRewardsState(state, engine);
     return state.dump();
 }
 
