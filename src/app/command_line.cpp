@@ -58,6 +58,11 @@ const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
              o.screenshot = v;
              return std::nullopt;
          }},
+        {"--samples", [](LaunchOptions& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--samples needs a file name";
+             o.samples = v;
+             return std::nullopt;
+         }},
         {"--input", [](LaunchOptions& o, const std::string& v) -> std::optional<std::string> {
              if (v.empty()) return "--input needs a file name";
              o.inputScript = v;
@@ -79,6 +84,10 @@ std::variant<LaunchOptions, CommandLineError> ParseCommandLine(const std::vector
             options.headless = true;
         } else if (arg == "--dump-state") {
             options.dumpState = true;
+        } else if (arg == "--autoplay" || arg.starts_with("--autoplay=")) {
+            const std::string style = arg == "--autoplay" ? "active" : arg.substr(std::string("--autoplay=").size());
+            options.autoplay = autoplay::StyleNamed(style);
+            if (!options.autoplay) return CommandLineError{"--autoplay takes idle, casual or active, not '" + style + "'"};
         } else if (arg == "--report-fps") {
             options.reportFps = true;
         } else if (auto found = ValueOptions().find(arg); found != ValueOptions().end()) {
@@ -89,12 +98,16 @@ std::variant<LaunchOptions, CommandLineError> ParseCommandLine(const std::vector
         }
     }
     if (options.screenshot && !options.frames) return CommandLineError{"--screenshot needs --frames N"};
+    if (options.autoplay && options.inputScript) {
+        return CommandLineError{"--autoplay and --input both move the pointer: choose one"};
+    }
     return options;
 }
 
 std::string UsageText() {
     return "usage: volley [--data-dir DIR] [--scene NAME] [--window WxH] [--headless] [--frames N]\n"
-           "              [--seed N] [--input FILE] [--screenshot FILE] [--dump-state] [--report-fps] [--help]\n"
+           "              [--seed N] [--input FILE | --autoplay[=STYLE]] [--samples FILE] [--screenshot FILE]\n"
+           "              [--dump-state] [--report-fps] [--help]\n"
            "\n"
            "  --data-dir DIR     keep the saved game and the log in DIR (default: the user's data folder)\n"
            "  --scene NAME       start in scene NAME\n"
@@ -103,7 +116,11 @@ std::string UsageText() {
            "  --frames N         quit after N frames\n"
            "  --seed N           seed the random draws, for replays\n"
            "  --input FILE       play pointer actions from FILE: '<frame> press|move <x> <y>', '<frame> release'\n"
-           "                     or '<frame> click ID' (press and release the shown button ID; exit 2 if not shown)\n"
+           "                     or '<frame> click ID' (press and release the shown button ID; exit 2 if not shown);\n"
+           "                     x and y are pixels from the bottom-left corner of the window\n"
+           "  --autoplay[=STYLE] a bot plays through the same finger and buttons: idle (never steers), casual\n"
+           "                     (steers every few seconds, buys now and then) or active (everything; the default)\n"
+           "  --samples FILE     write a CSV row of the game's progress every game minute to FILE\n"
            "  --screenshot FILE  save the last frame as PNG (with --frames)\n"
            "  --dump-state       print the game state as one JSON line at exit\n"
            "  --report-fps       print the frames per second the run reached at exit\n";

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "autoplay/style.h"
+
 namespace volley::app {
 
 struct LaunchOptions {
@@ -19,6 +21,8 @@ struct LaunchOptions {
     int windowHeight = 960;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> inputScript;
+    std::optional<autoplay::Style> autoplay;
+    std::optional<std::filesystem::path> samples;
     bool dumpState = false;
     bool reportFps = false;
     bool help = false;

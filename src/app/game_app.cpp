@@ -4,9 +4,13 @@
 #include <functional>
 #include <iostream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/engine_setup.h"
 #include "app/frame_rate_meter.h"
 #include "app/headless_loop.h"
+#include "app/play_samples.h"
+#include "autoplay/bot.h"
 #include "platform/audio/audio_device.h"
 #include "platform/data_folder.h"
 #include "platform/engine/random.h"
@@ -31,6 +35,26 @@ std::optional<platform::ScriptedPointer> LoadPointerScript(const LaunchOptions& 
     return pointer;
 }
 
+// What moves the pointer when no hand does: the bot, a script, or nothing.
+platform::PointerSource PointerSourceFor(const LaunchOptions& options, platform::Engine& engine,
+                                         std::optional<autoplay::Bot>& bot) {
+    if (!bot) return platform::FromScript(LoadPointerScript(options, engine));
+    return [&bot, &engine](int64_t) { return bot->NextFrame(engine.GetWorld()); };
+}
+
+// The state --dump-state prints, the bot's tally included.
+std::string FullState(platform::Engine& engine, const std::optional<autoplay::Bot>& bot) {
+    if (!bot) return shell::DumpState(engine);
+    nlohmann::json state = nlohmann::json::parse(shell::DumpState(engine));
+    const autoplay::BotTally& tally = bot->Tally();
+    state["autoplay"] = {{"style", autoplay::StyleName(bot->PlayStyle())},
+                         {"purchases", tally.purchases},
+                         {"taps", tally.taps},
+                         {"steers", tally.steers},
+                         {"playOns", tally.playOns}};
+    return state.dump();
+}
+
 // A headless screenshot is drawn in software into an image of the --window
 // size, so tests can take one without a display.
 struct SoftwareTarget {
@@ -40,13 +64,24 @@ struct SoftwareTarget {
     platform::RenderDevice device;
 };
 
-// Hears every frame's end: the store ticks there, and the frame-rate meter counts.
-std::function<void(double)> FrameEndHook(platform::SettingsStore& store, FrameRateMeter& meter) {
-    return [&store, &meter](double seconds) {
+// Hears every frame's end: the store ticks there, the frame-rate meter
+// counts, and the progress samples are taken.
+std::function<void(double)> FrameEndHook(platform::SettingsStore& store, FrameRateMeter& meter,
+                                         platform::Engine& engine, std::optional<PlaySamples>& samples) {
+    return [&store, &meter, &engine, &samples](double seconds) {
         store.Tick(seconds);
         meter.FrameEnded();
+        if (samples) samples->AfterFrame(engine.Clock().GameTime());
     };
 }
+
+// Everything a run needs besides the engine, the store and the options.
+struct RunParts {
+    EngineServices& services;
+    FrameRateMeter& meter;
+    platform::PointerSource pointer;
+    std::optional<PlaySamples>& samples;
+};
 
 // The game scene's sounds reach the speakers for as long as a window run lasts.
 class SoundThroughDevice {
@@ -60,8 +95,9 @@ private:
     platform::AudioDevice device_{platform::AudioMode::Speakers};
 };
 
-int RunHeadless(platform::Engine& engine, EngineServices& services, platform::SettingsStore& store,
-                const LaunchOptions& options, const std::string& scene, FrameRateMeter& meter) {
+int RunHeadless(platform::Engine& engine, RunParts& parts, platform::SettingsStore& store,
+                const LaunchOptions& options, const std::string& scene) {
+    EngineServices& services = parts.services;
     if (!options.frames) {
         std::cerr << "volley: --headless needs --frames N\n\n" << UsageText();
         return 2;
@@ -72,8 +108,8 @@ int RunHeadless(platform::Engine& engine, EngineServices& services, platform::Se
         target.emplace(options.windowWidth, options.windowHeight);
         services.LoadPictures();
     }
-    HeadlessLoop loop(engine, LoadPointerScript(options, engine));
-    loop.OnFrameEnd(FrameEndHook(store, meter));
+    HeadlessLoop loop(engine, std::move(parts.pointer));
+    loop.OnFrameEnd(FrameEndHook(store, parts.meter, engine, parts.samples));
     engine.LoadFirstScene(scene);
     if (!target) {
         loop.Run(*options.frames);
@@ -86,18 +122,18 @@ int RunHeadless(platform::Engine& engine, EngineServices& services, platform::Se
     return target->device.SavePng(*options.screenshot) ? 0 : 1;
 }
 
-int RunWindowed(platform::Engine& engine, EngineServices& services, platform::SettingsStore& store,
-                const LaunchOptions& options, const std::string& scene, FrameRateMeter& meter) {
+int RunWindowed(platform::Engine& engine, RunParts& parts, platform::SettingsStore& store,
+                const LaunchOptions& options, const std::string& scene) {
     platform::WindowOptions windowOptions;
     windowOptions.width = options.windowWidth;
     windowOptions.height = options.windowHeight;
     windowOptions.frames = options.frames;
     windowOptions.screenshot = options.screenshot;
-    windowOptions.pointerScript = LoadPointerScript(options, engine);
+    windowOptions.pointerSource = std::move(parts.pointer);
     platform::GameWindow window(windowOptions);
     SoundThroughDevice sound;
-    services.DrawInto(window.Device());
-    window.OnFrameEnd(FrameEndHook(store, meter));
+    parts.services.DrawInto(window.Device());
+    window.OnFrameEnd(FrameEndHook(store, parts.meter, engine, parts.samples));
     window.OnAway([&store] {
         shell::KeepProgressBeforeAway();
         store.CommitPending();
@@ -120,10 +156,15 @@ int RunWithEngine(platform::SettingsStore& store, const LaunchOptions& options) 
 
     EngineServices services(engine);
     FrameRateMeter meter;
-    int code = options.headless ? RunHeadless(engine, services, store, options, scene, meter)
-                                : RunWindowed(engine, services, store, options, scene, meter);
+    std::optional<autoplay::Bot> bot;
+    if (options.autoplay) bot.emplace(*options.autoplay);
+    std::optional<PlaySamples> samples;
+    if (options.samples) samples.emplace(*options.samples, [&engine, &bot] { return FullState(engine, bot); });
+    RunParts parts{services, meter, PointerSourceFor(options, engine, bot), samples};
+    int code = options.headless ? RunHeadless(engine, parts, store, options, scene)
+                                : RunWindowed(engine, parts, store, options, scene);
     if (options.reportFps) std::cout << meter.Report() << std::endl;
-    if (code == 0 && options.dumpState) std::cout << shell::DumpState(engine) << std::endl;
+    if (code == 0 && options.dumpState) std::cout << FullState(engine, bot) << std::endl;
     return code;
 }
 

@@ -3,12 +3,15 @@
 namespace volley::app {
 
 HeadlessLoop::HeadlessLoop(platform::Engine& engine, std::optional<platform::ScriptedPointer> pointer)
+    : HeadlessLoop(engine, platform::FromScript(std::move(pointer))) {}
+
+HeadlessLoop::HeadlessLoop(platform::Engine& engine, platform::PointerSource pointer)
     : engine_(engine), pointer_(std::move(pointer)) {}
 
 void HeadlessLoop::Run(int64_t frames) {
     for (int64_t i = 0; i < frames; ++i) {
         ++framesRun_;
-        if (pointer_) platform::Pointer::Set(pointer_->StateFor(framesRun_));
+        if (pointer_) platform::Pointer::Set(pointer_(framesRun_));
         engine_.RunFrame(kFrameSeconds);
         if (onFrameEnd_) onFrameEnd_(kFrameSeconds);
     }

@@ -6,6 +6,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/input/pointer_script.h"
+#include "platform/input/pointer_source.h"
 
 namespace volley::app {
 
@@ -16,6 +17,7 @@ public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
     HeadlessLoop(platform::Engine& engine, std::optional<platform::ScriptedPointer> pointer = std::nullopt);
+    HeadlessLoop(platform::Engine& engine, platform::PointerSource pointer);
 
     // Called after every frame with its real seconds (the settings store ticks here).
     void OnFrameEnd(std::function<void(double)> callback) { onFrameEnd_ = std::move(callback); }
@@ -24,7 +26,7 @@ public:
 
 private:
     platform::Engine& engine_;
-    std::optional<platform::ScriptedPointer> pointer_;
+    platform::PointerSource pointer_;
     std::function<void(double)> onFrameEnd_;
     int64_t framesRun_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battlefield/block.h"
+#include "battlefield/play_record.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/ui_image.h"
 #include "rewards/boost_shop_controller.h"
@@ -37,6 +38,7 @@ void BossProgression::OnFrame() {
     if (fillImage && !std::isnan(fill)) fillImage->fillAmount = fill;
     if (fill < kNearlyEmpty && !questCounted) {
         questCounted = true;
+        ++PlayRecord::OfThisRun().bossesBeaten;
         AddQuestProgressIfPresent(Level::Type::destroyBoss, 1);
     }
     // After the fill: the bar shows the previous frame's sum.

@@ -1,6 +1,7 @@
 #include "battlefield/block.h"
 #include "battlefield/boss_progression.h"
 #include "battlefield/game_manager.h"
+#include "battlefield/play_record.h"
 #include "platform/engine/game_api.h"
 #include "platform/engine/random.h"
 
@@ -15,6 +16,7 @@ void GameManager::BossWave() {
         Spawn();
         return;
     }
+    ++PlayRecord::OfThisRun().bossesMet;
     // Switching the bar on starts its wait for the new map at once.
     if (bossProgress) bossProgress->SetActive(true);
     const int32_t pick = platform::Random::Range(0, static_cast<int32_t>(blockMaps.size()));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battlefield/play_record.h"
 #include "economy/level_progress.h"
 #include "economy/scene_widgets.h"
 #include "economy/statistics.h"
@@ -70,6 +71,7 @@ void LevelBar::OnUpgrade() {
 }
 
 void LevelBar::OnGameOver() {
+    ++PlayRecord::OfThisRun().gameOvers;
     destroyedBlocks = kProgressAfterGameOver;
     SetShown(gameOverPanel, true);
     SetShown(gameOverEffect, true);

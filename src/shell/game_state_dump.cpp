@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battlefield/game_manager.h"
+#include "battlefield/play_record.h"
 #include "economy/level_bar.h"
 #include "economy/statistics.h"
 #include "foundations/number_format.h"
@@ -63,6 +64,14 @@ void AddLevel(json& state, const LevelBar& bar) {
     state["allBlocksToUpgrade"] = bar.allBlocksToUpgrade;
 }
 
+void AddRecord(json& state, platform::Engine& engine) {
+    const PlayRecord& record = PlayRecord::OfThisRun();
+    state["gameOvers"] = record.gameOvers;
+    state["bossesMet"] = record.bossesMet;
+    state["bossesBeaten"] = record.bossesBeaten;
+    state["playSeconds"] = engine.Clock().GameTime();
+}
+
 void AddShooter(json& state, const Player& player) {
     state["ballsInGame"] = player.ballsInGame;
     state["ballPool"] = player.ballPool.size();
@@ -83,6 +92,7 @@ nlohmann::json GameStateDump(platform::Engine& engine) {
     }
     if (LevelBar::_instance) AddLevel(state, *LevelBar::_instance);
     if (Player::_instance) AddShooter(state, *Player::_instance);
+    AddRecord(state, engine);
     return state;
 }
 

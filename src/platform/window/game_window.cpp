@@ -44,8 +44,8 @@ public:
                 scripted ? kScriptedFrameSeconds : std::chrono::duration<double>(frameStart - last).count();
             last = frameStart;
             Pointer::SetScreen(window_.OutputSize());
-            auto& script = window_.options_.pointerScript;
-            Pointer::Set(script ? script->StateFor(frame + 1) : tracker_.State());
+            const PointerSource& source = window_.options_.pointerSource;
+            Pointer::Set(source ? source(frame + 1) : tracker_.State());
             engine_.RunFrame(seconds);
             ++frame;
             if (window_.onFrameEnd_) window_.onFrameEnd_(seconds);

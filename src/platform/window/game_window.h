@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/engine/engine.h"
-#include "platform/input/pointer_script.h"
+#include "platform/input/pointer_source.h"
 #include "platform/render/render_device.h"
 #include "platform/window/pointer_tracker.h"
 
@@ -21,7 +21,7 @@ struct WindowOptions {
     int height = 960;
     std::optional<int64_t> frames;                   // quit after this many frames
     std::optional<std::filesystem::path> screenshot; // saved after the last frame
-    std::optional<ScriptedPointer> pointerScript;    // played instead of the mouse and touches
+    PointerSource pointerSource;                     // played instead of the mouse and touches
 };
 
 // The game's window and its main loop: events into the pointer, one engine

@@ -1,0 +1,78 @@
+#include "app/play_samples.h"
+
+#include <array>
+#include <stdexcept>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace volley::app {
+namespace {
+
+struct Column {
+    std::string_view name;
+    nlohmann::json::json_pointer field;
+};
+
+const std::array<Column, 17>& Columns() {
+    using Pointer = nlohmann::json::json_pointer;
+    static const std::array<Column, 17> columns{{
+        {"seconds", Pointer("/playSeconds")},
+        {"level", Pointer("/level")},
+        {"wave", Pointer("/waveNum")},
+        {"money", Pointer("/money")},
+        {"maxBallNumLevel", Pointer("/maxBallNumLevel")},
+        {"damageLevel", Pointer("/damageLevel")},
+        {"tapDamageLevel", Pointer("/tapDamageLevel")},
+        {"ballSpeedLevel", Pointer("/ballSpeedLevel")},
+        {"offlineLevel", Pointer("/offlineLevel")},
+        {"fireRateLevel", Pointer("/fireRateLevel")},
+        {"ballsInGame", Pointer("/ballsInGame")},
+        {"bossesMet", Pointer("/bossesMet")},
+        {"bossesBeaten", Pointer("/bossesBeaten")},
+        {"gameOvers", Pointer("/gameOvers")},
+        {"advertRewards", Pointer("/adverts/paid")},
+        {"purchases", Pointer("/autoplay/purchases")},
+        {"blocks", Pointer("/blocks")},
+    }};
+    return columns;
+}
+
+// Money is text in the state, so that no digit is lost; the CSV keeps it whole.
+std::string Cell(const nlohmann::json& state, const nlohmann::json::json_pointer& field) {
+    if (!state.contains(field)) return "0";
+    const nlohmann::json& value = state.at(field);
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+}  // namespace
+
+PlaySamples::PlaySamples(const std::filesystem::path& file, std::function<std::string()> state)
+    : out_(file), state_(std::move(state)) {
+    if (!out_) throw std::runtime_error("cannot write samples to '" + file.string() + "'");
+    const char* separator = "";
+    for (const Column& column : Columns()) {
+        out_ << separator << column.name;
+        separator = ",";
+    }
+    out_ << '\n';
+}
+
+void PlaySamples::AfterFrame(double gameSeconds) {
+    if (gameSeconds < nextAt_) return;
+    WriteRow();
+    nextAt_ += kEverySeconds;
+}
+
+void PlaySamples::WriteRow() {
+    const nlohmann::json state = nlohmann::json::parse(state_());
+    const char* separator = "";
+    for (const Column& column : Columns()) {
+        out_ << separator << Cell(state, column.field);
+        separator = ",";
+    }
+    out_ << '\n';
+    out_.flush();
+}
+
+}  // namespace volley::app

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace volley::app {
+
+// The progress of a run as CSV, one row at the start and one every game
+// minute after: what balancing tools read. The columns are named in the
+// first line; a field the state does not have yet is written as 0.
+class PlaySamples {
+public:
+    static constexpr double kEverySeconds = 60;
+
+    // `state` gives the live state as --dump-state prints it: one JSON object.
+    PlaySamples(const std::filesystem::path& file, std::function<std::string()> state);
+
+    // After every frame, with the game time it has reached.
+    void AfterFrame(double gameSeconds);
+
+private:
+    void WriteRow();
+
+    std::ofstream out_;
+    std::function<std::string()> state_;
+    double nextAt_ = 0;
+};
+
+}  // namespace volley::app

@@ -1,0 +1,113 @@
+#include "shell/player_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battlefield/block.h"
+#include "battlefield/game_manager.h"
+#include "economy/statistics.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/render/camera_2d.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_interface.h"
+#include "platform/ui/ui_panel.h"
+#include "platform/ui/ui_shown_buttons.h"
+#include "platform/ui/ui_text.h"
+#include "shooter/player.h"
+
+namespace volley::shell {
+namespace {
+
+using platform::Vec2;
+
+// Blocks are drawn one world unit across at scale 1.
+float DrawnRadius(const platform::GameObject& block, const platform::Camera2D& camera, platform::ScreenSize screen) {
+    const platform::Vec3 scale = block.WorldScale();
+    const Vec2 centre = camera.WorldToScreen(block.WorldPosition().xy(), screen);
+    const Vec2 edge = camera.WorldToScreen(block.WorldPosition().xy() + Vec2{0.5f * std::max(scale.x, scale.y), 0}, screen);
+    return std::abs(edge.x - centre.x);
+}
+
+void SeeBlocks(PlayerView& view) {
+    auto camera = platform::Camera2D::Main();
+    if (!GameManager::_instance || !camera) return;
+    for (const platform::ObjectRef& object : GameManager::_instance->blocks) {
+        const platform::GameObject* block = object.Get();
+        if (!block || !block->ActiveInHierarchy()) continue;
+        auto hp = block->GetComponent<Block>();
+        view.blocks.push_back({camera->WorldToScreen(block->WorldPosition().xy(), view.screen),
+                               DrawnRadius(*block, *camera, view.screen), hp ? hp->hp.ToDouble() : 0.0});
+    }
+}
+
+void SeeShooter(PlayerView& view) {
+    auto camera = platform::Camera2D::Main();
+    if (!Player::_instance || !camera) return;
+    const platform::GameObject* muzzle = Player::_instance->fireTransform.Get();
+    if (!muzzle) muzzle = &Player::_instance->Object();
+    view.shooter = camera->WorldToScreen(muzzle->WorldPosition().xy(), view.screen);
+    view.noSteerHeight = static_cast<float>(Player::NoSteerLimitPixels(view.screen));
+}
+
+std::string LabelOf(const platform::GameObject& button) {
+    std::string label;
+    for (const auto& text : button.GetComponentsInChildren<platform::UiText>()) {
+        if (text->text.empty()) continue;
+        if (!label.empty()) label += ' ';
+        label += text->text;
+    }
+    return label;
+}
+
+bool LooksOrange(const platform::UiButton& button) {
+    const platform::Color shown = button.NormalColor(), orange = platform::Color::Orange();
+    return std::abs(shown.r - orange.r) < 0.02f && std::abs(shown.g - orange.g) < 0.02f &&
+           std::abs(shown.b - orange.b) < 0.02f;
+}
+
+void SeeInterface(PlayerView& view, const platform::World& world) {
+    for (const platform::ShownButton& shown : platform::ShownButtons(world)) {
+        SeenButton seen{shown.id, shown.centre, {}, false};
+        if (const platform::UiButton* button = shown.button.Get()) {
+            seen.label = LabelOf(button->Object());
+            seen.looksBuyable = LooksOrange(*button);
+        }
+        view.buttons.push_back(std::move(seen));
+    }
+    view.panels = platform::OpenPanels(world);
+    if (Statistics::_instance && Statistics::_instance->moneyText) {
+        view.moneyLabel = Statistics::_instance->moneyText->text;
+    }
+}
+
+PlayerView Look(const platform::World& world, bool withInterface) {
+    PlayerView view;
+    view.scene = platform::Engine::Current().Scenes().ActiveScene();
+    view.screen = platform::Pointer::Screen();
+    SeeBlocks(view);
+    SeeShooter(view);
+    if (withInterface) SeeInterface(view, world);
+    return view;
+}
+
+}  // namespace
+
+const SeenButton* PlayerView::Button(std::string_view id) const {
+    for (const SeenButton& button : buttons) {
+        if (button.id == id) return &button;
+    }
+    return nullptr;
+}
+
+bool PlayerView::PanelOpen(std::string_view name) const {
+    return std::find(panels.begin(), panels.end(), name) != panels.end();
+}
+
+PlayerView LookAtField(const platform::World& world) { return Look(world, false); }
+
+PlayerView LookAtScreen(const platform::World& world) { return Look(world, true); }
+
+bool LandsOnInterface(Vec2 screenPx) { return platform::IsOverInterface(screenPx); }
+
+}  // namespace volley::shell

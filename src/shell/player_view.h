@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/pointer_state.h"
+#include "platform/math_types.h"
+
+namespace volley::platform {
+class World;
+}  // namespace volley::platform
+
+namespace volley::shell {
+
+// A block as the screen shows it.
+struct SeenBlock {
+    platform::Vec2 centre;  // screen pixels from the bottom left
+    float radius = 0;       // pixels: half its drawn size
+    double hp = 0;          // the number on it
+};
+
+// A button a finger can press now, with what is written on it.
+struct SeenButton {
+    std::string id;
+    platform::Vec2 centre;  // screen pixels from the bottom left
+    std::string label;      // its texts, first to last, joined by spaces
+    bool looksBuyable = false;  // lit in the buying orange
+};
+
+// What a player sees of the running scene: the blocks with their numbers,
+// where the shooter stands, the band where a finger never steers, the money
+// label, the buttons that can be pressed and the panels that are open. It is
+// read off the screen's objects as an eye would read it, and changes nothing.
+struct PlayerView {
+    std::string scene;
+    platform::ScreenSize screen;
+    std::vector<SeenBlock> blocks;
+    std::optional<platform::Vec2> shooter;  // the muzzle
+    float noSteerHeight = 0;                // a finger at or below this height never steers
+    std::string moneyLabel;                 // the full money label
+    std::vector<SeenButton> buttons;        // in drawing order
+    std::vector<std::string> panels;        // open panels, sorted
+
+    const SeenButton* Button(std::string_view id) const;
+    bool PanelOpen(std::string_view name) const;
+};
+
+// Looks at the screen now. Only the field, or the whole interface too: the
+// interface costs more to read, and the field changes every frame.
+PlayerView LookAtField(const platform::World& world);
+PlayerView LookAtScreen(const platform::World& world);
+
+// Whether a finger at this point lands on the interface rather than the field.
+bool LandsOnInterface(platform::Vec2 screenPx);
+
+}  // namespace volley::shell
