@@ -1,12 +1,329 @@
 #include "rewards/boost_shop_controller.h"
 
+#include <cmath>
+
+#include "battlefield/game_manager.h"
+#include "economy/money_labels.h"
+#include "economy/scene_widgets.h"
+#include "economy/statistics.h"
+#include "economy/toast.h"
+#include "foundations/clock_holders.h"
+#include "foundations/number_format.h"
+#include "foundations/saved_keys.h"
+#include "foundations/saved_values.h"
+#include "platform/engine/game_api.h"
+#include "platform/log.h"
+#include "platform/settings_store.h"
+#include "platform/ui/ui_text.h"
+#include "rewards/advert_request.h"
+#include "rewards/shop_money.h"
+
 namespace volley {
+namespace {
 
-void BoostShopController::OnStart() { THIS = Self<BoostShopController>(); }
+constexpr int32_t kMoneyPackFloor = 3500;
+constexpr float kBoostMessageSeconds = 2;
 
-void BoostShopController::DoubleMoneyOfUpgrade() { currentReward = RewardsType::DoubleMoney; }
+std::string_view KeyOf(BoostKind boost) {
+    switch (boost) {
+        case BoostKind::PentaEarnings: return SavedKeys::PENTA_EARNINGS_COUNT;
+        case BoostKind::TapBooster: return SavedKeys::TAP_BOOSTER_COUNT;
+        case BoostKind::HalfLifeBlocks: return SavedKeys::HALF_LIFE_BLOCKS_COUNT;
+        case BoostKind::DestroyAllBlocks: return SavedKeys::DESTROY_ALL_BLOCKS_COUNT;
+    }
+    return SavedKeys::PENTA_EARNINGS_COUNT;
+}
 
-void BoostShopController::DoubleMoneyOffline() { currentReward = RewardsType::OfflineDoubleMoney; }
+// The estimate of the ball damage from its level that the prices of the shop use.
+DecimalValue EstimatedBallDamage(const DecimalValue& damageLevel) {
+    DecimalValue damage = DecimalValue(1) + damageLevel;
+    damage += (damageLevel / 4) * 2;
+    damage += (damageLevel / 8) * 3;
+    damage += (damageLevel / 15) * 15;
+    damage += (damageLevel / 30) * 30;
+    damage += (damageLevel / 60) * 45;
+    damage += (damageLevel / 100) * 110;
+    return damage;
+}
+
+}  // namespace
+
+void BoostShopController::OnStart() {
+    THIS = Self<BoostShopController>();
+    LoadPrefs();
+    PrintMoneyTexts();
+    platform::Settings().SetInt(SavedKeys::IsBoughtBallSkin(0), 1);
+}
+
+void BoostShopController::OnFrame() { CheckForOwnedBoosts(); }
+
+void BoostShopController::LoadPrefs() {
+    platform::SettingsStore& store = platform::Settings();
+    money = LoadMoney(store);
+    fireRateLevel = store.GetInt(SavedKeys::FIRE_RATE, 0);
+    damageLevel = DecimalValue(store.GetInt(SavedKeys::BALL_DAMAGE, 0));
+    level = store.GetInt(SavedKeys::CURRENT_LEVEL, 1);
+    PentaEarningsCount = LoadSavedInt(store, SavedKeys::PENTA_EARNINGS_COUNT, 0, saved_ranges::kCount);
+    TapBoosterCount = LoadSavedInt(store, SavedKeys::TAP_BOOSTER_COUNT, 0, saved_ranges::kCount);
+    DestroyAllBlocksCount = LoadSavedInt(store, SavedKeys::DESTROY_ALL_BLOCKS_COUNT, 0, saved_ranges::kCount);
+    HalfLifeBlocksCount = LoadSavedInt(store, SavedKeys::HALF_LIFE_BLOCKS_COUNT, 0, saved_ranges::kCount);
+    UpdateBoostCountTexts();
+    PrintMoneyTexts();
+    SetStatisticValues();
+}
+
+void BoostShopController::SetStatisticValues() {
+    ballDamage = EstimatedBallDamage(damageLevel);
+    fireRate = 2 + 0.5f * static_cast<float>(fireRateLevel);
+    const auto wholeRate = static_cast<int64_t>(std::trunc(fireRate));
+    moneyPackPurchaseAmount =
+        DMax(kMoneyPackFloor, Round(DecimalValue(4) * ballDamage * wholeRate * level * level));
+    SetLabel(moneyPackText, GetSuffix(moneyPackPurchaseAmount));
+    SetLabel(destroyAllBlocksText, GetSuffix(DestroyAllBlocksPrice()));
+}
+
+void BoostShopController::PrintMoneyTexts() {
+    money = LoadMoney(platform::Settings());
+    volley::PrintMoneyTexts(money, moneyText, moneySuffixText, moneyString);
+}
+
+void BoostShopController::UpdateBoostCountTexts() {
+    SetLabel(PentaEarningCountTxt, std::to_string(PentaEarningsCount));
+    SetLabel(TapBoosterCountTxt, std::to_string(TapBoosterCount));
+    SetLabel(HalfLifeBlocksCountTxt, std::to_string(HalfLifeBlocksCount));
+    SetLabel(DestroyAllBlocksCountTxt, std::to_string(DestroyAllBlocksCount));
+}
+
+void BoostShopController::AddMoney(const DecimalValue& m) {
+    LoadPrefs();
+    money = money + m;
+    platform::Settings().SetString(SavedKeys::MONEY, money.ToString());
+    PrintMoneyTexts();
+}
+
+void BoostShopController::PayMoney(const DecimalValue& amount) {
+    if (Statistics::_instance) {
+        Statistics::_instance->AddMoney(amount);
+        PrintMoneyTexts();
+    } else {
+        AddMoney(amount);
+    }
+}
+
+// --- Counts -------------------------------------------------------------------
+
+int32_t BoostShopController::CountOf(BoostKind boost) const {
+    switch (boost) {
+        case BoostKind::PentaEarnings: return PentaEarningsCount;
+        case BoostKind::TapBooster: return TapBoosterCount;
+        case BoostKind::HalfLifeBlocks: return HalfLifeBlocksCount;
+        case BoostKind::DestroyAllBlocks: return DestroyAllBlocksCount;
+    }
+    return 0;
+}
+
+void BoostShopController::AddToCount(BoostKind boost, int32_t n) {
+    int32_t* count = &PentaEarningsCount;
+    switch (boost) {
+        case BoostKind::PentaEarnings: count = &PentaEarningsCount; break;
+        case BoostKind::TapBooster: count = &TapBoosterCount; break;
+        case BoostKind::HalfLifeBlocks: count = &HalfLifeBlocksCount; break;
+        case BoostKind::DestroyAllBlocks: count = &DestroyAllBlocksCount; break;
+    }
+    *count = std::max(0, *count + n);
+    platform::Settings().SetInt(KeyOf(boost), *count);
+}
+
+bool BoostShopController::TakeOne(BoostKind boost) {
+    if (CountOf(boost) <= 0) return false;
+    AddToCount(boost, -1);
+    return true;
+}
+
+// --- Advert requests and rewards -------------------------------------------------
+
+void BoostShopController::Request(RewardsType reward) {
+    currentReward = reward;
+    RequestRewardedAdvert();
+}
+
+void BoostShopController::PentaEarningsPurchase() {
+    LoadPrefs();
+    Request(RewardsType::PentaEarnings);
+}
+
+void BoostShopController::TapBoosterPurchase() {
+    LoadPrefs();
+    Request(RewardsType::TapBooster);
+}
+
+void BoostShopController::HalfLifeBlocksPurchase() {
+    LoadPrefs();
+    Request(RewardsType::HalfLifeBlocks);
+}
+
+void BoostShopController::DestroyAllBlocksAdvertPurchase() {
+    LoadPrefs();
+    Request(RewardsType::DestroyAllBlocks);
+}
+
+void BoostShopController::MoneyPackPurchase() {
+    LoadPrefs();
+    Request(RewardsType::MoneyPack);
+}
+
+void BoostShopController::DoubleMoneyOfUpgrade() { Request(RewardsType::DoubleMoney); }
+
+void BoostShopController::DoubleMoneyOffline() { Request(RewardsType::OfflineDoubleMoney); }
+
+void BoostShopController::ShowReward() {
+    LoadPrefs();
+    const auto grant = [this](BoostKind boost) {
+        platform::Log::Line("Video completed - Offer a reward to the player");
+        AddToCount(boost, 1);
+        UpdateBoostCountTexts();
+    };
+    switch (currentReward) {
+        case RewardsType::MoneyPack:
+            platform::Log::Line("Video completed - Offer a reward to the player");
+            PayMoney(moneyPackPurchaseAmount);
+            AddQuestProgress(Level::Type::useBoosters, 1);
+            break;
+        case RewardsType::TapBooster: grant(BoostKind::TapBooster); break;
+        case RewardsType::PentaEarnings: grant(BoostKind::PentaEarnings); break;
+        case RewardsType::DestroyAllBlocks: grant(BoostKind::DestroyAllBlocks); break;
+        case RewardsType::HalfLifeBlocks: grant(BoostKind::HalfLifeBlocks); break;
+        case RewardsType::DoubleMoney:
+            PayMoney(DMax(DecimalValue(850) * DecPow(level, 2), 800));
+            // The advert that paid it lets go of its hold; an open panel keeps its own.
+            platform::Time::Release(holders::kAdvert);
+            break;
+        case RewardsType::UseDestroyAllBlocks:
+            AddToCount(BoostKind::DestroyAllBlocks, 1);
+            UseDestroyAllBlocks();
+            break;
+        case RewardsType::UseHalfLifeBlocks:
+            AddToCount(BoostKind::HalfLifeBlocks, 1);
+            UseHalfLifeBlocks();
+            break;
+        case RewardsType::OfflineDoubleMoney:
+            if (Statistics::_instance) {
+                Statistics::_instance->AddMoney(Statistics::_instance->OfflineIncomeAmount);
+                PrintMoneyTexts();
+            }
+            break;
+    }
+}
+
+// --- Using boosts -------------------------------------------------------------------
+
+void BoostShopController::UsePentaEarnings() {
+    LoadPrefs();
+    // Only a game scene has boosts in force; elsewhere nothing is taken.
+    if (GameManager::_instance && TakeOne(BoostKind::PentaEarnings)) {
+        GameManager::_instance->boostTime = static_cast<float>(PentaEarningsTime);
+        AddQuestProgress(Level::Type::useBoosters, 1);
+        ShowToastIfPresent("Boost activated", kBoostMessageSeconds);
+        CloseBoostShopPanel();
+    }
+    UpdateBoostCountTexts();
+}
+
+void BoostShopController::UseTapBooster() {
+    LoadPrefs();
+    if (GameManager::_instance && TakeOne(BoostKind::TapBooster)) {
+        GameManager::_instance->tapBoostTime = static_cast<float>(TapBoosterTime);
+        AddQuestProgress(Level::Type::useBoosters, 1);
+        CloseBoostShopPanel();
+    }
+    UpdateBoostCountTexts();
+}
+
+void BoostShopController::UseDestroyAllBlocks() {
+    LoadPrefs();
+    if (GameManager::_instance && TakeOne(BoostKind::DestroyAllBlocks)) GameManager::_instance->DestroyAllBlocks();
+    UpdateBoostCountTexts();
+}
+
+void BoostShopController::UseHalfLifeBlocks() {
+    LoadPrefs();
+    if (GameManager::_instance && TakeOne(BoostKind::HalfLifeBlocks)) GameManager::_instance->HalfLifeAllBlocks();
+    UpdateBoostCountTexts();
+}
+
+void BoostShopController::UseOrGetDestroyAllBlocks() {
+    LoadPrefs();
+    if (DestroyAllBlocksCount <= 0) OpenBoostShopPanel();
+    else UseDestroyAllBlocks();
+}
+
+void BoostShopController::UseOrGetHalfLifeBlocks() {
+    LoadPrefs();
+    if (HalfLifeBlocksCount <= 0) OpenBoostShopPanel();
+    else UseHalfLifeBlocks();
+}
+
+void BoostShopController::DestroyAllBlocksPurchase() {
+    LoadPrefs();
+    if (!CanBuyDestroyAllBlocks()) return;
+    PayMoney(-DestroyAllBlocksPrice());
+    AddToCount(BoostKind::DestroyAllBlocks, 1);
+    UpdateBoostCountTexts();
+}
+
+bool BoostShopController::CanBuyDestroyAllBlocks() const {
+    return shop_money::Live() > DestroyAllBlocksPrice();
+}
+
+// --- Panels -----------------------------------------------------------------------------
+
+void BoostShopController::OpenBoostShopPanel() {
+    platform::Time::Hold(holders::kBoostShop);
+    LoadPrefs();
+    SetShown(boostShopPanel, true);
+    PrintMoneyTexts();
+}
+
+void BoostShopController::OpenQuestPanel() {
+    platform::Time::Hold(holders::kQuests);
+    LoadPrefs();
+    SetShown(questsPanel, true);
+}
+
+void BoostShopController::OpenBallShopPanel() {
+    platform::Time::Hold(holders::kBallShop);
+    LoadPrefs();
+    SetShown(ballShopPanel, true);
+}
+
+void BoostShopController::CloseBoostShopPanel() {
+    platform::Time::Release(holders::kBoostShop);
+    SetShown(boostShopPanel, false);
+}
+
+void BoostShopController::CloseQuestPanel() {
+    platform::Time::Release(holders::kQuests);
+    SetShown(questsPanel, false);
+}
+
+void BoostShopController::CloseBallShopPanle() {
+    platform::Time::Release(holders::kBallShop);
+    SetShown(ballShopPanel, false);
+}
+
+bool BoostShopController::IsAnyPanelOpen() const {
+    return IsShown(boostShopPanel) || IsShown(questsPanel) || IsShown(ballShopPanel);
+}
+
+// --- Badges and quests --------------------------------------------------------------------
+
+void BoostShopController::CheckForOwnedBoosts() {
+    if (!ownedBoostCountObj || !ownedBoostCountText) return;
+    // Destroy-all and half-life have their own counts on the field.
+    ownedBoostCount = PentaEarningsCount + TapBoosterCount;
+    if (ownedBoostCount >= 1) SetLabel(ownedBoostCountText, std::to_string(ownedBoostCount));
+    SetShown(ownedBoostCountObj, ownedBoostCount >= 1);
+}
 
 void BoostShopController::AddQuestProgress(Level::Type type, int32_t amount) {
     for (const platform::Ref<Level>& quest : levels) {

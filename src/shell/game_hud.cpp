@@ -18,11 +18,16 @@
 #include "shell/game_scene_parts.h"
 #include "shell/hud_kit.h"
 #include "shell/inline_row.h"
+#include "shell/ball_shop_panel.h"
+#include "shell/boost_controls.h"
+#include "shell/boost_shop_panel.h"
+#include "shell/quests_panel.h"
 #include "shell/toast_view.h"
 #include "shell/upgrade_panel.h"
 
 // The game screen's interface: money, level and the corner controls across
-// the top, the upgrade button in the band under the floor,
+// the top, the upgrade, boost, quest and ball-shop buttons in the band under
+// the floor, the two boost buttons at the foot of the field,
 // the boss bar, the note of a lost block, and the panels over it all. Later
 // elements draw over earlier ones, so the panels come last.
 namespace volley::shell {
@@ -143,21 +148,27 @@ void BuildTopBand(platform::UiBuilder& ui, ObjectRef canvas, const GameScenePart
 
 // The band under the floor line, inside the part of the screen where a press
 // never steers, so it hides nothing of the field: it holds the upgrade button.
-void BuildBottomBand(platform::UiBuilder& ui, ObjectRef canvas, float floorHeight, const Ref<Statistics>& statistics) {
-    const float height = std::max(floorHeight, kMinBottomBand);
+void BuildBottomBand(platform::UiBuilder& ui, ObjectRef canvas, const GameSceneParts& parts) {
+    const float height = std::max(parts.floorCanvasHeight, kMinBottomBand);
     ObjectRef band = ui.Image(canvas, UiPlace::Row(0, 0, height), hud::kBand);
     band->SetName("BottomBand");
     hud::Decoration(ui, band, UiPlace::Row(1, 0, 4), hud::kBandEdge, {});
 
+    // Quests and balls at the ends, upgrades and boosts between them.
     const float buttonHeight = std::min(kUpgradeButtonHeight, height - 40);
-    ObjectRef open = ui.Button(band, UiPlace::Centre({600, buttonHeight}, {0, -2}), hud::kUpgradeCall,
+    const float round = std::min(hud::kCornerButton + 12, buttonHeight);
+    BuildShopButtons(ui, band, UiPlace::At(kLeft, {30, -2}, {round, round}),
+                     UiPlace::At(kRight, {-30, -2}, {round, round}), parts.boostShop);
+    BuildBoostsButton(ui, band, UiPlace::Centre({320, buttonHeight}, {198, -2}), parts.boostShop);
+    const Ref<Statistics>& statistics = parts.statistics;
+    ObjectRef open = ui.Button(band, UiPlace::Centre({380, buttonHeight}, {-178, -2}), hud::kUpgradeCall,
                                [statistics] { OpenUpgradePanel(statistics); });
     open->SetName("OpenUpgrades");
     hud::WithId(open, "hud.upgrades");
-    const float icon = buttonHeight * 0.62f;
-    hud::Decoration(ui, open, UiPlace::At(kLeft, {40, 0}, {icon, icon}), Color::White(), names::kIconUpgrade);
-    hud::Label(ui, open, "UPGRADES", UiPlace::Span(kBottomLeft, kTopRight, {60 + icon, 20}, {40, 20}),
-               buttonHeight * 0.48f, Color::White());
+    const float icon = buttonHeight * 0.56f;
+    hud::Decoration(ui, open, UiPlace::At(kLeft, {30, 0}, {icon, icon}), Color::White(), names::kIconUpgrade);
+    hud::Label(ui, open, "UPGRADES", UiPlace::Span(kBottomLeft, kTopRight, {44 + icon, 22}, {26, 22}),
+               buttonHeight * 0.44f, Color::White());
 }
 
 // The boss's hit points, under the top band while a boss wave is on.
@@ -202,9 +213,14 @@ void BuildGameHud(GameSceneParts& parts) {
     ObjectRef canvas = parts.canvas;
     BuildMinusText(ui, canvas, parts.gameManager, parts.levelBar);
     BuildBossBar(ui, canvas, parts.gameManager);
-    BuildBottomBand(ui, canvas, parts.floorCanvasHeight, parts.statistics);
+    BuildFieldBoostButtons(ui, canvas, parts.floorCanvasHeight, parts.boostShop);
+    BuildBoostTimers(ui, canvas);
+    BuildBottomBand(ui, canvas, parts);
     BuildTopBand(ui, canvas, parts);
     BuildUpgradePanel(ui, BelowTopBand(ui, canvas), parts.statistics);
+    BuildBoostShopPanel(ui, BelowTopBand(ui, canvas), parts.boostShop);
+    BuildQuestsPanel(ui, BelowTopBand(ui, canvas), parts.boostShop);
+    BuildBallShopPanel(ui, BelowTopBand(ui, canvas), parts.boostShop);
     BuildOfflineIncomePanel(ui, canvas, parts.statistics, parts.levelBar);
     BuildTutorialPanel(ui, canvas, parts.gameManager);
     BuildLevelUpPanel(ui, canvas, parts.levelBar, parts.gameManager);

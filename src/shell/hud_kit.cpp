@@ -31,6 +31,22 @@ ObjectRef WithId(ObjectRef button, std::string id) {
 
 void NamePanel(ObjectRef root, std::string name) { root->AddComponent<platform::UiPanel>()->name = std::move(name); }
 
+platform::UiCard PanelCard(platform::UiBuilder& ui, ObjectRef area, platform::Vec2 size, std::string title,
+                           std::string panelName, std::string closeId, std::function<void()> onClose) {
+    platform::UiCardStyle style;
+    style.size = size;
+    style.cardColor = kCard;
+    style.dim = kDim;
+    style.title = std::move(title);
+    style.titleSize = 76;
+    style.onClose = std::move(onClose);
+    platform::UiCard panel = ui.Card(area, style);
+    WithId(panel.closeButton, std::move(closeId));
+    NamePanel(panel.root, std::move(panelName));
+    panel.root->SetActive(false);
+    return panel;
+}
+
 ObjectRef RoundIconButton(platform::UiBuilder& ui, ObjectRef parent, const UiPlace& place, std::string_view icon,
                           std::function<void()> onClick, Color color, Color iconColor) {
     ObjectRef button = ui.Button(parent, place, color, std::move(onClick), platform::picture_names::kButtonRound);

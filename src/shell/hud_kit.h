@@ -63,6 +63,11 @@ platform::ObjectRef WithId(platform::ObjectRef button, std::string id);
 // Names a panel root (one of the names --dump-state lists under "panels").
 void NamePanel(platform::ObjectRef root, std::string name);
 
+// A titled card over the dimmed field with a round close button (id
+// `closeId`), named as panel `panelName`, hidden until shown.
+platform::UiCard PanelCard(platform::UiBuilder& ui, platform::ObjectRef area, platform::Vec2 size, std::string title,
+                           std::string panelName, std::string closeId, std::function<void()> onClose);
+
 // A placement of `size` whose left edge sits `gap` to the right of the parent's
 // right edge, centred on it vertically: for a label that follows another.
 platform::UiPlace RightOf(platform::Vec2 size, float gap);

@@ -8,6 +8,7 @@
 #include "shell/game_content.h"
 #include "shell/game_scene.h"
 #include "shell/game_state_dump.h"
+#include "shell/boost_state_dump.h"
 #include "shell/interface_state_dump.h"
 #include "shell/rewards_state_dump.h"
 #include "shell/menu_scene.h"
@@ -37,6 +38,7 @@ std::string DumpState(platform::Engine& engine) {
     }
     AddInterfaceState(state, engine);
     AddRewardsState(state, engine);
+    AddBoostState(state);
     return state.dump();
 }
 

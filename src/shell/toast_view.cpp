@@ -9,7 +9,7 @@ namespace volley::shell {
 
 namespace {
 constexpr platform::Color kToastCard{0.04f, 0.05f, 0.11f, 0.92f};
-constexpr float kBelowTopBand = 36;
+constexpr float kBelowTopBand = 110;  // under the pills of the timed boosts
 }  // namespace
 
 void BuildToast(platform::UiBuilder& ui, platform::ObjectRef canvas) {

@@ -109,8 +109,8 @@ TEST_P(GameScreenshot, ShowsFieldWallsBandsAndShooter) {
     EXPECT_TRUE(Near(At(480, 91), shell::look::kBarBack, 8)) << "level bar, unfilled end " << Describe(At(480, 91));
     EXPECT_FALSE(Near(At(270, 480), shell::look::kTopBand, 6)) << "the band stays at the top";
 
-    EXPECT_TRUE(Near(At(30, 900), shell::look::kTopBand, 6)) << "bottom band " << Describe(At(30, 900));
-    EXPECT_TRUE(Near(At(410, 907), shell::hud::kUpgradeCall, 8)) << "upgrade button " << Describe(At(410, 907));
+    EXPECT_TRUE(Near(At(80, 900), shell::look::kTopBand, 6)) << "bottom band " << Describe(At(80, 900));
+    EXPECT_TRUE(Near(At(270, 907), shell::hud::kUpgradeCall, 8)) << "upgrade button " << Describe(At(270, 907));
     // The shooter's picture is shaded, so its base is a light blue near its colour.
     const Rgb base = At(269, 765);
     EXPECT_TRUE(base.b > 180 && base.g > 150 && base.r < base.g && base.r < base.b)

@@ -1,0 +1,15 @@
+#include "rewards/boost_button_controller.h"
+
+#include "economy/scene_widgets.h"
+#include "platform/engine/game_api.h"
+
+namespace volley {
+
+void BoostButtonController::OnFrame() {
+    const bool usable = platform::Scenes::Active() == "Game" && BoostShopController::THIS &&
+                        BoostShopController::THIS->CountOf(boost) >= 1;
+    SetShown(useButton, usable);
+    SetShown(purchaseButton, !usable);
+}
+
+}  // namespace volley

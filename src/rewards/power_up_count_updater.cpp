@@ -1,0 +1,25 @@
+#include "rewards/power_up_count_updater.h"
+
+#include <string>
+
+#include "economy/scene_widgets.h"
+#include "foundations/saved_values.h"
+#include "foundations/saved_keys.h"
+#include "platform/engine/game_object.h"
+#include "platform/settings_store.h"
+#include "platform/ui/ui_text.h"
+
+namespace volley {
+
+void PowerUpCountUpdater::OnFrame() {
+    std::string_view key;
+    switch (powerUpType) {
+        case PowerUpType::HalfLifeBlocks: key = SavedKeys::HALF_LIFE_BLOCKS_COUNT; break;
+        case PowerUpType::DestroyAllBlocks: key = SavedKeys::DESTROY_ALL_BLOCKS_COUNT; break;
+        default: return;
+    }
+    platform::Ref<platform::UiText> shown = label ? label : Object().GetComponent<platform::UiText>();
+    SetLabel(shown, std::to_string(LoadSavedInt(platform::Settings(), key, 0, saved_ranges::kCount)));
+}
+
+}  // namespace volley

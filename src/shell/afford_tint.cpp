@@ -1,0 +1,13 @@
+#include "shell/afford_tint.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/ui/ui_button.h"
+
+namespace volley::shell {
+
+void AffordTint::OnFrame() {
+    auto button = Object().GetComponent<platform::UiButton>();
+    if (button && canBuy) button->SetNormalColor(canBuy() ? platform::Color::Orange() : platform::Color::Gray());
+}
+
+}  // namespace volley::shell
