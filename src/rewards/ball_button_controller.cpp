@@ -5,6 +5,7 @@
 #include "economy/money_labels.h"
 #include "foundations/number_format.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "rewards/ball_skins.h"
@@ -29,6 +30,11 @@ void BallButtonController::ButtonUpdater() {
     SetShown(selectButton, !inUse && owned);
     SetShown(purchaseButton, !inUse && !owned);
     SetShown(selectedButton, inUse);
+    // Orange for what the money buys, gray for what it does not yet.
+    if (auto buy = purchaseButton ? purchaseButton->GetComponent<platform::UiButton>() : platform::Ref<platform::UiButton>()) {
+        const platform::Color look = shop_money::Live() > ballPrice ? platform::Color::Orange() : platform::Color::Gray();
+        if (buy->NormalColor() != look) buy->SetNormalColor(look);
+    }
 }
 
 void BallButtonController::BallBuyButton() {

@@ -1,6 +1,7 @@
 #include "shell/quest_rows.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundations/number_format.h"
 #include "platform/engine/game_object.h"
@@ -25,9 +26,11 @@ constexpr float kListTop = 170;  // under the card's title
 constexpr float kListBottom = 36;
 constexpr float kMaxRowHeight = 128;
 constexpr float kRowGap = 10;
+// Rounded ends that fit a low row, so its nine slices never meet in the middle.
+constexpr float kRowCorner = 30;
 constexpr float kSideMargin = 36;
-constexpr Vec2 kCollectButton{210, 60};
-constexpr Color kLockShade{0.04f, 0.06f, 0.16f, 0.82f};
+constexpr Vec2 kCollectButton{200, 52};
+constexpr Color kLockShade{0.07f, 0.09f, 0.2f, 0.95f};
 
 std::string Plural(int32_t count, const std::string& one, const std::string& many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
@@ -48,7 +51,7 @@ void AddGoal(platform::UiBuilder& ui, ObjectRef row, const QuestContent& quest, 
 }
 
 void AddReward(platform::UiBuilder& ui, ObjectRef row, const QuestContent& quest) {
-    hud::Label(ui, row, QuestRewardText(quest.reward), UiPlace::At(kTopRight, {-28, -8}, {300, 40}), 30, hud::kGold,
+    hud::Label(ui, row, QuestRewardText(quest.reward), UiPlace::At(kTopRight, {-28, -6}, {300, 36}), 28, hud::kGold,
                platform::UiHAlign::Right)
         ->Object()
         .SetName("Reward");
@@ -56,7 +59,7 @@ void AddReward(platform::UiBuilder& ui, ObjectRef row, const QuestContent& quest
 
 // Collect button and collected mark share the bottom right; at most one shows.
 void AddCollect(platform::UiBuilder& ui, ObjectRef row, const QuestContent& quest, const Ref<Level>& entry) {
-    const UiPlace place = UiPlace::At(kBottomRight, {-24, 8}, kCollectButton);
+    const UiPlace place = UiPlace::At(kBottomRight, {-24, 6}, kCollectButton);
     ObjectRef collect = hud::CaptionButton(ui, row, place, hud::kGo, "COLLECT", [entry] {
         if (entry) entry->CollectReward();
     });
@@ -76,7 +79,8 @@ void AddLock(platform::UiBuilder& ui, ObjectRef row, const QuestContent& quest, 
     ObjectRef lock = ui.Image(row, UiPlace::Fill(), kLockShade, names::kPanel);
     lock->SetName("Locked");
     lock->GetComponent<platform::UiImage>()->raycastTarget = false;
-    hud::Label(ui, lock, "Unlocks at level " + std::to_string(quest.levelToUnlock), UiPlace::Fill(20), 40,
+    lock->GetComponent<platform::UiImage>()->cornerSize = kRowCorner;
+    hud::Label(ui, lock, "Reach level " + std::to_string(quest.levelToUnlock) + " to unlock", UiPlace::Fill(20), 40,
                hud::kMuted);
     entry.locked = lock;
 }
@@ -113,7 +117,8 @@ std::vector<Ref<Level>> BuildQuestRows(platform::UiBuilder& ui, platform::World&
     // Rows share the card's height, up to a comfortable size each.
     const float listHeight = list->GetComponent<platform::UiRect>()->sizeDelta.y - kListTop - kListBottom;
     const float count = static_cast<float>(std::max<size_t>(content.quests.size(), 1));
-    const float rowHeight = std::min(kMaxRowHeight, listHeight / count - kRowGap);
+    // Whole canvas units, so the rows' edges land on whole pixels.
+    const float rowHeight = std::floor(std::min(kMaxRowHeight, listHeight / count - kRowGap));
     float top = kListTop;
     for (const QuestContent& quest : content.quests) {
         const std::string name = "Quest " + std::to_string(quest.id);
@@ -128,6 +133,7 @@ std::vector<Ref<Level>> BuildQuestRows(platform::UiBuilder& ui, platform::World&
         ObjectRef row = ui.Image(list, UiPlace::Row(1, -top, rowHeight, kSideMargin), hud::kRow, names::kPanel);
         row->SetName(name);
         row->GetComponent<platform::UiImage>()->raycastTarget = false;
+        row->GetComponent<platform::UiImage>()->cornerSize = kRowCorner;
         AddGoal(ui, row, quest, *entry);
         AddReward(ui, row, quest);
         AddCollect(ui, row, quest, entry);

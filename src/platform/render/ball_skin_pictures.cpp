@@ -85,7 +85,7 @@ Color Star(Vec2 p) {
         }
         return points;
     }();
-    return Mix(Rgb(34, 64, 178), Rgb(255, 214, 64), Inside(shape::Polygon(p, kPoints)));
+    return Mix(Rgb(58, 110, 240), Rgb(255, 214, 64), Inside(shape::Polygon(p, kPoints)));
 }
 
 // A green world with a pale band round its middle and two dark craters.
