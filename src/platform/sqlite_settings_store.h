@@ -55,7 +55,6 @@ public:
     // destructor). The values stay readable; later writes stay in memory.
     void Close();
 
-    const std::filesystem::path& FilePath() const { return file_; }
     // False when the file could not be opened: the store then works from
     // memory only for this run.
     bool IsPersistent() const { return database_ != nullptr; }

@@ -21,9 +21,6 @@ public:
     void OnStart() override;
     void OnFrame() override;
 
-    // Progress through the lifetime, 0 to 1.
-    float Age() const { return age_ / lifetime; }
-
 private:
     void Show(float t);
 

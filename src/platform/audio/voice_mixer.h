@@ -24,7 +24,6 @@ public:
 
     void SetMasterVolume(float volume);
     std::size_t ActiveVoices() const { return voices_.size(); }
-    std::size_t MaxVoices() const { return maxVoices_; }
 
 private:
     struct Voice {

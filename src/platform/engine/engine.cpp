@@ -36,35 +36,24 @@ void Engine::LoadFirstScene(std::string_view name) {
 void Engine::RunFrame(double realSeconds) {
     clock_.BeginFrame(realSeconds);
 
-    Enter(FramePhase::Input);
     if (input_ != nullptr) input_->DispatchFrameInput();
 
-    Enter(FramePhase::Physics);
     FixedStepPlan plan = clock_.PlanPhysics();
     for (int step = 0; step < plan.steps; ++step) {
         world_->RunPhysicsSteps();
         if (physics_ != nullptr) physics_->Step(clock_.FixedDeltaTime());
     }
 
-    Enter(FramePhase::Starts);
     world_->RunStarts();
-    Enter(FramePhase::FrameSteps);
     world_->RunFrameSteps();
-    Enter(FramePhase::Routines);
     routines_->ResumeFrameRoutines();
-    Enter(FramePhase::LateSteps);
     world_->RunLateSteps();
 
-    Enter(FramePhase::Render);
     if (renderer_ != nullptr) renderer_->Render(*world_, clock_.Interpolation());
 
-    Enter(FramePhase::EndOfFrame);
     routines_->ResumeEndOfFrameRoutines();
-    Enter(FramePhase::Destruction);
     world_->FlushDestroyed();
-    Enter(FramePhase::SceneChange);
     scenes_.EndOfFrame(*world_);
-    Enter(FramePhase::Idle);
 }
 
 }  // namespace volley::platform

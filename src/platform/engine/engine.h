@@ -47,7 +47,6 @@ public:
     GameClock& Clock() { return clock_; }
     RoutineScheduler& Routines() { return *routines_; }
     SceneDirector& Scenes() { return scenes_; }
-    FramePhase Phase() const { return phase_; }
 
     void SetPhysics(PhysicsSystem* physics) { physics_ = physics; }
     void SetInput(InputSystem* input) { input_ = input; }
@@ -60,8 +59,6 @@ public:
     void RunFrame(double realSeconds);
 
 private:
-    void Enter(FramePhase phase) { phase_ = phase; }
-
     GameClock clock_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<World> world_;
@@ -69,7 +66,6 @@ private:
     PhysicsSystem* physics_ = nullptr;
     InputSystem* input_ = nullptr;
     FrameRenderer* renderer_ = nullptr;
-    FramePhase phase_ = FramePhase::Idle;
     Engine* previous_ = nullptr;
 };
 

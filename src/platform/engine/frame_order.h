@@ -25,21 +25,3 @@
 // Creation (OnCreate, then OnEnable) is not a phase: it runs when an object
 // is made, cloned or first switched on, whatever the phase; while a scene
 // is being built it waits until the build ends.
-
-namespace volley::platform {
-
-enum class FramePhase {
-    Input,
-    Physics,
-    Starts,
-    FrameSteps,
-    Routines,
-    LateSteps,
-    Render,
-    EndOfFrame,
-    Destruction,
-    SceneChange,
-    Idle,
-};
-
-}  // namespace volley::platform

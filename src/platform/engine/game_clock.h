@@ -64,8 +64,6 @@ public:
     void SetTargetFrameRate(int rate) { targetFrameRate_ = rate; }
     int64_t FrameCount() const { return frameCount_; }
     float Interpolation() const { return interpolation_; }
-    const FixedStepRules& Rules() const { return rules_; }
-    void SetRules(const FixedStepRules& rules) { rules_ = rules; }
 
 private:
     FixedStepRules rules_;

@@ -85,7 +85,6 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-    bool SurvivesSceneChange() const { return survivesSceneChange_; }
     bool PendingDestroy() const { return pendingDestroy_; }
 
 private:

@@ -34,7 +34,6 @@ public:
     std::shared_ptr<const SceneLoadProgress> LoadInBackground(std::string_view name);
 
     const std::string& ActiveScene() const { return active_; }
-    bool ChangePending() const { return pendingNow_.has_value(); }
 
     // Runs as each scene starts, after the old one is gone and before the
     // new one is built.

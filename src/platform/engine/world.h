@@ -41,7 +41,6 @@ public:
     // field the builder sets is in place before any object wakes up.
     void BeginBuild();
     void EndBuild();
-    bool Building() const { return building_; }
 
     template <class T>
     std::vector<Ref<T>> FindAll(bool includeInactive = false) const {

@@ -56,11 +56,6 @@ void Collider2D::SetFriction(float friction) {
     UpdateMaterial();
 }
 
-void Collider2D::SetDensity(float density) {
-    density_ = density;
-    UpdateMaterial();
-}
-
 void Collider2D::UpdateMaterial() {
     if (fixtures_.empty()) return;
     for (b2Fixture* fixture : fixtures_) {

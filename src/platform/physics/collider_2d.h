@@ -21,9 +21,6 @@ struct CollisionFilter {
     uint16_t collidesWith = 0xFFFF;
 
     constexpr bool operator==(const CollisionFilter&) const = default;
-    constexpr bool Accepts(const CollisionFilter& other) const {
-        return (category & other.collidesWith) != 0 && (other.category & collidesWith) != 0;
-    }
 };
 
 // A shape of its object's body. Without a Rigidbody2D on the object, the
@@ -50,7 +47,6 @@ public:
     void SetFriction(float friction);
     // Mass per square unit, for dynamic bodies pushing each other.
     float Density() const { return density_; }
-    void SetDensity(float density);
 
     // Where the shape sits in its object's local space.
     Vec2 Offset() const { return offset_; }

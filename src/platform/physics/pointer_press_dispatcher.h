@@ -28,9 +28,6 @@ public:
     explicit PointerPressDispatcher(PhysicsWorld& physics, ScreenToWorld toWorld = DesignedViewToWorld,
                                     InterfaceHitTest overInterface = {});
 
-    void SetScreenToWorld(ScreenToWorld toWorld) { toWorld_ = std::move(toWorld); }
-    void SetInterfaceHitTest(InterfaceHitTest overInterface) { overInterface_ = std::move(overInterface); }
-
     void DispatchFrameInput() override;
 
     // Whether this frame's press landed on an interface element.

@@ -61,11 +61,6 @@ float Rigidbody2D::AngularVelocity() const {
     return body_ != nullptr ? RadiansToDegrees(body_->Body().GetAngularVelocity()) : angularVelocity_;
 }
 
-void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-    angularVelocity_ = degreesPerSecond;
-    if (body_ != nullptr) body_->Body().SetAngularVelocity(DegreesToRadians(degreesPerSecond));
-}
-
 void Rigidbody2D::SetGravityScale(float scale) {
     gravityScale_ = scale;
     if (body_ == nullptr) return;

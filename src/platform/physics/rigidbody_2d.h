@@ -35,7 +35,6 @@ public:
     void SetVelocity(Vec2 velocity);
     // Degrees per second, counter-clockwise.
     float AngularVelocity() const;
-    void SetAngularVelocity(float degreesPerSecond);
 
     // Multiplies the world's gravity for this body; 0 floats.
     float GravityScale() const { return gravityScale_; }

@@ -64,11 +64,4 @@ const Picture& PictureLibrary::Get(std::string_view name) const {
                             (known.empty() ? "none" : known) + ")");
 }
 
-std::vector<std::string_view> PictureLibrary::Names() const {
-    std::vector<std::string_view> names;
-    names.reserve(pictures_.size());
-    for (const auto& [key, _] : pictures_) names.push_back(key);
-    return names;
-}
-
 }  // namespace volley::platform

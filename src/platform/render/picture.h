@@ -51,7 +51,6 @@ public:
     // Throws std::out_of_range naming the missing picture and the known ones.
     const Picture& Get(std::string_view name) const;
 
-    std::vector<std::string_view> Names() const;
     std::size_t Size() const { return pictures_.size(); }
 
 private:

@@ -218,17 +218,6 @@ Vec2 RenderDevice::DrawText(TextSlot& slot, std::string_view text, int pixelSize
     return size;
 }
 
-void RenderDevice::SetClip(std::optional<RectPx> rect) {
-    if (!life_) return;
-    if (!rect) {
-        SDL_RenderSetClipRect(life_->Renderer(), nullptr);
-        return;
-    }
-    SDL_Rect area{int(std::lround(rect->x)), int(std::lround(rect->y)), int(std::lround(rect->width)),
-                  int(std::lround(rect->height))};
-    SDL_RenderSetClipRect(life_->Renderer(), &area);
-}
-
 void RenderDevice::Present() {
     if (life_) SDL_RenderPresent(life_->Renderer());
 }

@@ -65,8 +65,6 @@ public:
     // Text centred vertically on anchor, aligned horizontally to it; returns its size.
     Vec2 DrawText(TextSlot& slot, std::string_view text, int pixelSize, Vec2 anchorPx, Color color,
                   TextAlign align = TextAlign::Center);
-    // Limits drawing to rect until cleared with nullopt.
-    void SetClip(std::optional<RectPx> rect);
     void Present();
 
     // Reads the drawn frame back (call before Present) and writes it as PNG.

@@ -26,7 +26,6 @@ public:
 
     // How many times text was rendered, so callers can see that caching works.
     int RenderCount() const { return renderCount_; }
-    FontLibrary& Fonts() { return fonts_; }
 
 private:
     FontLibrary fonts_;

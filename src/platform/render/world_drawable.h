@@ -63,7 +63,6 @@ public:
     WorldDrawable();
     WorldDrawable(const WorldDrawable& other);
 
-    uint64_t Serial() const { return serial_; }
     DrawKey Key() const;
     virtual void Draw(DrawContext& context) = 0;
 

@@ -26,7 +26,6 @@ public:
 
     // More operations to run on a click, after onClick, in the order added.
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-    void RemoveListeners() { listeners_.clear(); }
 
     // The image on the button's own object, whose colour is the button's normal look.
     Ref<UiImage> TargetImage() const;

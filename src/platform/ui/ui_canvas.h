@@ -38,7 +38,6 @@ public:
     // The screen this canvas fills: the pointer's screen unless set here.
     ScreenSize Screen() const { return screen_.value_or(Pointer::Screen()); }
     void SetScreen(ScreenSize screen) { screen_ = screen; }
-    void UsePointerScreen() { screen_.reset(); }
 
     // Screen pixels per canvas unit.
     float Scale() const;

@@ -22,7 +22,6 @@ public:
     void Dispatch(const UiCanvas& canvas, const PointerState& pointer);
     // Drops the held control without a click.
     void Cancel();
-    Ref<UiControl> Held() const { return held_; }
 
 private:
     void Press(const UiCanvas& canvas, Vec2 position);

@@ -32,7 +32,6 @@ public:
     bool wrap = false;
 
     const std::string& Text() const { return text; }
-    void SetText(std::string shown) { text = std::move(shown); }
 
     // The layout of the last draw: pixel size after shrinking, and the lines.
     const TextFit& LastFit() const { return cache_.fit; }
