@@ -1,0 +1,350 @@
+// The frame budget in one run: every measure next to its goal, as ratios
+// taken side by side so a busy machine slows both sides alike. scripts/bench
+// builds it in Release and runs it under Xvfb.
+//
+//   frame_budget [--quick]        the table
+//   frame_budget --empty-window   opens an empty window, draws one frame, quits
+//                                 (the start-up reference)
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "game_load.h"
+#include "platform/engine/game_api.h"
+#include "platform/window/game_window.h"
+
+// ---- Counting allocator: every C++ allocation made while counting is on.
+namespace {
+std::atomic<int64_t> allocations{0};
+thread_local bool counting = false;
+
+void* Allocate(std::size_t size) {
+    if (counting) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
+    if (counting) allocations.fetch_add(1, std::memory_order_relaxed);
+    const std::size_t align = static_cast<std::size_t>(alignment);
+    if (void* block = std::aligned_alloc(align, (size + align - 1) / align * align)) return block;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t alignment) { return AllocateAligned(size, alignment); }
+void* operator new[](std::size_t size, std::align_val_t alignment) { return AllocateAligned(size, alignment); }
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block, std::align_val_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::align_val_t) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
+
+namespace {
+
+using namespace volley;
+using namespace volley::bench;
+using volley::platform::GameWindow;
+using volley::platform::WindowOptions;
+
+struct Row {
+    std::string measure;
+    std::string measured;
+    std::string goal;
+    bool met;
+};
+std::vector<Row> rows;
+
+std::string Format(const char* pattern, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+bool quick = false;
+int Scaled(int frames) { return quick ? std::max(60, frames / 4) : frames; }
+
+// ---- Headless: the frame next to the bare Box2D step.
+
+FrameAndStep MeasureLoad(LoadShape shape, int frames) {
+    SideBySide load(shape);
+    FrameAndStep run;
+    for (int i = 0; i < frames; ++i) load.Once(run);
+    return run;
+}
+
+void FullLoadRow() {
+    std::vector<double> ratios;
+    FrameAndStep last;
+    for (int round = 0; round < 3; ++round) {
+        last = MeasureLoad({3, 55}, Scaled(900));
+        ratios.push_back(last.Ratio());
+    }
+    const double ratio = Median(ratios);
+    rows.push_back({"full-load game frame / bare Box2D step (3 waves, " + Format("%.0f", last.Balls()) +
+                        " balls in flight, " + Format("%.1f", last.Sweeping()) + " lasers sweeping)",
+                    Format("%.2fx", ratio), "<= 1.25x", ratio <= 1.25});
+}
+
+void GrowthTable() {
+    std::printf("\ngrowth: game frame and bare Box2D step, microseconds\n");
+    std::printf("%-7s %-7s %10s %10s %8s %8s\n", "waves", "balls", "frame", "box2d", "ratio", "flying");
+    for (int waves : {1, 3, 5}) {
+        for (int balls : {10, 50, 100}) {
+            const FrameAndStep run = MeasureLoad({waves, balls}, Scaled(600));
+            std::printf("%-7d %-7d %10.0f %10.0f %7.2fx %8.1f\n", waves, balls, run.FrameMicros(), run.StepMicros(),
+                        run.Ratio(), run.Balls());
+        }
+    }
+}
+
+// ---- Headless game seconds per wall second, as a player's run plays.
+
+double GameSecondsPerWallSecond(bool strongest) {
+    MemorySettingsStore store;
+    ScopedSettings installed(store);
+    if (strongest) {
+        WriteStrongestBuild(store);
+    } else {
+        store.SetInt(SavedKeys::FIRST_LAUNCH, 1);  // past the tutorial
+    }
+    Log::SetEcho(false);
+    Random::SetSeed(5);
+    Pointer::SetScreen({540, 960});
+    Engine engine;
+    app::EngineServices services(engine);
+    shell::RegisterScenes(engine.Scenes());
+    engine.LoadFirstScene("Game");
+    const int frames = Scaled(3600);
+    const auto start = SteadyClock::now();
+    for (int i = 0; i < frames; ++i) {
+        engine.RunFrame(kFrame);
+        for (std::string_view holder : {holders::kLevelUp, holders::kGameOver}) Time::Release(holder);
+    }
+    const double wall = Seconds(SteadyClock::now() - start);
+    Log::SetEcho(true);
+    return frames * kFrame / wall;
+}
+
+void HeadlessSpeedRows() {
+    const double strongest = Median({GameSecondsPerWallSecond(true), GameSecondsPerWallSecond(true),
+                                     GameSecondsPerWallSecond(true)});
+    const double plain = Median({GameSecondsPerWallSecond(false), GameSecondsPerWallSecond(false),
+                                 GameSecondsPerWallSecond(false)});
+    rows.push_back({"headless game seconds per wall second, strongest build", Format("%.0fx", strongest), ">= 300x",
+                    strongest >= 300});
+    rows.push_back({"headless game seconds per wall second, default play", Format("%.0fx", plain), ">= 500x",
+                    plain >= 500});
+}
+
+// ---- Allocations in a steady frame.
+
+void HeadlessAllocationRow() {
+    SideBySide load({3, 55});
+    FrameAndStep run;
+    for (int i = 0; i < 120; ++i) load.Once(run);  // storage grows to its steady size
+    GameLoad& game = load.Game();
+    const int frames = Scaled(600);
+    allocations = 0;
+    for (int i = 0; i < frames; ++i) {
+        game.BeforeFrame();
+        counting = true;
+        game.GetEngine().RunFrame(kFrame);
+        counting = false;
+        game.AfterFrame();
+    }
+    const double perFrame = static_cast<double>(allocations.load()) / frames;
+    rows.push_back({"heap allocations per steady frame, headless", Format("%.2f", perFrame), "0", perFrame == 0});
+}
+
+// ---- The window, against an empty SDL clear and present of the same size.
+
+double EmptyPresentFps(int width, int height, int frames) {
+    SDL_Window* window = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Event event;
+    for (int i = 0; i < 10; ++i) {
+        while (SDL_PollEvent(&event)) {}
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    }
+    const auto start = SteadyClock::now();
+    for (int i = 0; i < frames; ++i) {
+        while (SDL_PollEvent(&event)) {}
+        SDL_SetRenderDrawColor(renderer, 10, 14, 30, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    }
+    const double fps = frames / Seconds(SteadyClock::now() - start);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    return fps;
+}
+
+struct WindowRun {
+    double fps = 0;
+    double allocationsPerFrame = 0;
+};
+
+// The full-load scene drawn every frame, with the frame cap lifted.
+WindowRun GameWindowRun(int width, int height, int frames) {
+    WindowOptions options;
+    options.width = width;
+    options.height = height;
+    const int warmUp = 30;
+    options.frames = warmUp + frames;
+    GameWindow window(options);
+    GameLoad scene({3, 55}, &window.Device());
+    scene.Start();
+    int64_t frame = 0;
+    SteadyClock::time_point start;
+    window.OnFrameEnd([&](double) {
+        counting = false;
+        scene.AfterFrame();
+        scene.BeforeFrame();
+        scene.GetEngine().Clock().SetTargetFrameRate(0);
+        if (++frame == warmUp) {
+            start = SteadyClock::now();
+            allocations = 0;
+        }
+        counting = frame >= warmUp;
+    });
+    scene.GetEngine().Clock().SetTargetFrameRate(0);
+    window.Run(scene.GetEngine());
+    counting = false;
+    WindowRun run;
+    run.fps = frames / Seconds(SteadyClock::now() - start);
+    run.allocationsPerFrame = static_cast<double>(allocations.load()) / frames;
+    return run;
+}
+
+void WindowRows() {
+    if (std::getenv("DISPLAY") == nullptr) {
+        rows.push_back({"window rows", "no display", "run under xvfb-run", false});
+        return;
+    }
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    double allocationsPerFrame = 0;
+    for (auto [width, height] : {std::pair{1080, 1920}, std::pair{540, 960}}) {
+        std::vector<double> ratios;
+        double gameFps = 0, emptyFps = 0;
+        for (int round = 0; round < 2; ++round) {
+            emptyFps = EmptyPresentFps(width, height, Scaled(300));
+            const WindowRun game = GameWindowRun(width, height, Scaled(300));
+            gameFps = game.fps;
+            allocationsPerFrame = std::max(allocationsPerFrame, game.allocationsPerFrame);
+            ratios.push_back(emptyFps / gameFps);
+        }
+        const double ratio = Median(ratios);
+        rows.push_back({"window " + std::to_string(width) + "x" + std::to_string(height) +
+                            " frame / empty clear+present (" + Format("%.0f", gameFps) + " fps vs " +
+                            Format("%.0f", emptyFps) + ")",
+                        Format("%.2fx", ratio), "<= 2x", ratio <= 2});
+    }
+    rows.push_back({"heap allocations per steady frame, window", Format("%.2f", allocationsPerFrame), "0",
+                    allocationsPerFrame == 0});
+}
+
+// ---- Start-up: the game's first frame against an empty window's.
+
+double RunSeconds(const std::vector<std::string>& command) {
+    const auto start = SteadyClock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        std::vector<char*> argv;
+        for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+        argv.push_back(nullptr);
+        // The child's output stays out of the table.
+        std::freopen("/dev/null", "w", stdout);
+        std::freopen("/dev/null", "w", stderr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return Seconds(SteadyClock::now() - start);
+}
+
+void StartUpRow(const std::filesystem::path& self) {
+    if (std::getenv("DISPLAY") == nullptr) return;
+    const std::filesystem::path game = self.parent_path().parent_path() / "volley";
+    if (!std::filesystem::exists(game)) {
+        rows.push_back({"start to first frame", "no game program beside the benchmarks", "<= 1.2x", false});
+        return;
+    }
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("volley-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(data);
+    std::vector<double> ratios;
+    for (int round = 0; round < 5; ++round) {
+        const double empty = RunSeconds({self.string(), "--empty-window"});
+        const double first = RunSeconds({game.string(), "--data-dir", data.string(), "--scene", "Game", "--frames", "1"});
+        ratios.push_back(first / empty);
+    }
+    std::filesystem::remove_all(data);
+    const double ratio = Median(ratios);
+    rows.push_back({"start to first frame / an empty SDL window", Format("%.2fx", ratio), "<= 1.2x", ratio <= 1.2});
+}
+
+int EmptyWindow() {
+    SDL_Init(SDL_INIT_VIDEO);
+    SDL_Window* window = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {}
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+void PrintTable() {
+    size_t width = 0;
+    for (const Row& row : rows) width = std::max(width, row.measure.size());
+    std::printf("\n%-*s  %10s  %10s  %s\n", static_cast<int>(width), "measure", "now", "goal", "");
+    for (const Row& row : rows) {
+        std::printf("%-*s  %10s  %10s  %s\n", static_cast<int>(width), row.measure.c_str(), row.measured.c_str(),
+                    row.goal.c_str(), row.met ? "met" : "NOT MET");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Log::SetEcho(false);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "--empty-window") return EmptyWindow();
+    quick = std::find(args.begin(), args.end(), "--quick") != args.end();
+    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
+
+    FullLoadRow();
+    GrowthTable();
+    HeadlessSpeedRows();
+    HeadlessAllocationRow();
+    WindowRows();
+    StartUpRow(self);
+    PrintTable();
+    return 0;
+}
