@@ -84,6 +84,50 @@ TEST_F(GameRuns, TwoSeededRunsPrintTheSameStateAndAnotherSeedPlaysOtherwise) {
     EXPECT_TRUE(state["priceBallDamage"].is_string());
 }
 
+TEST_F(GameRuns, AScriptOpensTheBoostShopUsesBoostsAndBuysDestroyAll) {
+    const fs::path data = testing::ReturningPlayer(folder / "boosts");
+    {
+        platform::SqliteSettingsStore store(data);
+        store.SetInt(SavedKeys::PENTA_EARNINGS_COUNT, 2);
+        store.SetInt(SavedKeys::HALF_LIFE_BLOCKS_COUNT, 1);
+        store.SetString(SavedKeys::MONEY, "10000");
+        store.Save();
+    }
+    std::ofstream(folder / "script.txt") << "# open the shop, use five-fold earnings, buy destroy-all, use it\n"
+                                            "30 click hud.boosts\n"
+                                            "40 click boosts.penta.use\n"
+                                            "50 click hud.boosts\n"
+                                            "60 click boosts.destroyall.buy\n"
+                                            "70 click boosts.close\n"
+                                            "80 click field.destroyall\n"
+                                            "90 click field.halflife\n";
+    const Run run = Volley("--headless --scene Game --seed 3 --frames 100 --dump-state --input '" +
+                           (folder / "script.txt").string() + "' --data-dir '" + data.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const nlohmann::json state = nlohmann::json::parse(run.out);
+    EXPECT_EQ(state["boosts"], (nlohmann::json{{"penta", 1}, {"tap", 0}, {"halfLife", 0}, {"destroyAll", 0}}));
+    EXPECT_EQ(state["toasts"], (std::vector<std::string>{"Boost activated"}));
+    EXPECT_EQ(state["panels"], std::vector<std::string>{});
+    EXPECT_EQ(state["moneyPack"], "3500");
+    EXPECT_EQ(state["destroyAllPrice"], "7000");
+    EXPECT_GT(state["boostTime"].get<float>(), 118.f);
+    // Bought for 7000 of the 10000, then used: the count is back at 0.
+    const long money = std::stol(state["money"].get<std::string>());
+    EXPECT_GE(money, 3000);
+    EXPECT_LT(money, 10000);
+}
+
+TEST_F(GameRuns, AClickOnAButtonNotShownEndsTheRunWithCodeTwo) {
+    const fs::path data = testing::ReturningPlayer(folder / "hidden");
+    std::ofstream(folder / "script.txt") << "10 click boosts.close\n";
+    const Run run = Volley("--headless --scene Game --frames 20 --dump-state --input '" +
+                           (folder / "script.txt").string() + "' --data-dir '" + data.string() + "'");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("no button 'boosts.close' is shown; shown: field.destroyall"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out, "") << "no state printed for a failed run";
+}
+
 TEST_F(GameRuns, ABadContentFileStopsTheStartNamingTheFileAndTheField) {
     const fs::path assets = folder / "assets";
     fs::create_directories(assets / "content");
