@@ -21,7 +21,7 @@ void SetShown(const platform::ObjectRef& object, bool shown) {
 }  // namespace
 
 void BallButtonController::ButtonUpdater() {
-    ballPrice = ball_skins::Price(ballPriceMultiplier, ball_skins::SavedPriceInputs());
+    ballPrice = ball_skins::Price(ballPriceMultiplier, ball_skins::ShopPriceInputs());
     if (priceText) priceText->text = GetSuffix(ballPrice);
     const int32_t active = ball_skins::ActiveId();
     const bool known = shopSkinIds.empty() || std::find(shopSkinIds.begin(), shopSkinIds.end(), active) != shopSkinIds.end();
@@ -40,7 +40,7 @@ void BallButtonController::ButtonUpdater() {
 void BallButtonController::BallBuyButton() {
     // An owned skin is never charged again, however fast the presses come.
     if (ball_skins::IsOwned(ballSkinId)) return;
-    ballPrice = ball_skins::Price(ballPriceMultiplier, ball_skins::SavedPriceInputs());
+    ballPrice = ball_skins::Price(ballPriceMultiplier, ball_skins::ShopPriceInputs());
     if (!(shop_money::Live() > ballPrice)) return;
     shop_money::Add(-ballPrice);
     ball_skins::MarkOwned(ballSkinId);

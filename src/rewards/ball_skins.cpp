@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "economy/upgrade_tracks.h"
 #include "foundations/number_format.h"
 #include "foundations/saved_keys.h"
 #include "foundations/saved_values.h"
 #include "platform/settings_store.h"
+#include "rewards/boost_shop_controller.h"
 
 namespace volley::ball_skins {
 
@@ -24,18 +24,10 @@ void MarkOwned(int32_t skinId) { platform::Settings().SetInt(SavedKeys::IsBought
 
 void Select(int32_t skinId) { platform::Settings().SetInt(SavedKeys::ACTIVE_BALL_ID, skinId); }
 
-DecimalValue EstimatedBallDamage(const DecimalValue& d) {
-    return (DecimalValue(1) + d) + (d / 4) * 2 + (d / 8) * 3 + (d / 15) * 15 + (d / 30) * 30 + (d / 60) * 45 +
-           (d / 100) * 110;
-}
-
-PriceInputs SavedPriceInputs() {
-    platform::SettingsStore& store = platform::Settings();
-    PriceInputs inputs;
-    inputs.ballDamage = EstimatedBallDamage(DecimalValue(LoadTrackLevel(store, TrackId::BallDamage)));
-    inputs.fireRate = 2.f + 0.5f * static_cast<float>(LoadTrackLevel(store, TrackId::FireRate));
-    inputs.level = LoadSavedInt(store, SavedKeys::CURRENT_LEVEL, 1, saved_ranges::kPlayerLevel);
-    return inputs;
+PriceInputs ShopPriceInputs() {
+    if (!BoostShopController::THIS) return {};
+    const BoostShopController& shop = *BoostShopController::THIS;
+    return {shop.ballDamage, shop.fireRate, shop.level};
 }
 
 DecimalValue Price(int32_t priceMultiplier, const PriceInputs& inputs) {

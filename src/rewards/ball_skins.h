@@ -18,17 +18,16 @@ bool IsOwned(int32_t skinId);
 void MarkOwned(int32_t skinId);
 void Select(int32_t skinId);
 
-// What skin prices grow with: the shop's estimate of the ball damage, the
-// shots per second and the player's level, all from the saved upgrades.
+// What skin prices grow with: the boost shop's estimate of the ball damage,
+// its shots per second and the player's level.
 struct PriceInputs {
-    DecimalValue ballDamage;
+    DecimalValue ballDamage = 1;
     float fireRate = 2;
     int32_t level = 1;
 };
-PriceInputs SavedPriceInputs();
-
-// The shop's ball-damage estimate for a damage level: close to 1 + 5.725 x level.
-DecimalValue EstimatedBallDamage(const DecimalValue& damageLevel);
+// From the live boost shop as it last loaded the saved upgrades; the
+// starting values without one.
+PriceInputs ShopPriceInputs();
 
 // max(3500, round(multiplier x ballDamage x whole shots per second x level x level)).
 DecimalValue Price(int32_t priceMultiplier, const PriceInputs& inputs);

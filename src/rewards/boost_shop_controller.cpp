@@ -16,6 +16,7 @@
 #include "platform/settings_store.h"
 #include "platform/ui/ui_text.h"
 #include "rewards/advert_request.h"
+#include "rewards/quest_list.h"
 #include "rewards/shop_money.h"
 
 namespace volley {
@@ -326,10 +327,7 @@ void BoostShopController::CheckForOwnedBoosts() {
 }
 
 void BoostShopController::AddQuestProgress(Level::Type type, int32_t amount) {
-    for (const platform::Ref<Level>& quest : levels) {
-        // An entry whose object is gone no longer counts.
-        if (quest && quest->type == type) quest->progression += amount;
-    }
+    quest_list::AddProgress(levels, type, amount);
 }
 
 void AddQuestProgressIfPresent(Level::Type type, int32_t amount) {

@@ -11,6 +11,7 @@
 #include "platform/settings_store.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "rewards/boost_shop_controller.h"
 #include "rewards/shop_money.h"
 
 namespace volley {
@@ -112,6 +113,8 @@ void Level::CollectPentaEarnings(int32_t count) {
     if (!CanCollect()) return;
     const int32_t owned = LoadSavedInt(Store(), SavedKeys::PENTA_EARNINGS_COUNT, 0, saved_ranges::kCount);
     Store().SetInt(SavedKeys::PENTA_EARNINGS_COUNT, owned + count);
+    // The boost counts and their badge show the new boosts at once.
+    if (BoostShopController::THIS) BoostShopController::THIS->LoadPrefs();
     SetCompletedStatus();
 }
 

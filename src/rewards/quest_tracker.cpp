@@ -25,4 +25,13 @@ void QuestTracker::CheckForCompletedQuests() {
     if (questCount->ActiveSelf() != shown) questCount->SetActive(shown);
 }
 
+platform::Ref<QuestTracker> QuestTrackerOf(const platform::Ref<BoostShopController>& shop) {
+    platform::Ref<QuestTracker> tracker = shop->Object().GetComponent<QuestTracker>();
+    if (!tracker) {
+        tracker = shop->Object().AddComponent<QuestTracker>();
+        tracker->shop = shop;
+    }
+    return tracker;
+}
+
 }  // namespace volley

@@ -29,4 +29,7 @@ public:
     void CheckForCompletedQuests();
 };
 
+// The tracker of a boost shop, made on its object the first time it is asked for.
+platform::Ref<QuestTracker> QuestTrackerOf(const platform::Ref<BoostShopController>& shop);
+
 }  // namespace volley

@@ -4,6 +4,7 @@
 #include "foundations/saved_keys.h"
 #include "foundations/saved_values.h"
 #include "platform/settings_store.h"
+#include "rewards/boost_shop_controller.h"
 
 namespace volley::shop_money {
 
@@ -15,9 +16,12 @@ DecimalValue Live() {
 void Add(const DecimalValue& m) {
     if (Statistics::_instance) {
         Statistics::_instance->AddMoney(m);
-        return;
+        if (BoostShopController::THIS) BoostShopController::THIS->PrintMoneyTexts();
+    } else if (BoostShopController::THIS) {
+        BoostShopController::THIS->AddMoney(m);
+    } else {
+        platform::Settings().SetString(SavedKeys::MONEY, (LoadMoney(platform::Settings()) + m).ToString());
     }
-    platform::Settings().SetString(SavedKeys::MONEY, (LoadMoney(platform::Settings()) + m).ToString());
 }
 
 }  // namespace volley::shop_money

@@ -8,7 +8,8 @@ namespace volley::shop_money {
 // where the game runs, the saved total elsewhere (the menu).
 DecimalValue Live();
 
-// Adds m (negative to pay) to that same total and saves it at once.
+// Adds m (negative to pay) to that same total and saves it at once; the
+// boost shop's money labels follow.
 void Add(const DecimalValue& m);
 
 }  // namespace volley::shop_money

@@ -7,6 +7,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "rewards/boost_shop_controller.h"
+#include "rewards/quest_tracker.h"
 #include "rewards/power_up_count_updater.h"
 #include "shell/boost_timer_label.h"
 #include "shell/hud_kit.h"
@@ -90,6 +91,10 @@ void BuildShopButtons(platform::UiBuilder& ui, ObjectRef band, const UiPlace& qu
                                                   [shop] { shop->OpenQuestPanel(); }, hud::kControl, hud::kGold);
     questsButton->SetName("OpenQuests");
     hud::WithId(questsButton, "hud.quests");
+    // The badge counts the quests ready to collect.
+    Ref<QuestTracker> tracker = QuestTrackerOf(shop);
+    tracker->questCount = CornerBadge(ui, questsButton, 56, kBadge, Color::White(), tracker->questCountText);
+    tracker->questCount->SetActive(false);
     ObjectRef ballsButton = hud::RoundIconButton(ui, band, balls, names::kBallShaded,
                                                  [shop] { shop->OpenBallShopPanel(); }, hud::kControl,
                                                  Color::FromBytes(0, 229, 255));

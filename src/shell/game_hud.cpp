@@ -22,6 +22,7 @@
 #include "shell/boost_controls.h"
 #include "shell/boost_shop_panel.h"
 #include "shell/quests_panel.h"
+#include "shell/reward_panels.h"
 #include "shell/toast_view.h"
 #include "shell/upgrade_panel.h"
 
@@ -219,8 +220,8 @@ void BuildGameHud(GameSceneParts& parts) {
     BuildTopBand(ui, canvas, parts);
     BuildUpgradePanel(ui, BelowTopBand(ui, canvas), parts.statistics);
     BuildBoostShopPanel(ui, BelowTopBand(ui, canvas), parts.boostShop);
-    BuildQuestsPanel(ui, BelowTopBand(ui, canvas), parts.boostShop);
-    BuildBallShopPanel(ui, BelowTopBand(ui, canvas), parts.boostShop);
+    FillRewardPanels(ui, parts.world, parts.boostShop, BuildQuestsPanel(ui, BelowTopBand(ui, canvas), parts.boostShop),
+                     BuildBallShopPanel(ui, BelowTopBand(ui, canvas), parts.boostShop), parts.content);
     BuildOfflineIncomePanel(ui, canvas, parts.statistics, parts.levelBar);
     BuildTutorialPanel(ui, canvas, parts.gameManager);
     BuildLevelUpPanel(ui, canvas, parts.levelBar, parts.gameManager);

@@ -9,7 +9,6 @@
 #include "platform/render/picture_catalog.h"
 #include "platform/ui/ui_builder.h"
 #include "rewards/boost_shop_controller.h"
-#include "rewards/level.h"
 #include "rewards/quest_list.h"
 #include "shell/game_scene_parts.h"
 #include "shooter/player.h"
@@ -33,23 +32,6 @@ Ref<T> SingleInstance(World& world, std::string name) {
     return world.CreateObject(std::move(name))->AddComponent<T>();
 }
 
-// The quest list: one entry per quest of the content file.
-Ref<BoostShopController> BuildBoostShop(World& world, const GameContent& content) {
-    Ref<BoostShopController> shop = SingleInstance<BoostShopController>(world, "BoostShop");
-    for (const QuestContent& quest : content.quests) {
-        Ref<Level> entry = world.CreateObject("Quest " + std::to_string(quest.id), shop->ObjectHandle())
-                               ->AddComponent<Level>();
-        entry->id = quest.id;
-        entry->levelToUnlock = quest.levelToUnlock;
-        entry->allProgression = quest.goal;
-        entry->type = quest.type;
-        entry->rewardKind = quest.reward.kind;
-        entry->rewardValue = quest.reward.amount;
-        shop->levels.push_back(entry);
-    }
-    return shop;
-}
-
 }  // namespace
 
 void PlayGameSoundsOn(AudioDevice* device) {
@@ -62,7 +44,7 @@ void BuildGameScene(World& world, const GameContent& content) {
     Ref<GameManager> manager = SingleInstance<GameManager>(world, "GameManager");
     Ref<Statistics> statistics = SingleInstance<Statistics>(world, "Statistics");
     Ref<LevelBar> levelBar = SingleInstance<LevelBar>(world, "LevelBar");
-    Ref<BoostShopController> boostShop = BuildBoostShop(world, content);
+    Ref<BoostShopController> boostShop = SingleInstance<BoostShopController>(world, "BoostShop");
     ObjectRef shooter = world.CreateObject("Shooter");
     Ref<Player> player = shooter->AddComponent<Player>();
     Ref<ShooterSpriteController> shooterSprites = shooter->AddComponent<ShooterSpriteController>();

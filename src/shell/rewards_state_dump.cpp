@@ -33,7 +33,7 @@ void AddQuests(json& state, const quest_list::Levels& levels) {
 void AddSkins(json& state, platform::World& world) {
     json owned = json::array();
     json prices = json::object();
-    const ball_skins::PriceInputs inputs = ball_skins::SavedPriceInputs();
+    const ball_skins::PriceInputs inputs = ball_skins::ShopPriceInputs();
     for (const platform::Ref<BallButtonController>& group : world.FindAll<BallButtonController>(true)) {
         const std::string id = std::to_string(group->ballSkinId);
         prices[id] = GetSuffix(ball_skins::Price(group->ballPriceMultiplier, inputs));

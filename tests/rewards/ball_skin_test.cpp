@@ -9,6 +9,7 @@
 #include "platform/ui/ui_text.h"
 #include "rewards/ball_button_controller.h"
 #include "rewards/ball_skins.h"
+#include "rewards/boost_shop_controller.h"
 #include "support/game_fixture.h"
 
 namespace volley::testing {
@@ -17,34 +18,10 @@ namespace {
 using platform::ObjectRef;
 using platform::Ref;
 
-TEST(BallSkinPrice, GrowsWithLevelSquaredDamageAndWholeShotsWithAFloor) {
-    struct Case {
-        int32_t damageLevel, fireRateLevel, level, multiplier;
-        int64_t price;
-    };
-    const Case cases[] = {
-        {0, 0, 10, 10, 3500},    // 10 x 1 x 2 x 10 x 10 = 2000, raised to the floor
-        {0, 0, 10, 50, 10000},   //
-        {0, 3, 10, 50, 15000},   // a rate of 3.5 counts as 3
-        {0, 1, 10, 50, 10000},   // 2.5 prices like 2
-        {0, 0, 30, 0, 3500},     // no factor: the floor
-        {0, 0, 20, 50, 40000},   //
-    };
-    for (const Case& c : cases) {
-        platform::MemorySettingsStore store;
-        platform::ScopedSettings installed(store);
-        store.SetInt(SavedKeys::BALL_DAMAGE, c.damageLevel);
-        store.SetInt(SavedKeys::FIRE_RATE, c.fireRateLevel);
-        store.SetInt(SavedKeys::CURRENT_LEVEL, c.level);
-        EXPECT_EQ(ball_skins::Price(c.multiplier, ball_skins::SavedPriceInputs()), DecimalValue(c.price))
-            << "damage " << c.damageLevel << ", fire rate " << c.fireRateLevel << ", level " << c.level << ", x"
-            << c.multiplier;
-    }
-}
-
 class BallShopTest : public GameTest {
 protected:
     Ref<Statistics> statistics;
+    Ref<BoostShopController> boostShop;
     std::vector<Ref<BallButtonController>> groups;
     Ref<platform::UiImage> inUse;
 
@@ -52,6 +29,7 @@ protected:
     void MakeShop(bool inGame = true) {
         Build([&] {
             if (inGame) statistics = MakeStatistics().statistics;
+            boostShop = world().CreateObject("BoostShop")->AddComponent<BoostShopController>();
             inUse = world().CreateObject("InUse", Canvas())->AddComponent<platform::UiImage>();
             for (int32_t id : {0, 1, 2}) {
                 ObjectRef cell = world().CreateObject("Skin", Canvas());
@@ -80,6 +58,34 @@ protected:
     }
     void SetMoney(int64_t money) { statistics->money = DecimalValue(money); }
 };
+
+TEST_F(BallShopTest, PricesGrowWithLevelSquaredDamageAndWholeShotsWithAFloor) {
+    struct Case {
+        int32_t damageLevel, fireRateLevel, level, multiplier;
+        int64_t price;
+    };
+    const Case cases[] = {
+        {0, 0, 10, 10, 3500},   // 10 x 1 x 2 x 10 x 10 = 2000, raised to the floor
+        {0, 0, 10, 50, 10000},  //
+        {0, 3, 10, 50, 15000},  // a rate of 3.5 counts as 3
+        {0, 1, 10, 50, 10000},  // 2.5 prices like 2
+        {0, 0, 30, 0, 3500},    // no factor: the floor
+        {0, 0, 20, 50, 40000},  //
+    };
+    MakeShop();
+    for (const Case& c : cases) {
+        store.SetInt(SavedKeys::BALL_DAMAGE, c.damageLevel);
+        store.SetInt(SavedKeys::FIRE_RATE, c.fireRateLevel);
+        store.SetInt(SavedKeys::CURRENT_LEVEL, c.level);
+        boostShop->OpenBallShopPanel();  // opening the shop reloads what prices grow with
+        groups[1]->ballPriceMultiplier = c.multiplier;
+        Frames(1);
+        EXPECT_EQ(groups[1]->ballPrice, DecimalValue(c.price))
+            << "damage " << c.damageLevel << ", fire rate " << c.fireRateLevel << ", level " << c.level << ", x"
+            << c.multiplier;
+        boostShop->CloseBallShopPanle();
+    }
+}
 
 TEST_F(BallShopTest, AFreshInstallUsesSkinZeroAndOffersTheRest) {
     MakeShop();
