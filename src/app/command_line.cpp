@@ -63,6 +63,20 @@ const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
              o.samples = v;
              return std::nullopt;
          }},
+        {"--now", [](LaunchOptions& o, const std::string& v) -> std::optional<std::string> {
+             o.now = platform::ParseInvariant(v);
+             if (!o.now) return "--now needs a local time like \"12/18/2023 08:36:05\" (MM/dd/yyyy HH:mm:ss), not '" + v + "'";
+             return std::nullopt;
+         }},
+        {"--adverts", [](LaunchOptions& o, const std::string& v) -> std::optional<std::string> {
+             static const std::map<std::string, AdvertMode, std::less<>> modes{
+                 {"both", AdvertMode::Both}, {"primary", AdvertMode::Primary},
+                 {"fallback", AdvertMode::Fallback}, {"none", AdvertMode::None}};
+             auto mode = modes.find(v);
+             if (mode == modes.end()) return "--adverts needs both, primary, fallback or none, not '" + v + "'";
+             o.adverts = mode->second;
+             return std::nullopt;
+         }},
         {"--input", [](LaunchOptions& o, const std::string& v) -> std::optional<std::string> {
              if (v.empty()) return "--input needs a file name";
              o.inputScript = v;
@@ -107,7 +121,8 @@ std::variant<LaunchOptions, CommandLineError> ParseCommandLine(const std::vector
 std::string UsageText() {
     return "usage: volley [--data-dir DIR] [--scene NAME] [--window WxH] [--headless] [--frames N]\n"
            "              [--seed N] [--input FILE | --autoplay[=STYLE]] [--samples FILE] [--screenshot FILE]\n"
-           "              [--dump-state] [--report-fps] [--help]\n"
+           "              [--now \"MM/dd/yyyy HH:mm:ss\"] [--adverts both|primary|fallback|none] [--dump-state]\n"
+           "              [--report-fps] [--help]\n"
            "\n"
            "  --data-dir DIR     keep the saved game and the log in DIR (default: the user's data folder)\n"
            "  --scene NAME       start in scene NAME\n"
@@ -122,6 +137,8 @@ std::string UsageText() {
            "                     (steers every few seconds, buys now and then) or active (everything; the default)\n"
            "  --samples FILE     write a CSV row of the game's progress every game minute to FILE\n"
            "  --screenshot FILE  save the last frame as PNG (with --frames)\n"
+           "  --now TIME         start the local clock at TIME (\"MM/dd/yyyy HH:mm:ss\"); it runs on with the run\n"
+           "  --adverts MODE     which advert services can serve: both (default), primary, fallback or none\n"
            "  --dump-state       print the game state as one JSON line at exit\n"
            "  --report-fps       print the frames per second the run reached at exit\n";
 }

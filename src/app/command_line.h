@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "autoplay/style.h"
+#include "platform/engine/local_clock.h"
+#include "shell/advert_mode.h"
 
 namespace volley::app {
+
+using shell::AdvertMode;
 
 struct LaunchOptions {
     std::optional<std::filesystem::path> dataDir;
@@ -23,6 +27,8 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> inputScript;
     std::optional<autoplay::Style> autoplay;
     std::optional<std::filesystem::path> samples;
+    std::optional<platform::LocalDateTime> now;  // the local clock's start
+    AdvertMode adverts = AdvertMode::Both;
     bool dumpState = false;
     bool reportFps = false;
     bool help = false;

@@ -14,12 +14,13 @@
 #include "platform/audio/audio_device.h"
 #include "platform/data_folder.h"
 #include "platform/engine/random.h"
+#include "platform/engine/local_clock.h"
 #include "platform/log.h"
-#include "platform/process_usage.h"
 #include "platform/sqlite_settings_store.h"
 #include "platform/ui/ui_shown_buttons.h"
 #include "platform/window/game_window.h"
 #include "shell/game_scene.h"
+#include "shell/run_services.h"
 #include "shell/scene_catalog.h"
 
 namespace volley::app {
@@ -69,13 +70,10 @@ struct SoftwareTarget {
 // counts, and the progress samples are taken.
 std::function<void(double)> FrameEndHook(platform::SettingsStore& store, FrameRateMeter& meter,
                                          platform::Engine& engine, std::optional<PlaySamples>& samples) {
-    return [&store, &meter, &engine, &samples, lastCpu = platform::ThreadCpuSeconds()](double seconds) mutable {
+    return [&store, &meter, &engine, &samples](double seconds) {
         store.Tick(seconds);
         meter.FrameEnded();
-        if (!samples) return;
-        const double cpu = platform::ThreadCpuSeconds();
-        samples->AfterFrame(engine.Clock().GameTime(), cpu - lastCpu);
-        lastCpu = cpu;
+        if (samples) samples->AfterFrame(engine.Clock().GameTime());
     };
 }
 
@@ -147,6 +145,9 @@ int RunWindowed(platform::Engine& engine, RunParts& parts, platform::SettingsSto
 }
 
 int RunWithEngine(platform::SettingsStore& store, const LaunchOptions& options) {
+    if (options.now) platform::LocalClock::StartAt(*options.now);
+    shell::RunServices outside(options.adverts, shell::LoadGameContent(shell::GameContentFile()).adverts,
+                               options.headless);
     platform::Engine engine;
     shell::RegisterScenes(engine.Scenes());
     std::string scene = options.scene.value_or(shell::DefaultSceneName());

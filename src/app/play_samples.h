@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,9 +9,7 @@ namespace volley::app {
 
 // The progress of a run as CSV, one row at the start and one every game
 // minute after: what balancing tools read. The columns are named in the
-// first line; a field the state does not have yet is written as 0. The last
-// columns tell what the run costs: resident memory and the processor time
-// of its frames since the row before.
+// first line; a field the state does not have yet is written as 0.
 class PlaySamples {
 public:
     static constexpr double kEverySeconds = 60;
@@ -20,9 +17,8 @@ public:
     // `state` gives the live state as --dump-state prints it: one JSON object.
     PlaySamples(const std::filesystem::path& file, std::function<std::string()> state);
 
-    // After every frame, with the game time it has reached and the
-    // processor seconds the frame took.
-    void AfterFrame(double gameSeconds, double frameCpuSeconds);
+    // After every frame, with the game time it has reached.
+    void AfterFrame(double gameSeconds);
 
 private:
     void WriteRow();
@@ -30,10 +26,6 @@ private:
     std::ofstream out_;
     std::function<std::string()> state_;
     double nextAt_ = 0;
-    // Frame costs since the last row.
-    int64_t frames_ = 0;
-    double frameSeconds_ = 0;
-    double worstFrameSeconds_ = 0;
 };
 
 }  // namespace volley::app

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
-#include "battlefield/play_record.h"
 #include "economy/level_bar.h"
 #include "economy/level_progress.h"
 #include "economy/money_labels.h"
+#include "economy/offline_income.h"
 #include "economy/scene_widgets.h"
+#include "foundations/clock_holders.h"
 #include "foundations/number_format.h"
 #include "foundations/saved_keys.h"
 #include "foundations/saved_values.h"
+#include "platform/engine/game_api.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/local_clock.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
 #include "platform/ui/ui_image.h"
@@ -70,12 +73,11 @@ void Statistics::OnStart() {
     SetTapDamage();
     SetFireRate();
     StartRoutine(DelayedSave());
-    // The offline-income check starts here, between the save and the colouring.
+    StartRoutine(CheckOfflineIncome());
     StartRoutine(RecolourButtonsWhileShown());
 }
 
 void Statistics::AddMoney(const DecimalValue& m) {
-    if (m > 0) PlayRecord::OfThisRun().moneyEarned += m.ToDouble();
     money = SumWithinRange(money, m);
     PrintMoneyTexts(money, moneyText, moneySuffixText, moneyString);
     platform::Settings().SetString(SavedKeys::MONEY, money.ToString());
@@ -140,6 +142,55 @@ platform::Routine Statistics::DelayedSave() {
         co_await platform::WaitSeconds{kDelayedSaveSeconds};
     }
 }
+
+platform::Routine Statistics::CheckOfflineIncome() {
+    // Every object of the scene, the level bar above all, has read its saved state by then.
+    co_await platform::NextFrame{};
+    platform::SettingsStore& store = platform::Settings();
+    const platform::LocalDateTime now = platform::LocalClock::Now();
+    const std::string nowText = platform::FormatInvariant(now);
+    std::optional<std::string> stored;
+    if (store.HasKey(SavedKeys::OLD_LOGIN_TIME)) stored = store.GetString(SavedKeys::OLD_LOGIN_TIME);
+    if (!stored || offlinePercent == 0) {
+        store.SetString(SavedKeys::OLD_LOGIN_TIME, nowText);
+        co_return;
+    }
+    const TimeAway away = MeasureTimeAway(stored, now);
+    switch (away.kind) {
+        case TimeAway::Kind::Unreadable:
+            // Nothing is paid for a time nobody can read; counting starts again from now.
+            platform::Log::Line("OFFLINE REWARD skipped: the saved time could not be read");
+            store.SetString(SavedKeys::OLD_LOGIN_TIME, nowText);
+            co_return;
+        case TimeAway::Kind::InTheFuture:
+            // The clock was turned back: the stored time stays until the clock passes it.
+            platform::Log::Line("OFFLINE REWARD skipped: the saved time " + *stored + " is later than now " + nowText);
+            co_return;
+        case TimeAway::Kind::FirstOpening:
+        case TimeAway::Kind::TooSoon: co_return;
+        case TimeAway::Kind::Away: break;
+    }
+    PayOfflineIncome(away.minutes);
+    store.SetString(SavedKeys::OLD_LOGIN_TIME, nowText);
+}
+
+void Statistics::PayOfflineIncome(int64_t minutes) {
+    if (offlineIncomeText) {
+        platform::ObjectRef card = offlineIncomeText->Object().Parent();
+        platform::ObjectRef panel = card ? card->Parent() : platform::ObjectRef{};
+        SetShown(panel, true);
+        // The panel freezes play until it is closed.
+        if (IsShown(panel)) platform::Time::Hold(holders::kOffline);
+    }
+    const int32_t level = LevelBar::_instance ? LevelBar::_instance->level : 1;
+    OfflineIncomeAmount = OfflineIncome(minutes, ballDamage, fireRate, level, offlinePercent);
+    AddMoney(OfflineIncomeAmount);
+    offlineIncomeOffered_ = GetSuffix(OfflineIncomeAmount);
+    SetLabel(offlineIncomeText, offlineIncomeOffered_);
+    platform::Log::Line("OFFLINE REWARD " + std::to_string(minutes));
+}
+
+std::string Statistics::OfflineIncomeOffered() const { return offlineIncomeOffered_; }
 
 platform::Routine Statistics::RecolourButtonsWhileShown() {
     while (true) {

@@ -105,8 +105,13 @@ public:
     void SetBlockSpeed(const platform::UiSlider& s);
     void TapDamageBoost();
 
+    // The text of the last offline income offered ("" before any).
+    std::string OfflineIncomeOffered() const;
+
 private:
     platform::Routine DelayedSave();
+    platform::Routine CheckOfflineIncome();
+    void PayOfflineIncome(int64_t minutes);
     platform::Routine RecolourButtonsWhileShown();
 
     // Level field, price field, labels of one track.
@@ -120,6 +125,8 @@ private:
     void SetTrackValue(TrackId track);
     void Upgrade(TrackId track);
     void SetTrack(TrackId track);
+
+    std::string offlineIncomeOffered_;
 };
 
 }  // namespace volley

@@ -3,11 +3,15 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace volley::platform {
 
+struct LogTapAccess;
+
 // The debug log: plain lines and error lines, to stderr and, once a data
-// folder is known, appended to volley.log there.
+// folder is known, appended to volley.log there. Any thread may write: each
+// line goes out whole, and lines keep the order in which they were written.
 class Log {
 public:
     static void Line(std::string_view text);
@@ -19,7 +23,23 @@ public:
 
     // Tests capture the log instead of reading stderr.
     static void SetEcho(bool toStderr);
-    static std::string_view LastLine();
+    static std::string LastLine();
+};
+
+// Collects every log line written while it lives, from any thread, in the
+// order written. For tests and tools that read back what was logged.
+class LogTap {
+public:
+    LogTap();
+    ~LogTap();
+    LogTap(const LogTap&) = delete;
+    LogTap& operator=(const LogTap&) = delete;
+
+    std::vector<std::string> Lines() const;
+
+private:
+    friend struct LogTapAccess;
+    std::vector<std::string> lines_;
 };
 
 }  // namespace volley::platform

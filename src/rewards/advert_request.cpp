@@ -1,8 +1,11 @@
 #include "rewards/advert_request.h"
 
+#include "services/ads_manager.h"
+
 namespace volley {
 
-// No advert front is wired in yet, so no advert is ever ready.
-void RequestRewardedAdvert() {}
+void RequestRewardedAdvert() {
+    if (AdsManager::THIS) AdsManager::THIS->ShowRewardedAds();
+}
 
 }  // namespace volley

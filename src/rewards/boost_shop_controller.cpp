@@ -148,16 +148,30 @@ void BoostShopController::Request(RewardsType reward) {
     RequestRewardedAdvert();
 }
 
-void BoostShopController::RequestWithFreshPrices(RewardsType reward) {
+void BoostShopController::PentaEarningsPurchase() {
     LoadPrefs();
-    Request(reward);
+    Request(RewardsType::PentaEarnings);
 }
 
-void BoostShopController::PentaEarningsPurchase() { RequestWithFreshPrices(RewardsType::PentaEarnings); }
-void BoostShopController::TapBoosterPurchase() { RequestWithFreshPrices(RewardsType::TapBooster); }
-void BoostShopController::HalfLifeBlocksPurchase() { RequestWithFreshPrices(RewardsType::HalfLifeBlocks); }
-void BoostShopController::DestroyAllBlocksAdvertPurchase() { RequestWithFreshPrices(RewardsType::DestroyAllBlocks); }
-void BoostShopController::MoneyPackPurchase() { RequestWithFreshPrices(RewardsType::MoneyPack); }
+void BoostShopController::TapBoosterPurchase() {
+    LoadPrefs();
+    Request(RewardsType::TapBooster);
+}
+
+void BoostShopController::HalfLifeBlocksPurchase() {
+    LoadPrefs();
+    Request(RewardsType::HalfLifeBlocks);
+}
+
+void BoostShopController::DestroyAllBlocksAdvertPurchase() {
+    LoadPrefs();
+    Request(RewardsType::DestroyAllBlocks);
+}
+
+void BoostShopController::MoneyPackPurchase() {
+    LoadPrefs();
+    Request(RewardsType::MoneyPack);
+}
 
 void BoostShopController::DoubleMoneyOfUpgrade() { Request(RewardsType::DoubleMoney); }
 

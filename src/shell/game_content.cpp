@@ -234,6 +234,51 @@ std::vector<QuestContent> ReadQuests(const Reader& r, const json& root) {
     return quests;
 }
 
+bool Switch(const Reader& r, const json& value, const std::string& path) {
+    if (!value.is_boolean()) r.Fail(path, "expected true or false");
+    return value.get<bool>();
+}
+
+// Every field may be left out; a field that is there must be right.
+AdvertContent ReadAdverts(const Reader& r, const json& root) {
+    AdvertContent adverts;
+    if (!root.contains("adverts")) return adverts;
+    const json& section = root["adverts"];
+    if (!section.is_object()) r.Fail("adverts", "expected an object");
+    static const std::set<std::string> known{"primaryEnabled",  "primaryAppId",   "primaryRewardedUnitId",
+                                             "fallbackGameId",  "fallbackRewardedPlacement",
+                                             "useTestAdUnits",  "targetChildren", "testDevices",
+                                             "loadSeconds",     "advertSeconds"};
+    for (const auto& [name, value] : section.items()) {
+        if (!known.count(name)) r.Fail("adverts." + name, "not a setting of the adverts");
+    }
+    auto text = [&](const char* name, std::string& out) {
+        if (section.contains(name)) out = r.Text(section[name], std::string("adverts.") + name);
+    };
+    auto flag = [&](const char* name, bool& out) {
+        if (section.contains(name)) out = Switch(r, section[name], std::string("adverts.") + name);
+    };
+    auto seconds = [&](const char* name, float& out, float low) {
+        if (section.contains(name)) out = r.Number(section[name], std::string("adverts.") + name, low, 600.f);
+    };
+    flag("primaryEnabled", adverts.primaryEnabled);
+    text("primaryAppId", adverts.primaryAppId);
+    text("primaryRewardedUnitId", adverts.primaryRewardedUnitId);
+    text("fallbackGameId", adverts.fallbackGameId);
+    text("fallbackRewardedPlacement", adverts.fallbackRewardedPlacement);
+    flag("useTestAdUnits", adverts.useTestAdUnits);
+    flag("targetChildren", adverts.targetChildren);
+    if (section.contains("testDevices")) {
+        const json& devices = r.List(section["testDevices"], "adverts.testDevices", 0);
+        for (size_t i = 0; i < devices.size(); ++i) {
+            adverts.testDevices.push_back(r.Text(devices[i], Reader::At("adverts.testDevices", i)));
+        }
+    }
+    seconds("loadSeconds", adverts.loadSeconds, 0.f);
+    seconds("advertSeconds", adverts.advertSeconds, 1.f);
+    return adverts;
+}
+
 }  // namespace
 
 GameContent ParseGameContent(const std::string& text, const std::string& fileName) {
@@ -255,6 +300,7 @@ GameContent ParseGameContent(const std::string& text, const std::string& fileNam
     content.ballSkins = ReadSkins(r, root);
     content.bossMaps = ReadBossMaps(r, root);
     content.quests = ReadQuests(r, root);
+    content.adverts = ReadAdverts(r, root);
     return content;
 }
 

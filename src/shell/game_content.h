@@ -62,6 +62,20 @@ struct BallSkinContent {
     int32_t priceMultiplier = 0;  // left out: the skin costs the price floor
 };
 
+// The advert services' settings. Absent from the file: these defaults.
+struct AdvertContent {
+    bool primaryEnabled = true;
+    std::string primaryAppId = "house-app";
+    std::string primaryRewardedUnitId = "house-rewarded";
+    std::string fallbackGameId = "house-game";
+    std::string fallbackRewardedPlacement = "rewardedVideo";
+    bool useTestAdUnits = false;
+    bool targetChildren = false;
+    std::vector<std::string> testDevices;
+    float loadSeconds = 2;     // a house video is ready this long after it is asked for
+    float advertSeconds = 15;  // a house advert runs this long before it pays
+};
+
 // The tuning of the game scene that the code does not fix.
 struct GameContent {
     std::string storeLink;
@@ -71,6 +85,7 @@ struct GameContent {
     std::vector<BallSkinContent> ballSkins;
     std::vector<BossMapContent> bossMaps;
     std::vector<QuestContent> quests;
+    AdvertContent adverts;
 };
 
 inline constexpr size_t kWaveGridColumns = 8;

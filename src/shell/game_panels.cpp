@@ -13,6 +13,7 @@
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "shell/doubling_offer.h"
 #include "shell/hud_kit.h"
 #include "shell/ui_pulse.h"
 
@@ -68,6 +69,31 @@ ObjectRef WideButton(platform::UiBuilder& ui, ObjectRef card, std::string id, st
     return hud::WithId(button, std::move(id));
 }
 
+constexpr float kDoubleFromBottom = kButtonFromBottom + kWideButton.y + 30;
+constexpr float kDoubleRoom = kWideButton.y + 30;  // what the button adds to a card's height
+constexpr Color kAdvertCall = Color::FromBytes(167, 92, 255);
+
+// "Double it" above the panel's way on: an advert pays the amount once more.
+void DoubleItButton(platform::UiBuilder& ui, const platform::UiCard& panel, std::string id, RewardsType reward,
+                    std::function<void()> onClick) {
+    const UiPlace place = UiPlace::At(kBottom, {0, kDoubleFromBottom}, kWideButton);
+    ObjectRef button = hud::CaptionButton(ui, panel.card, place, kAdvertCall, "DOUBLE IT", std::move(onClick));
+    button->SetName("DoubleIt");
+    hud::WithId(button, std::move(id));
+    // A small "AD" tag on the corner: the player knows an advert comes before pressing.
+    const UiPlace corner{kTopRight, kTopRight, kCentre, {-18, -4}, {88, 52}};
+    ObjectRef tag = hud::Decoration(ui, button, corner, hud::kGold, names::kBar)->ObjectHandle();
+    hud::Label(ui, tag, "AD", UiPlace::Fill(4), 30, hud::kInk);
+    Ref<platform::UiText> note = hud::Label(ui, panel.card, "DOUBLED!", place, 64, hud::kGold);
+    note->Object().SetName(panel.root->Name() + " Doubled");
+
+    Ref<DoublingOffer> offer = panel.root->AddComponent<DoublingOffer>();
+    offer->reward = reward;
+    offer->button = button;
+    offer->paidNote = note->ObjectHandle();
+    note->Object().SetActive(false);
+}
+
 // Hides a panel and its effect and lets time run again, as the level bar's
 // close buttons do.
 std::function<void()> ResumeAndHide(const Ref<LevelBar>& levelBar, std::string_view holder, ObjectRef panel,
@@ -83,7 +109,7 @@ std::function<void()> ResumeAndHide(const Ref<LevelBar>& levelBar, std::string_v
 
 void BuildLevelUpPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<LevelBar>& levelBar,
                        const Ref<GameManager>& manager) {
-    platform::UiCard panel = MessageCard(ui, canvas, {860, 860}, "LevelUpPanel", "levelUp");
+    platform::UiCard panel = MessageCard(ui, canvas, {860, 860 + kDoubleRoom}, "LevelUpPanel", "levelUp");
     ObjectRef effect = BreathingGlow(ui, panel.card, {kAmber.r, kAmber.g, kAmber.b, 0.85f}, 10);
     effect->SetName("LevelUpEffect");
     hud::Decoration(ui, panel.card, OnTopEdge({kBadgeSize, kBadgeSize}, 10), hud::kGold, names::kIconStar);
@@ -98,6 +124,7 @@ void BuildLevelUpPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<Leve
         resume();
         if (manager) manager->ChangeBg();
     });
+    DoubleItButton(ui, panel, "levelup.double", RewardsType::DoubleMoney, [levelBar] { levelBar->DoubleMoney(); });
 
     panel.root->SetActive(false);
     effect->SetActive(false);
@@ -129,12 +156,15 @@ void BuildGameOverPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<Lev
 
 void BuildOfflineIncomePanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<Statistics>& statistics,
                              const Ref<LevelBar>& levelBar) {
-    platform::UiCard panel = MessageCard(ui, canvas, {860, 760}, "OfflineIncomePanel", "offline", "WELCOME BACK!");
+    platform::UiCard panel =
+        MessageCard(ui, canvas, {860, 760 + kDoubleRoom}, "OfflineIncomePanel", "offline", "WELCOME BACK!");
     hud::Label(ui, panel.card, "While you were away you earned", UiPlace::Row(1, -170, 60, 60), 40, hud::kMuted);
     hud::Decoration(ui, panel.card, UiPlace::At(kTop, {0, -260}, {96, 96}), hud::kGold, names::kIconCoin);
     Ref<platform::UiText> income = hud::Label(ui, panel.card, "", UiPlace::Row(1, -360, 130, 90), 116, hud::kGold);
     income->Object().SetName("OfflineIncome");
     WideButton(ui, panel.card, "offline.close", "COLLECT", ResumeAndHide(levelBar, holders::kOffline, panel.root, {}));
+    DoubleItButton(ui, panel, "offline.double", RewardsType::OfflineDoubleMoney,
+                   [levelBar] { levelBar->OfflineIncomeDoubleMoney(); });
 
     panel.root->SetActive(false);
     statistics->offlineIncomeText = income;

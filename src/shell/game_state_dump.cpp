@@ -8,6 +8,7 @@
 #include "economy/statistics.h"
 #include "foundations/number_format.h"
 #include "platform/ui/ui_text.h"
+#include "shell/advert_state_dump.h"
 #include "shooter/player.h"
 
 namespace volley::shell {
@@ -69,7 +70,6 @@ void AddRecord(json& state, platform::Engine& engine) {
     state["gameOvers"] = record.gameOvers;
     state["bossesMet"] = record.bossesMet;
     state["bossesBeaten"] = record.bossesBeaten;
-    state["moneyEarned"] = static_cast<int64_t>(record.moneyEarned);
     state["playSeconds"] = engine.Clock().GameTime();
 }
 
@@ -94,6 +94,7 @@ nlohmann::json GameStateDump(platform::Engine& engine) {
     if (LevelBar::_instance) AddLevel(state, *LevelBar::_instance);
     if (Player::_instance) AddShooter(state, *Player::_instance);
     AddRecord(state, engine);
+    AddOfflineState(state);
     return state;
 }
 

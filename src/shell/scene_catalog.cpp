@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/asset_folder.h"
+#include "shell/advert_front.h"
+#include "shell/advert_state_dump.h"
 #include "shell/game_content.h"
 #include "shell/game_scene.h"
 #include "shell/game_state_dump.h"
@@ -15,11 +17,21 @@
 
 namespace volley::shell {
 
+std::filesystem::path GameContentFile() { return platform::AssetFolder() / "content" / "game.json"; }
+
 void RegisterScenes(platform::SceneDirector& scenes) {
     // Read once, here: a bad file stops the start with its message.
-    auto content = std::make_shared<const GameContent>(LoadGameContent(platform::AssetFolder() / "content" / "game.json"));
-    scenes.Register("Menu", BuildMenuScene);
-    scenes.Register("Game", [content](platform::World& world) { BuildGameScene(world, *content); });
+    auto content = std::make_shared<const GameContent>(LoadGameContent(GameContentFile()));
+    // Both scenes ask for adverts; the run's first front lives on, later copies go.
+    scenes.Register("Menu", [content](platform::World& world) {
+        BuildMenuScene(world);
+        BuildAdvertFront(world, content->adverts);
+        BuildPushMessagingStart(world);
+    });
+    scenes.Register("Game", [content](platform::World& world) {
+        BuildGameScene(world, *content);
+        BuildAdvertFront(world, content->adverts);
+    });
 }
 
 std::string DefaultSceneName() { return "Menu"; }
@@ -36,6 +48,7 @@ std::string DumpState(platform::Engine& engine) {
             {"objects", engine.GetWorld().ObjectCount()},
         };
     }
+    AddAdvertState(state);
     AddInterfaceState(state, engine);
     AddRewardsState(state, engine);
     AddBoostState(state);

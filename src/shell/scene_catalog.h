@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "platform/engine/engine.h"
@@ -8,6 +9,8 @@ namespace volley::shell {
 
 // Every scene the game can load by name.
 void RegisterScenes(platform::SceneDirector& scenes);
+// The content file the scenes are built from.
+std::filesystem::path GameContentFile();
 // The scene a plain start opens.
 std::string DefaultSceneName();
 // The live state for --dump-state: one JSON object on one line.

@@ -37,7 +37,8 @@ protected:
     std::string Play(const std::string& name) {
         const fs::path data = testing::ReturningPlayer(folder / name), out = folder / (name + ".json");
         const std::string command = "'" + std::string(VOLLEY_BINARY) + "' --headless --scene Game --autoplay --seed " +
-                                    std::to_string(GetParam()) + " --frames " + std::to_string(kFiveGameMinutes) +
+                                    std::to_string(GetParam()) + " --now '12/18/2023 08:00:00' --frames " +
+                                    std::to_string(kFiveGameMinutes) +
                                     " --dump-state --data-dir '" + data.string() + "' >'" + out.string() +
                                     "' 2>/dev/null";
         const int status = std::system(command.c_str());

@@ -31,6 +31,30 @@ TEST(CommandLine, ReportFpsIsAFlagOfItsOwnAndListedInTheUsage) {
     EXPECT_EQ(std::get<CommandLineError>(parsed).message, "unknown option 'yes'");
 }
 
+TEST(CommandLine, NowSetsTheLocalClockAndAdvertsPicksTheServices) {
+    const LaunchOptions plain = Parsed({});
+    EXPECT_FALSE(plain.now.has_value());
+    EXPECT_EQ(plain.adverts, AdvertMode::Both);
+    const LaunchOptions options = Parsed({"--now", "12/18/2023 08:36:05", "--adverts", "none"});
+    EXPECT_EQ(options.now, (platform::LocalDateTime{2023, 12, 18, 8, 36, 5}));
+    EXPECT_EQ(options.adverts, AdvertMode::None);
+    EXPECT_EQ(Parsed({"--adverts", "primary"}).adverts, AdvertMode::Primary);
+    EXPECT_EQ(Parsed({"--adverts", "fallback"}).adverts, AdvertMode::Fallback);
+    for (const char* option : {"--now", "--adverts"}) EXPECT_NE(UsageText().find(option), std::string::npos);
+
+    const std::pair<std::vector<std::string>, std::string> bad[] = {
+        {{"--now", "2023-12-18 08:36:05"}, "--now needs a local time like"},
+        {{"--now", "02/30/2023 08:00:00"}, "--now needs a local time like"},
+        {{"--adverts", "some"}, "--adverts needs both, primary, fallback or none, not 'some'"},
+        {{"--adverts"}, "--adverts needs a value"},
+    };
+    for (const auto& [args, message] : bad) {
+        auto parsed = ParseCommandLine(args);
+        ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << args[0];
+        EXPECT_EQ(std::get<CommandLineError>(parsed).message.rfind(message, 0), 0u) << std::get<CommandLineError>(parsed).message;
+    }
+}
+
 TEST(FrameRateMeter, CountsFromTheEndOfTheFirstFrame) {
     using namespace std::chrono_literals;
     FrameRateMeter meter;

@@ -51,10 +51,11 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
+    // A replay fixes the local clock too, as it fixes the random draws.
     Run Headless(const std::string& dataName, int seed) {
         const fs::path data = testing::ReturningPlayer(folder / dataName);
         return Volley("--headless --scene Game --seed " + std::to_string(seed) +
-                      " --frames 1800 --dump-state --data-dir '" + data.string() + "'");
+                      " --now '12/18/2023 08:36:05' --frames 1800 --dump-state --data-dir '" + data.string() + "'");
     }
 };
 
@@ -136,6 +137,58 @@ TEST_F(GameRuns, ABadContentFileStopsTheStartNamingTheFileAndTheField) {
                            "VOLLEY_ASSETS='" + assets.string() + "'");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("game.json: storeLink: missing"), std::string::npos) << run.err;
+}
+
+// A player with the offline track bought comes back ten minutes later and
+// asks to double the income; the same script runs with each advert setting.
+class ComingBack : public GameRuns {
+protected:
+    fs::path data;
+
+    void SetUp() override {
+        GameRuns::SetUp();
+        data = testing::ReturningPlayer(folder / "player");
+        {
+            platform::SqliteSettingsStore store(data);
+            store.SetInt(SavedKeys::OFFLINE, 2);  // 10%
+            store.Save();
+        }
+        const Run first = Volley("--headless --scene Game --frames 30 --now '12/18/2023 08:00:00' --data-dir '" +
+                                 data.string() + "'");
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+    }
+    nlohmann::json ReturnWith(const std::string& adverts, const std::string& script) {
+        const fs::path input = folder / "script.txt";
+        std::ofstream(input) << script;
+        const Run run = Volley("--headless --scene Game --frames 602 --seed 3 --now '12/18/2023 08:10:00' --adverts " +
+                               adverts + " --input '" + input.string() + "' --dump-state --data-dir '" +
+                               data.string() + "'");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.err.find("OFFLINE REWARD 10"), std::string::npos) << run.err;
+        return nlohmann::json::parse(run.out);
+    }
+};
+
+TEST_F(ComingBack, TheOfflineIncomeIsPaidTwiceAfterTheAdvertHasRunToItsEnd) {
+    // 10 minutes x damage 1 x fire rate 2 x level 1 x 10% / 40 = 5, paid twice.
+    const nlohmann::json state =
+        ReturnWith("both", "200 click offline.double\n580 click advert.close\n600 click offline.close\n");
+    EXPECT_EQ(state["offlineIncome"], "5");
+    EXPECT_EQ(state["adverts"]["shown"], 1);
+    EXPECT_EQ(state["adverts"]["paid"], 1);
+    EXPECT_EQ(state["money"], "10");
+    EXPECT_TRUE(state["advert"].is_null());
+    EXPECT_EQ(state["timeScale"], 1.0);
+    EXPECT_EQ(state["lastLogin"], "12/18/2023 08:10:00");
+}
+
+TEST_F(ComingBack, WithNoAdvertServiceTheGameRunsOnAndNothingMoreIsPaid) {
+    const nlohmann::json state = ReturnWith("none", "200 click offline.double\n600 click offline.close\n");
+    EXPECT_EQ(state["adverts"]["shown"], 0);
+    EXPECT_EQ(state["adverts"]["paid"], 0);
+    EXPECT_EQ(state["money"], "5");
+    EXPECT_TRUE(state["advert"].is_null());
+    EXPECT_EQ(state["timeScale"], 1.0);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "economy/level_bar.h"
 #include "foundations/clock_holders.h"
 #include "game_scene_fixture.h"
-#include "support/case_names.h"
 #include "platform/engine/game_api.h"
 #include "platform/ui/ui_button.h"
 
@@ -79,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"hud.upgrades"}},  // under the panel's dimmed backdrop
         ClickCase{"UpgradesClosedAgain", false, "5 click hud.upgrades\n10 click upgrades.close", {}, {"hud.upgrades"},
                   {"upgrades.close"}}),
-    case_names::ByName());
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ButtonContract, AClickOnAButtonNotShownStopsTheRunNamingWhatIsShown) {
     Open("Game", false, "5 click hud.pause");  // first launch: under the tutorial

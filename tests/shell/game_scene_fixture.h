@@ -62,6 +62,15 @@ protected:
         engine.LoadFirstScene(scene);
     }
     void Frames(int64_t count) { loop->Run(count); }
+    // Taps the shown button `id` through the pointer, as a finger does, and
+    // runs the frame after it; later frames play on without a script.
+    void Tap(const std::string& id) {
+        std::istringstream script("1 click " + id + "\n");
+        platform::ScriptedPointer pointer(platform::ParsePointerScript(script));
+        pointer.SetButtonLocator(platform::ShownButtonLocator(engine.GetWorld()));
+        loop = std::make_unique<app::HeadlessLoop>(engine, std::move(pointer));
+        Frames(2);
+    }
     // What --dump-state would print now.
     nlohmann::json Dump() { return nlohmann::json::parse(DumpState(engine)); }
     int64_t FramesRun() const { return loop->FramesRun(); }
