@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/money_labels.h"
+#include "economy/scene_widgets.h"
 #include "foundations/number_format.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/ui_button.h"
@@ -12,14 +13,6 @@
 #include "rewards/shop_money.h"
 
 namespace volley {
-namespace {
-
-void SetShown(const platform::ObjectRef& object, bool shown) {
-    if (object && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-
-}  // namespace
-
 void BallButtonController::ButtonUpdater() {
     ballPrice = ball_skins::Price(ballPriceMultiplier, ball_skins::ShopPriceInputs());
     if (priceText) priceText->text = GetSuffix(ballPrice);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "economy/scene_widgets.h"
 #include "economy/statistics.h"
 #include "economy/upgrade_tracks.h"
 #include "foundations/saved_keys.h"
@@ -18,10 +19,6 @@ namespace volley {
 namespace {
 
 platform::SettingsStore& Store() { return platform::Settings(); }
-
-void SetShown(const platform::ObjectRef& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 int32_t StoredPlayerLevel() { return LoadSavedInt(Store(), SavedKeys::CURRENT_LEVEL, 1, saved_ranges::kPlayerLevel); }
 
@@ -81,8 +78,7 @@ void Level::ShowFill() {
     if (fillBar) fillBar->fillAmount = fill_;
     if (progressText) {
         int32_t shown = rewardCollected ? allProgression : std::min(progression, allProgression);
-        std::string text = std::to_string(shown) + " / " + std::to_string(allProgression);
-        if (progressText->text != text) progressText->text = std::move(text);
+        SetLabel(progressText, std::to_string(shown) + " / " + std::to_string(allProgression));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/scene_widgets.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/ui_text.h"
 #include "rewards/boost_shop_controller.h"
@@ -18,11 +19,8 @@ void QuestTracker::CheckForCompletedQuests() {
     if (!questCount || !questCountText || !shop) return;
     completedQuestCount = quest_list::CountReadyToCollect(shop->levels);
     const bool shown = completedQuestCount >= 1;
-    if (shown) {
-        std::string text = std::to_string(completedQuestCount);
-        if (questCountText->text != text) questCountText->text = std::move(text);
-    }
-    if (questCount->ActiveSelf() != shown) questCount->SetActive(shown);
+    if (shown) SetLabel(questCountText, std::to_string(completedQuestCount));
+    SetShown(questCount, shown);
 }
 
 platform::Ref<QuestTracker> QuestTrackerOf(const platform::Ref<BoostShopController>& shop) {
