@@ -176,8 +176,10 @@ ObjectRef MakeTrail(World& world, std::string name, ObjectRef ball, float width,
     return trail;
 }
 
+}  // namespace
+
 // Indexed by skin id; ids the content leaves out wear skin 0.
-std::vector<BallSkin> SkinsById(const GameContent& content) {
+std::vector<BallSkin> BallSkinsById(const GameContent& content) {
     int32_t highest = 0;
     for (const BallSkinContent& skin : content.ballSkins) highest = std::max(highest, skin.id);
     std::vector<BallSkin> skins(static_cast<size_t>(highest) + 1);
@@ -189,10 +191,8 @@ std::vector<BallSkin> SkinsById(const GameContent& content) {
     return skins;
 }
 
-}  // namespace
-
 ObjectRef BuildBallTemplate(World& world, const GameContent& content) {
-    const std::vector<BallSkin> skins = SkinsById(content);
+    const std::vector<BallSkin> skins = BallSkinsById(content);
     ObjectRef ball = MakeSprite(world, "Ball", world.TemplateRoot(), skins[0].picture, {}, 1, skins[0].color,
                                 look::kBalls);
     ball->SetTag("Ball");

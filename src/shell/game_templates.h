@@ -6,6 +6,7 @@
 #include "platform/engine/world.h"
 #include "platform/math_types.h"
 #include "shell/game_content.h"
+#include "shooter/ball.h"
 
 namespace volley {
 class Block;
@@ -41,6 +42,11 @@ BlockLook LookOf(const BlockTemplateContent& content);
 std::vector<platform::Ref<Block>> BuildBlockTemplates(platform::World& world, const GameContent& content);
 platform::ObjectRef BuildLaserTemplate(platform::World& world);
 platform::ObjectRef BuildBallTemplate(platform::World& world, const GameContent& content);
+
+// The balls' skin pictures, indexed by skin id; ids the content leaves out
+// wear skin 0. For any ball picture that follows the selection (Ball,
+// ActiveSkinSprite).
+std::vector<BallSkin> BallSkinsById(const GameContent& content);
 std::vector<platform::ObjectRef> BuildExplosionTemplates(platform::World& world);
 // The three effects named "perfectWave0" to "perfectWave2".
 void RegisterWaveClearEffects(platform::World& world);
