@@ -12,6 +12,7 @@
 #include "app/play_samples.h"
 #include "autoplay/bot.h"
 #include "platform/audio/audio_device.h"
+#include "platform/browser_storage.h"
 #include "platform/data_folder.h"
 #include "platform/engine/random.h"
 #include "platform/engine/local_clock.h"
@@ -97,6 +98,37 @@ private:
     platform::AudioDevice device_{platform::AudioMode::Speakers};
 };
 
+platform::WindowOptions WindowOptionsFor(const LaunchOptions& options, RunParts& parts) {
+    platform::WindowOptions windowOptions;
+    windowOptions.width = options.windowWidth;
+    windowOptions.height = options.windowHeight;
+    windowOptions.frames = options.frames;
+    windowOptions.screenshot = options.screenshot;
+    windowOptions.pointerSource = std::move(parts.pointer);
+    return windowOptions;
+}
+
+// Registers the scenes and names the first one, or says why there is none.
+std::optional<std::string> PrepareScenes(platform::Engine& engine, const LaunchOptions& options) {
+    shell::RegisterScenes(engine.Scenes());
+    std::string scene = options.scene.value_or(shell::DefaultSceneName());
+    if (!engine.Scenes().Has(scene)) {
+        std::string known;
+        for (const auto& name : engine.Scenes().Names()) known += " " + name;
+        std::cerr << "volley: no scene named '" << scene << "'; scenes:" << known << "\n";
+        return std::nullopt;
+    }
+    if (options.seed) platform::Random::SetSeed(*options.seed);
+    return scene;
+}
+
+// What a run prints when it ends.
+void PrintRunReport(platform::Engine& engine, const std::optional<autoplay::Bot>& bot, const LaunchOptions& options,
+                    const FrameRateMeter& meter, int code) {
+    if (options.reportFps) std::cout << meter.Report() << std::endl;
+    if (code == 0 && options.dumpState) std::cout << FullState(engine, bot) << std::endl;
+}
+
 int RunHeadless(platform::Engine& engine, RunParts& parts, platform::SettingsStore& store,
                 const LaunchOptions& options, const std::string& scene) {
     EngineServices& services = parts.services;
@@ -126,13 +158,7 @@ int RunHeadless(platform::Engine& engine, RunParts& parts, platform::SettingsSto
 
 int RunWindowed(platform::Engine& engine, RunParts& parts, platform::SettingsStore& store,
                 const LaunchOptions& options, const std::string& scene) {
-    platform::WindowOptions windowOptions;
-    windowOptions.width = options.windowWidth;
-    windowOptions.height = options.windowHeight;
-    windowOptions.frames = options.frames;
-    windowOptions.screenshot = options.screenshot;
-    windowOptions.pointerSource = std::move(parts.pointer);
-    platform::GameWindow window(windowOptions);
+    platform::GameWindow window(WindowOptionsFor(options, parts));
     SoundThroughDevice sound;
     parts.services.DrawInto(window.Device());
     window.OnFrameEnd(FrameEndHook(store, parts.meter, engine, parts.samples));
@@ -149,15 +175,8 @@ int RunWithEngine(platform::SettingsStore& store, const LaunchOptions& options) 
     shell::RunServices outside(options.adverts, shell::LoadGameContent(shell::GameContentFile()).adverts,
                                options.headless);
     platform::Engine engine;
-    shell::RegisterScenes(engine.Scenes());
-    std::string scene = options.scene.value_or(shell::DefaultSceneName());
-    if (!engine.Scenes().Has(scene)) {
-        std::string known;
-        for (const auto& name : engine.Scenes().Names()) known += " " + name;
-        std::cerr << "volley: no scene named '" << scene << "'; scenes:" << known << "\n";
-        return 2;
-    }
-    if (options.seed) platform::Random::SetSeed(*options.seed);
+    std::optional<std::string> scene = PrepareScenes(engine, options);
+    if (!scene) return 2;
 
     EngineServices services(engine);
     FrameRateMeter meter;
@@ -166,12 +185,80 @@ int RunWithEngine(platform::SettingsStore& store, const LaunchOptions& options) 
     std::optional<PlaySamples> samples;
     if (options.samples) samples.emplace(*options.samples, [&engine, &bot] { return FullState(engine, bot); });
     RunParts parts{services, meter, PointerSourceFor(options, engine, bot), samples};
-    int code = options.headless ? RunHeadless(engine, parts, store, options, scene)
-                                : RunWindowed(engine, parts, store, options, scene);
-    if (options.reportFps) std::cout << meter.Report() << std::endl;
-    if (code == 0 && options.dumpState) std::cout << FullState(engine, bot) << std::endl;
+    int code = options.headless ? RunHeadless(engine, parts, store, options, *scene)
+                                : RunWindowed(engine, parts, store, options, *scene);
+    PrintRunReport(engine, bot, options, meter, code);
     return code;
 }
+
+#ifdef __EMSCRIPTEN__
+// A page cannot wait in a loop, so a browser run keeps what it needs on the
+// heap from start-up on, while the page's frames drive it.
+struct BrowserRun {
+    BrowserRun(const std::filesystem::path& folder, LaunchOptions launch)
+        : options(std::move(launch)), store(folder), installed(store) {}
+
+    LaunchOptions options;
+    platform::SqliteSettingsStore store;
+    platform::ScopedSettings installed;
+    platform::Engine engine;
+    std::optional<EngineServices> services;
+    FrameRateMeter meter;
+    std::optional<autoplay::Bot> bot;
+    std::optional<PlaySamples> samples;
+    std::optional<platform::GameWindow> window;
+    std::optional<SoundThroughDevice> sound;
+    uint64_t syncedTransactions = 0;
+
+    // Each batch the store writes goes on to the browser's storage.
+    void SyncAfterBatch() {
+        if (store.CommittedTransactions() == syncedTransactions) return;
+        syncedTransactions = store.CommittedTransactions();
+        platform::SyncBrowserStorage();
+    }
+};
+
+// The run is kept, not destroyed: its window is the page's canvas, and the
+// last frame stays on it for the player (and a screenshot) to see.
+void EndBrowserRun(BrowserRun& run, int code) {
+    PrintRunReport(run.engine, run.bot, run.options, run.meter, code);
+    run.store.Save();
+    run.SyncAfterBatch();
+    Log::Line("run ended with code " + std::to_string(code));
+}
+
+// Returns at once; the page's frames run the game from here on.
+int StartInBrowser(const std::filesystem::path& folder, const LaunchOptions& options) {
+    auto run = std::make_unique<BrowserRun>(folder, options);
+    BrowserRun& live = *run;
+    std::optional<std::string> scene = PrepareScenes(live.engine, options);
+    if (!scene) return 2;
+    live.services.emplace(live.engine);
+    if (options.autoplay) live.bot.emplace(*options.autoplay);
+    if (options.samples) live.samples.emplace(*options.samples, [&live] { return FullState(live.engine, live.bot); });
+    RunParts parts{*live.services, live.meter, PointerSourceFor(options, live.engine, live.bot), live.samples};
+    platform::WindowOptions windowOptions = WindowOptionsFor(options, parts);
+    // A scripted run steps like the desktop's, so both play the same game.
+    windowOptions.fixedStep = options.frames.has_value();
+    live.window.emplace(std::move(windowOptions));
+    live.sound.emplace();
+    live.services->DrawInto(live.window->Device());
+    live.window->OnFrameEnd(
+        [&live, hook = FrameEndHook(live.store, live.meter, live.engine, live.samples)](double seconds) {
+            hook(seconds);
+            live.SyncAfterBatch();
+        });
+    live.window->OnAway([&live] {
+        shell::KeepProgressBeforeAway();
+        live.store.CommitPending();
+        live.SyncAfterBatch();
+    });
+    live.engine.LoadFirstScene(*scene);
+    live.window->Start(live.engine, [&live](int code) { EndBrowserRun(live, code); });
+    run.release();
+    return 0;
+}
+#endif
 
 }  // namespace
 
@@ -184,6 +271,9 @@ int RunGame(const LaunchOptions& options) {
     }
     Log::OpenFile(*folder);
     try {
+#ifdef __EMSCRIPTEN__
+        if (!options.headless) return StartInBrowser(*folder, options);
+#endif
         platform::SqliteSettingsStore store(*folder);
         platform::ScopedSettings installed(store);
         int code = RunWithEngine(store, options);

@@ -2,15 +2,21 @@
 
 #include <SDL.h>
 
+#include "platform/browser_storage.h"
+
 namespace volley::platform {
 namespace {
 
 std::optional<std::filesystem::path> UserFolder() {
+#ifdef __EMSCRIPTEN__
+    return BrowserDataFolder();
+#else
     char* path = SDL_GetPrefPath("volley", "volley");
     if (path == nullptr) return std::nullopt;
     std::filesystem::path folder(path);
     SDL_free(path);
     return folder;
+#endif
 }
 
 }  // namespace

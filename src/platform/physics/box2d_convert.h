@@ -16,9 +16,11 @@ inline float RadiansToDegrees(float radians) { return radians / kDegToRad; }
 
 // A fixture carries the id of the collider that made it, so a contact can be
 // traced back to a component through a handle rather than a pointer.
-static_assert(sizeof(uintptr_t) >= sizeof(uint64_t), "a fixture's user data must hold a whole id");
-inline uintptr_t PackColliderId(SlotId id) { return static_cast<uintptr_t>(id.Packed()); }
-inline SlotId UnpackColliderId(uintptr_t packed) {
+// (The browser build widens that field where pointers are 32 bits.)
+using FixtureTag = decltype(b2FixtureUserData::pointer);
+static_assert(sizeof(FixtureTag) >= sizeof(uint64_t), "a fixture's user data must hold a whole id");
+inline FixtureTag PackColliderId(SlotId id) { return static_cast<FixtureTag>(id.Packed()); }
+inline SlotId UnpackColliderId(FixtureTag packed) {
     uint64_t bits = packed;
     return {static_cast<uint32_t>(bits & 0xffffffffu), static_cast<uint32_t>(bits >> 32)};
 }

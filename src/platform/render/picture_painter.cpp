@@ -7,6 +7,40 @@
 
 namespace volley::platform {
 
+namespace {
+
+// Helpers besides the calling thread. The browser build has no threads: the
+// page paints everything on its one thread.
+std::size_t HelperThreads(std::size_t recipes) {
+#ifdef __EMSCRIPTEN__
+    (void)recipes;
+    return 0;
+#else
+    return std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), recipes) - 1;
+#endif
+}
+
+// Joins every helper on the way out, also when starting one failed.
+class HelperThreadGroup {
+public:
+    HelperThreadGroup() = default;
+    ~HelperThreadGroup() {
+        for (auto& thread : threads_) thread.join();
+    }
+    HelperThreadGroup(const HelperThreadGroup&) = delete;
+    HelperThreadGroup& operator=(const HelperThreadGroup&) = delete;
+
+    template <class Work>
+    void Start(Work& work) {
+        threads_.emplace_back(work);
+    }
+
+private:
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace
+
 void PaintPictures(PictureLibrary& library, const std::vector<PictureRecipe>& recipes) {
     if (recipes.empty()) return;
     std::vector<PaintedImage> images(recipes.size());
@@ -21,11 +55,10 @@ void PaintPictures(PictureLibrary& library, const std::vector<PictureRecipe>& re
             }
         }
     };
-    const std::size_t helpers =
-        std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), recipes.size()) - 1;
+    const std::size_t helpers = HelperThreads(recipes.size());
     {
-        std::vector<std::jthread> threads;
-        for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+        HelperThreadGroup threads;
+        for (std::size_t i = 0; i < helpers; ++i) threads.Start(work);
         work();
     }
     for (std::size_t i = 0; i < recipes.size(); ++i) {

@@ -4,7 +4,12 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <memory>
 #include <thread>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "platform/log.h"
 #include "platform/window/background_pause.h"
@@ -27,32 +32,41 @@ public:
               if (window.onAway_) window.onAway_();
           }) {}
 
+    // Desktop: frames back to back, capped at the engine's target rate.
     int Run() {
-        const bool scripted = window_.options_.screenshot.has_value();
-        SteadyClock::time_point last = SteadyClock::now();
-        int64_t frame = 0;
         while (true) {
             const SteadyClock::time_point frameStart = SteadyClock::now();
-            tracker_.BeginFrame();
-            if (!PumpEvents(scripted)) return 0;
+            if (std::optional<int> code = Step(frameStart)) return *code;
             if (pause_.SkipsFrames()) {
                 SDL_WaitEventTimeout(nullptr, kAwayWaitMs);
-                last = SteadyClock::now();  // the time away is not a frame
-                continue;
+            } else if (!Scripted()) {
+                WaitForFrameCap(frameStart);
             }
-            const double seconds =
-                scripted ? kScriptedFrameSeconds : std::chrono::duration<double>(frameStart - last).count();
-            last = frameStart;
-            Pointer::SetScreen(window_.OutputSize());
-            const PointerSource& source = window_.options_.pointerSource;
-            Pointer::Set(source ? source(frame + 1) : tracker_.State());
-            engine_.RunFrame(seconds);
-            ++frame;
-            if (window_.onFrameEnd_) window_.onFrameEnd_(seconds);
-            if (window_.options_.frames && frame >= *window_.options_.frames) return Finish();
-            window_.Device().Present();
-            if (!scripted) WaitForFrameCap(frameStart);
         }
+    }
+
+    // One pass: events, then one engine frame unless the player is away.
+    // Gives the exit code once the run is over.
+    std::optional<int> Step(SteadyClock::time_point frameStart) {
+        const bool scripted = Scripted();
+        tracker_.BeginFrame();
+        if (!PumpEvents(scripted)) return 0;
+        if (pause_.SkipsFrames()) {
+            last_ = SteadyClock::now();  // the time away is not a frame
+            return std::nullopt;
+        }
+        const double seconds =
+            scripted ? kScriptedFrameSeconds : std::chrono::duration<double>(frameStart - last_).count();
+        last_ = frameStart;
+        Pointer::SetScreen(window_.OutputSize());
+        const PointerSource& source = window_.options_.pointerSource;
+        Pointer::Set(source ? source(frame_ + 1) : tracker_.State());
+        engine_.RunFrame(seconds);
+        ++frame_;
+        if (window_.onFrameEnd_) window_.onFrameEnd_(seconds);
+        if (window_.options_.frames && frame_ >= *window_.options_.frames) return Finish();
+        window_.Device().Present();
+        return std::nullopt;
     }
 
 private:
@@ -122,8 +136,12 @@ private:
         std::this_thread::sleep_until(frameStart + period);
     }
 
+    bool Scripted() const { return window_.options_.screenshot.has_value() || window_.options_.fixedStep; }
+
     GameWindow& window_;
     Engine& engine_;
+    SteadyClock::time_point last_ = SteadyClock::now();
+    int64_t frame_ = 0;
     PointerTracker tracker_;
     BackgroundPause pause_;
 };
@@ -166,5 +184,34 @@ ScreenSize GameWindow::OutputSize() const {
 }
 
 int GameWindow::Run(Engine& engine) { return Loop(*this, engine).Run(); }
+
+#ifdef __EMSCRIPTEN__
+void GameWindow::Start(Engine& engine, std::function<void(int)> done) {
+    struct BrowserRun {
+        std::unique_ptr<Loop> loop;
+        std::function<void(int)> done;
+    };
+    auto frame = [](void* state) {
+        auto* run = static_cast<BrowserRun*>(state);
+        std::optional<int> code;
+        try {
+            code = run->loop->Step(SteadyClock::now());
+        } catch (const std::exception& failure) {
+            // Nothing above this frame could catch it: the page's frame callback called it.
+            Log::Error(std::string("stopped: ") + failure.what());
+            code = 1;
+        }
+        if (!code) return;
+        emscripten_cancel_main_loop();
+        std::function<void(int)> finished = std::move(run->done);
+        delete run;
+        finished(*code);
+    };
+    // 0: one frame per browser frame (the display's rate); false: return now
+    // and let the page's frames drive the game.
+    emscripten_set_main_loop_arg(frame, new BrowserRun{std::make_unique<Loop>(*this, engine), std::move(done)}, 0,
+                                 false);
+}
+#endif
 
 }  // namespace volley::platform

@@ -22,6 +22,7 @@ struct WindowOptions {
     std::optional<int64_t> frames;                   // quit after this many frames
     std::optional<std::filesystem::path> screenshot; // saved after the last frame
     PointerSource pointerSource;                     // played instead of the mouse and touches
+    bool fixedStep = false;                          // step 1/60 s a frame and ignore focus, as with a screenshot
 };
 
 // The game's window and its main loop: events into the pointer, one engine
@@ -55,6 +56,12 @@ public:
     // Runs until the window is closed or the frame count is reached.
     // Returns the exit code: 0, or 1 when the screenshot could not be saved.
     int Run(Engine& engine);
+#ifdef __EMSCRIPTEN__
+    // The browser's way: returns at once; the page's frame callback then
+    // runs the frames, and `done` gets the exit code when the run is over.
+    // The window and the engine must live until then.
+    void Start(Engine& engine, std::function<void(int)> done);
+#endif
 
 private:
     class Loop;
