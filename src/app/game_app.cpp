@@ -17,6 +17,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/local_clock.h"
 #include "platform/log.h"
+#include "platform/process_usage.h"
 #include "platform/sqlite_settings_store.h"
 #include "platform/ui/ui_shown_buttons.h"
 #include "platform/window/game_window.h"
@@ -71,10 +72,14 @@ struct SoftwareTarget {
 // counts, and the progress samples are taken.
 std::function<void(double)> FrameEndHook(platform::SettingsStore& store, FrameRateMeter& meter,
                                          platform::Engine& engine, std::optional<PlaySamples>& samples) {
-    return [&store, &meter, &engine, &samples](double seconds) {
+    return [&store, &meter, &engine, &samples, lastCpu = platform::ThreadCpuSeconds()](double seconds) mutable {
         store.Tick(seconds);
         meter.FrameEnded();
-        if (samples) samples->AfterFrame(engine.Clock().GameTime());
+        if (!samples) return;
+        const double cpu = platform::ThreadCpuSeconds();
+        samples->AfterFrame(engine.Clock().GameTime(), cpu - lastCpu);
+        // Taking a sample is not part of the next frame's cost.
+        lastCpu = platform::ThreadCpuSeconds();
     };
 }
 

@@ -1,10 +1,13 @@
 #include "app/play_samples.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/process_usage.h"
 
 namespace volley::app {
 namespace {
@@ -14,13 +17,14 @@ struct Column {
     nlohmann::json::json_pointer field;
 };
 
-const std::array<Column, 17>& Columns() {
+const std::array<Column, 24>& Columns() {
     using Pointer = nlohmann::json::json_pointer;
-    static const std::array<Column, 17> columns{{
+    static const std::array<Column, 24> columns{{
         {"seconds", Pointer("/playSeconds")},
         {"level", Pointer("/level")},
         {"wave", Pointer("/waveNum")},
         {"money", Pointer("/money")},
+        {"moneyEarned", Pointer("/moneyEarned")},
         {"maxBallNumLevel", Pointer("/maxBallNumLevel")},
         {"damageLevel", Pointer("/damageLevel")},
         {"tapDamageLevel", Pointer("/tapDamageLevel")},
@@ -34,6 +38,12 @@ const std::array<Column, 17>& Columns() {
         {"advertRewards", Pointer("/adverts/paid")},
         {"purchases", Pointer("/autoplay/purchases")},
         {"blocks", Pointer("/blocks")},
+        {"priceBallNum", Pointer("/priceBallNum")},
+        {"priceBallDamage", Pointer("/priceBallDamage")},
+        {"priceTapDamage", Pointer("/priceTapDamage")},
+        {"priceBallSpeed", Pointer("/priceBallSpeed")},
+        {"priceOfflineEarning", Pointer("/priceOfflineEarning")},
+        {"priceFireRate", Pointer("/priceFireRate")},
     }};
     return columns;
 }
@@ -55,10 +65,13 @@ PlaySamples::PlaySamples(const std::filesystem::path& file, std::function<std::s
         out_ << separator << column.name;
         separator = ",";
     }
-    out_ << '\n';
+    out_ << ",rssKB,frameMicros,worstFrameMicros\n";
 }
 
-void PlaySamples::AfterFrame(double gameSeconds) {
+void PlaySamples::AfterFrame(double gameSeconds, double frameCpuSeconds) {
+    ++frames_;
+    frameSeconds_ += frameCpuSeconds;
+    worstFrameSeconds_ = std::max(worstFrameSeconds_, frameCpuSeconds);
     if (gameSeconds < nextAt_) return;
     WriteRow();
     nextAt_ += kEverySeconds;
@@ -71,8 +84,12 @@ void PlaySamples::WriteRow() {
         out_ << separator << Cell(state, column.field);
         separator = ",";
     }
-    out_ << '\n';
+    const double meanMicros = frames_ > 0 ? frameSeconds_ / static_cast<double>(frames_) * 1e6 : 0;
+    out_ << ',' << platform::ResidentKilobytes() << ',' << static_cast<int64_t>(meanMicros) << ','
+         << static_cast<int64_t>(worstFrameSeconds_ * 1e6) << '\n';
     out_.flush();
+    frames_ = 0;
+    frameSeconds_ = worstFrameSeconds_ = 0;
 }
 
 }  // namespace volley::app

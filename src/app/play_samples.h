@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,7 +10,9 @@ namespace volley::app {
 
 // The progress of a run as CSV, one row at the start and one every game
 // minute after: what balancing tools read. The columns are named in the
-// first line; a field the state does not have yet is written as 0.
+// first line; a field the state does not have yet is written as 0. The last
+// columns tell what the run costs: resident memory and the processor time
+// of its frames since the row before.
 class PlaySamples {
 public:
     static constexpr double kEverySeconds = 60;
@@ -17,8 +20,9 @@ public:
     // `state` gives the live state as --dump-state prints it: one JSON object.
     PlaySamples(const std::filesystem::path& file, std::function<std::string()> state);
 
-    // After every frame, with the game time it has reached.
-    void AfterFrame(double gameSeconds);
+    // After every frame, with the game time it has reached and the
+    // processor seconds the frame took.
+    void AfterFrame(double gameSeconds, double frameCpuSeconds);
 
 private:
     void WriteRow();
@@ -26,6 +30,10 @@ private:
     std::ofstream out_;
     std::function<std::string()> state_;
     double nextAt_ = 0;
+    // Frame costs since the last row.
+    int64_t frames_ = 0;
+    double frameSeconds_ = 0;
+    double worstFrameSeconds_ = 0;
 };
 
 }  // namespace volley::app

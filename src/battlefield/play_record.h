@@ -10,6 +10,7 @@ struct PlayRecord {
     int32_t gameOvers = 0;
     int32_t bossesMet = 0;     // boss waves that entered the field
     int32_t bossesBeaten = 0;  // boss bars run empty
+    double moneyEarned = 0;    // every payment, before anything was spent
 
     static PlayRecord& OfThisRun();
 };

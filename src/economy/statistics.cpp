@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battlefield/play_record.h"
 #include "economy/level_bar.h"
 #include "economy/level_progress.h"
 #include "economy/money_labels.h"
@@ -78,6 +79,7 @@ void Statistics::OnStart() {
 }
 
 void Statistics::AddMoney(const DecimalValue& m) {
+    if (m > 0) PlayRecord::OfThisRun().moneyEarned += m.ToDouble();
     money = SumWithinRange(money, m);
     PrintMoneyTexts(money, moneyText, moneySuffixText, moneyString);
     platform::Settings().SetString(SavedKeys::MONEY, money.ToString());

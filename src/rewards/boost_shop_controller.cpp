@@ -148,30 +148,16 @@ void BoostShopController::Request(RewardsType reward) {
     RequestRewardedAdvert();
 }
 
-void BoostShopController::PentaEarningsPurchase() {
+void BoostShopController::RequestWithFreshPrices(RewardsType reward) {
     LoadPrefs();
-    Request(RewardsType::PentaEarnings);
+    Request(reward);
 }
 
-void BoostShopController::TapBoosterPurchase() {
-    LoadPrefs();
-    Request(RewardsType::TapBooster);
-}
-
-void BoostShopController::HalfLifeBlocksPurchase() {
-    LoadPrefs();
-    Request(RewardsType::HalfLifeBlocks);
-}
-
-void BoostShopController::DestroyAllBlocksAdvertPurchase() {
-    LoadPrefs();
-    Request(RewardsType::DestroyAllBlocks);
-}
-
-void BoostShopController::MoneyPackPurchase() {
-    LoadPrefs();
-    Request(RewardsType::MoneyPack);
-}
+void BoostShopController::PentaEarningsPurchase() { RequestWithFreshPrices(RewardsType::PentaEarnings); }
+void BoostShopController::TapBoosterPurchase() { RequestWithFreshPrices(RewardsType::TapBooster); }
+void BoostShopController::HalfLifeBlocksPurchase() { RequestWithFreshPrices(RewardsType::HalfLifeBlocks); }
+void BoostShopController::DestroyAllBlocksAdvertPurchase() { RequestWithFreshPrices(RewardsType::DestroyAllBlocks); }
+void BoostShopController::MoneyPackPurchase() { RequestWithFreshPrices(RewardsType::MoneyPack); }
 
 void BoostShopController::DoubleMoneyOfUpgrade() { Request(RewardsType::DoubleMoney); }
 

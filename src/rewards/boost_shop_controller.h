@@ -123,6 +123,7 @@ private:
     // Takes one, never below 0; false when there was none.
     bool TakeOne(BoostKind boost);
     void Request(RewardsType reward);
+    void RequestWithFreshPrices(RewardsType reward);
 };
 
 // The one-line counting call: does nothing when no BoostShopController is live.

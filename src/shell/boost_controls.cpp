@@ -59,7 +59,7 @@ void TimerPill(platform::UiBuilder& ui, ObjectRef canvas, Vec2 corner, std::stri
     const float x = corner.x > 0.5f ? -kFieldMargin : kFieldMargin;
     ObjectRef holder = ui.Rect(canvas, UiPlace::At(corner, {x, -(hud::kTopBandHeight + kTimerTop)}, kTimerPill),
                                "BoostTimer");
-    ObjectRef pill = hud::Decoration(ui, holder, UiPlace::Fill(), {0.04f, 0.05f, 0.11f, 0.85f}, names::kBar)
+    ObjectRef pill = hud::Decoration(ui, holder, UiPlace::Fill(), {hud::kCard.r, hud::kCard.g, hud::kCard.b, 0.92f}, names::kBar)
                          ->ObjectHandle();
     hud::Decoration(ui, pill, UiPlace::At(kLeft, {14, 0}, {46, 46}), color, icon);
     Ref<BoostTimerLabel> label = holder->AddComponent<BoostTimerLabel>();

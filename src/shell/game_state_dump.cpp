@@ -70,6 +70,7 @@ void AddRecord(json& state, platform::Engine& engine) {
     state["gameOvers"] = record.gameOvers;
     state["bossesMet"] = record.bossesMet;
     state["bossesBeaten"] = record.bossesBeaten;
+    state["moneyEarned"] = static_cast<int64_t>(record.moneyEarned);
     state["playSeconds"] = engine.Clock().GameTime();
 }
 

@@ -8,7 +8,8 @@
 namespace volley::shell {
 
 namespace {
-constexpr platform::Color kToastCard{0.04f, 0.05f, 0.11f, 0.92f};
+// A card a shade lighter than the field, so it reads against it; a soft shadow lifts it.
+constexpr platform::Color kToastCard{hud::kCard.r, hud::kCard.g, hud::kCard.b, 0.96f};
 constexpr float kBelowTopBand = 110;  // under the pills of the timed boosts
 }  // namespace
 
@@ -19,6 +20,8 @@ void BuildToast(platform::UiBuilder& ui, platform::ObjectRef canvas) {
     platform::ObjectRef card = hud::Decoration(ui, canvas, place, kToastCard, platform::picture_names::kPanel)
                                    ->ObjectHandle();
     card->SetName("Toast");
+    hud::Decoration(ui, card, platform::UiPlace::Centre({780 * 1.12f, 124 * 1.5f}, {0, -10}), {0, 0, 0, 0.6f},
+                    platform::picture_names::kPanelShadow);
     platform::Ref<Toast> toast = card->AddComponent<Toast>();
     toast->messageText = hud::Label(ui, card, "", platform::UiPlace::Fill(20), 48, platform::Color::White());
     toast->messageText->Object().SetName("Message");

@@ -295,6 +295,18 @@ TEST_F(BlockTest, PressPaysUpToFiveTapsAndTheBoosterMultipliesOnlyTheDamage) {
     }
 }
 
+// The quest counts the whole part of the tap damage, never the booster's factor.
+TEST_F(BlockTest, ATapOfSevenPointNineCountsSevenWithOrWithoutTheBooster) {
+    stats->tapDamage = DecimalValue::Parse("7.9");
+    for (bool boosted : {false, true}) {
+        SCOPED_TRACE(boosted ? "tap booster" : "no booster");
+        gm->tapBoostTime = boosted ? 30.f : -1.f;
+        int32_t tapQuest = QuestProgress(kTapDamage);
+        MakeBlock(1000)->OnPress();
+        EXPECT_EQ(QuestProgress(kTapDamage) - tapQuest, 7);
+    }
+}
+
 TEST_F(BlockTest, PressWhilePausedIsIgnored) {
     Ref<Block> block = MakeBlock(100);
     gm->isPaused = true;

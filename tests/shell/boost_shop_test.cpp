@@ -8,6 +8,7 @@
 #include "foundations/clock_holders.h"
 #include "foundations/saved_keys.h"
 #include "game_scene_fixture.h"
+#include "support/case_names.h"
 #include "platform/engine/game_api.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/ui_builder.h"
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PackCase{"LevelThirty", 0, 0, 30, "7200", "14400"},
                       PackCase{"FireRateOneIsTruncatedToTwo", 0, 1, 21, "3528", "7056"},
                       PackCase{"DamageLevelFour", 4, 0, 10, "19120", "38240"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    case_names::ByName());
 
 struct BuyCase {
     const char* name;
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DestroyAllForMoney,
                          ::testing::Values(BuyCase{"ExactlyThePriceBuysNothing", "7000", 0, "7000"},
                                            BuyCase{"OneMoreBuysOne", "7001", 1, "1"},
                                            BuyCase{"NoMoneyBuysNothing", "0", 0, "0"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 TEST_F(BoostShopTest, BuyingChecksTheRunningTotalNotTheCopyReadWhenTheShopOpened) {
     OpenGame({.money = "8000"}, "5 click hud.boosts");
@@ -158,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RewardCase{"UseHalfLifeAtOnce", RewardsType::UseHalfLifeBlocks, 1, "100", {0, 0, 0, 0}, 0},
                       RewardCase{"OfflineIncomeAgain", RewardsType::OfflineDoubleMoney, 1, "1334", {0, 0, 0, 0},
                                  0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    case_names::ByName());
 
 TEST_F(BoostShopTest, DoubleMoneyLetsGoOfTheAdvertsHoldOnly) {
     OpenGame({});
@@ -245,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Table, OwnedBoostBadge,
                          ::testing::Values(BadgeCase{"None", {}, false, ""},
                                            BadgeCase{"OnlyFieldBoosts", {.halfLife = 2, .destroyAll = 3}, false, ""},
                                            BadgeCase{"TimedBoosts", {.penta = 1, .tap = 2, .halfLife = 5}, true, "3"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 TEST_F(BoostShopTest, TheShopShowsUseButtonsOnlyForOwnedBoosts) {
     OpenGame({.penta = 1, .destroyAll = 1}, "5 click hud.boosts");

@@ -7,6 +7,7 @@
 #include "economy/level_bar.h"
 #include "foundations/clock_holders.h"
 #include "game_scene_fixture.h"
+#include "support/case_names.h"
 #include "platform/engine/game_api.h"
 #include "platform/ui/ui_button.h"
 
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"hud.upgrades"}},  // under the panel's dimmed backdrop
         ClickCase{"UpgradesClosedAgain", false, "5 click hud.upgrades\n10 click upgrades.close", {}, {"hud.upgrades"},
                   {"upgrades.close"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    case_names::ByName());
 
 TEST_F(ButtonContract, AClickOnAButtonNotShownStopsTheRunNamingWhatIsShown) {
     Open("Game", false, "5 click hud.pause");  // first launch: under the tutorial

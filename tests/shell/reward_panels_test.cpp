@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "economy/statistics.h"
+#include "foundations/saved_keys.h"
+#include "platform/engine/game_object.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/ui_shown_buttons.h"
+#include "rewards/boost_shop_controller.h"
+#include "rewards/quest_list.h"
+#include "shell/game_scene_fixture.h"
+#include "shooter/ball.h"
+
+namespace volley::shell {
+namespace {
+
+using platform::Ref;
+
+class RewardPanelsTest : public testing::SceneTest {
+protected:
+    static constexpr int64_t kPlay = 900;  // frames of play in which balls destroy a block
+
+    const Level& FirstQuest() const { return *BoostShopController::THIS->levels.at(0); }
+    bool Shown(const std::string& id) {
+        for (const std::string& shown : platform::ShownButtonIds(engine.GetWorld()))
+            if (shown == id) return true;
+        return false;
+    }
+    // Every ball on the field, and the shooter's pooled ones, in the skin's picture.
+    void ExpectBallsWear(const std::string& picture) {
+        int balls = 0;
+        for (const Ref<Ball>& ball : engine.GetWorld().FindAll<Ball>()) {
+            EXPECT_EQ(ball->Object().GetComponent<platform::SpriteRenderer>()->pictureName, picture);
+            ++balls;
+        }
+        EXPECT_GT(balls, 0);
+    }
+};
+
+// A player one block short of "Destroy 100 blocks" plays until the balls
+// finish it, collects its 5.000, buys the star ball and puts it on.
+TEST_F(RewardPanelsTest, APlayerFinishesAQuestCollectsItAndPlaysWithABoughtSkin) {
+    store.SetInt(SavedKeys::QuestProgression(0), 99);
+    const std::string at = std::to_string(kPlay);
+    auto frame = [&](int64_t later) { return std::to_string(kPlay + later); };
+    Open("Game", true,
+         at + " click hud.quests\n" + frame(5) + " click quests.collect.0\n" + frame(10) + " click quests.close\n" +
+             frame(15) + " click hud.balls\n" + frame(20) + " click balls.buy.4\n" + frame(25) +
+             " click balls.select.4\n" + frame(30) + " click balls.close\n");
+    Frames(kPlay);
+    ASSERT_TRUE(FirstQuest().IsReadyToCollect()) << "progress " << FirstQuest().progression;
+    EXPECT_EQ(quest_list::CountReadyToCollect(BoostShopController::THIS->levels), 1);
+    const DecimalValue before = Statistics::_instance->money;
+
+    Frames(8);
+    EXPECT_TRUE(FirstQuest().rewardCollected);
+    EXPECT_EQ(Statistics::_instance->money, before + 5000);
+    EXPECT_FALSE(Shown("quests.collect.0"));
+
+    Frames(10);  // the ball shop is open and play stands still
+    const DecimalValue beforeBuying = Statistics::_instance->money;
+    Frames(10);
+    EXPECT_EQ(store.GetInt(SavedKeys::IsBoughtBallSkin(4), 0), 1);
+    EXPECT_EQ(Statistics::_instance->money, beforeBuying - 3500) << "paid from the game's running total";
+    EXPECT_EQ(store.GetInt(SavedKeys::ACTIVE_BALL_ID, 0), 4);
+    Frames(20);
+    ExpectBallsWear("ball_star");
+
+    // After a restart: the skin stays on and the quest stays collected.
+    Open("Game");
+    Frames(120);
+    ExpectBallsWear("ball_star");
+    EXPECT_TRUE(FirstQuest().rewardCollected);
+    EXPECT_EQ(FirstQuest().progression, Level::kCollectedProgression);
+}
+
+TEST_F(RewardPanelsTest, QuestsCountedJustBeforeLeavingAreKept) {
+    Open("Game");
+    Frames(120);
+    quest_list::AddProgress(BoostShopController::THIS->levels, Level::Type::destroyBlock, 3);
+    const int32_t counted = FirstQuest().progression;
+    Open("Menu");
+    Frames(2);
+    EXPECT_EQ(store.GetInt(SavedKeys::QuestProgression(0), 0), counted);
+}
+
+}  // namespace
+}  // namespace volley::shell
