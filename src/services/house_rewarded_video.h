@@ -7,7 +7,7 @@
 #include "services/house_advert_settings.h"
 #include "services/rewarded_video_handlers.h"
 #include "services/rewarded_video_service.h"
-#include "services/service_thread.h"
+#include "platform/worker_thread.h"
 
 namespace volley::services {
 
@@ -40,7 +40,7 @@ private:
     Delivery delivery_;
     std::string appId_;
     std::optional<double> readyAt_;  // set while a video loads or waits to be shown
-    ServiceThread thread_;  // stops before the handlers of the base go
+    platform::WorkerThread thread_;  // stops before the handlers of the base go
 };
 
 }  // namespace volley::services

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "services/push_messaging_client.h"
-#include "services/service_thread.h"
+#include "platform/worker_thread.h"
 
 namespace volley::services {
 
@@ -18,7 +18,7 @@ public:
     void AwaitIdle() { thread_.AwaitIdle(); }
 
 private:
-    ServiceThread thread_;
+    platform::WorkerThread thread_;
 };
 
 // A push client that reports itself available and, when told, delivers a
@@ -41,7 +41,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<TokenHandler> tokenHandlers_;
     std::vector<MessageHandler> messageHandlers_;
-    ServiceThread thread_;  // last: stops before the handlers go
+    platform::WorkerThread thread_;  // last: stops before the handlers go
 };
 
 }  // namespace volley::services

@@ -7,23 +7,24 @@
 #include <mutex>
 #include <thread>
 
-namespace volley::services {
+namespace volley::platform {
 
-// A thread of an outside service: it runs the jobs given to it one by one,
-// in order, as a phone SDK runs its callbacks on a thread of its own.
-class ServiceThread {
+// A thread of its own that runs the jobs given to it one by one, in order,
+// as an outside service runs its callbacks. The browser build has no
+// threads: there each job runs at once, on the thread that gives it.
+class WorkerThread {
 public:
-    ServiceThread();
-    ~ServiceThread();  // finishes the jobs already given, then stops
-    ServiceThread(const ServiceThread&) = delete;
-    ServiceThread& operator=(const ServiceThread&) = delete;
+    WorkerThread();
+    ~WorkerThread();  // finishes the jobs already given, then stops
+    WorkerThread(const WorkerThread&) = delete;
+    WorkerThread& operator=(const WorkerThread&) = delete;
 
     void Run(std::function<void()> job);
     // Blocks until every job given so far has run.
     void AwaitIdle();
-    bool IsThisThread() const { return std::this_thread::get_id() == thread_.get_id(); }
 
 private:
+#ifndef __EMSCRIPTEN__
     void Loop();
 
     std::mutex mutex_;
@@ -34,6 +35,7 @@ private:
     uint64_t done_ = 0;
     bool stopping_ = false;
     std::thread thread_;  // last: starts once everything above exists
+#endif
 };
 
-}  // namespace volley::services
+}  // namespace volley::platform

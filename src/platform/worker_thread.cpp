@@ -1,10 +1,21 @@
-#include "services/service_thread.h"
+#include "platform/worker_thread.h"
 
-namespace volley::services {
+namespace volley::platform {
 
-ServiceThread::ServiceThread() : thread_([this] { Loop(); }) {}
+#ifdef __EMSCRIPTEN__
 
-ServiceThread::~ServiceThread() {
+WorkerThread::WorkerThread() = default;
+WorkerThread::~WorkerThread() = default;
+void WorkerThread::Run(std::function<void()> job) {
+    if (job) job();
+}
+void WorkerThread::AwaitIdle() {}
+
+#else
+
+WorkerThread::WorkerThread() : thread_([this] { Loop(); }) {}
+
+WorkerThread::~WorkerThread() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -13,7 +24,7 @@ ServiceThread::~ServiceThread() {
     thread_.join();
 }
 
-void ServiceThread::Run(std::function<void()> job) {
+void WorkerThread::Run(std::function<void()> job) {
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
@@ -22,14 +33,15 @@ void ServiceThread::Run(std::function<void()> job) {
     wake_.notify_one();
 }
 
-void ServiceThread::AwaitIdle() {
-    if (IsThisThread()) return;  // a job waiting for itself would never end
+void WorkerThread::AwaitIdle() {
+    // A job waiting for its own thread would never end.
+    if (std::this_thread::get_id() == thread_.get_id()) return;
     std::unique_lock lock(mutex_);
     const uint64_t target = given_;
     idle_.wait(lock, [&] { return done_ >= target; });
 }
 
-void ServiceThread::Loop() {
+void WorkerThread::Loop() {
     std::unique_lock lock(mutex_);
     while (true) {
         wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
@@ -44,4 +56,6 @@ void ServiceThread::Loop() {
     }
 }
 
-}  // namespace volley::services
+#endif
+
+}  // namespace volley::platform
