@@ -16,6 +16,7 @@
 #include "rewards/boost_shop_controller.h"
 #include "rewards/level.h"
 #include "shell/boost_shop_panel.h"
+#include "shell/boost_timer_label.h"
 
 // The boost shop on the real game scene: prices, rewards, using and buying
 // boosts, the panels' hold on the clock and the badges.
@@ -181,6 +182,24 @@ TEST_F(BoostShopTest, UsingFiveFoldEarningsReplacesTheTimerAndSaysSo) {
     EXPECT_EQ(Dump()["toasts"], Ids{"Boost activated"});
     EXPECT_EQ(Dump()["panels"], Ids{}) << "using closes the shop";
     EXPECT_EQ(platform::Time::TimeScale(), 1.f);
+}
+
+TEST_F(BoostShopTest, ATimedBoostShowsItsSecondsLeftOnlyWhileInForce) {
+    OpenGame({.penta = 1}, "5 click hud.boosts\n10 click boosts.penta.use");
+    Frames(10);
+    Ref<BoostTimerLabel> penta, tap;
+    for (const auto& timer : engine.GetWorld().FindAll<BoostTimerLabel>()) {
+        (timer->timer == BoostTimerLabel::Timer::PentaEarnings ? penta : tap) = timer;
+    }
+    ASSERT_TRUE(penta && tap);
+    EXPECT_TRUE(penta->pill->ActiveSelf());
+    EXPECT_EQ(penta->label->text, "5X  120s");
+    EXPECT_FALSE(tap->pill->ActiveSelf()) << "no tap booster in force";
+    GameManager::_instance->boostTime = 0.5f;
+    Frames(1);
+    EXPECT_EQ(penta->label->text, "5X  1s");
+    Frames(31);
+    EXPECT_FALSE(penta->pill->ActiveSelf());
 }
 
 TEST_F(BoostShopTest, CountsNeverGoBelowZeroWhateverCallsTheUse) {
