@@ -23,7 +23,7 @@ int64_t BuyEvery(Style style) {
 
 constexpr int64_t kQuestsEvery = 10 * kFramesPerSecond;
 constexpr int64_t kBoostsEvery = 15 * kFramesPerSecond;
-constexpr int64_t kAdvertEvery = 60 * kFramesPerSecond;
+constexpr int64_t kAdvertEvery = 180 * kFramesPerSecond;
 constexpr int64_t kFieldBoostEvery = 2 * kFramesPerSecond;
 constexpr int64_t kCasualSteerEvery = 5 * kFramesPerSecond;
 // An advert longer than this is closed: something keeps it from ending.
