@@ -116,7 +116,7 @@ void BuildBoostRow(platform::UiBuilder& ui, ObjectRef card, const BoostRow& row,
                hud::kMuted, platform::UiHAlign::Left);
     Ref<UiText> owned = hud::Label(ui, band, "OWNED", UiPlace::At(kBottomLeft, {kTextLeft, 16}, {130, 40}), 30,
                                    hud::kMuted, platform::UiHAlign::Left);
-    Ref<UiText> count = hud::Label(ui, owned->ObjectHandle(), "0", hud::RightOf({90, 40}, 4), 36, hud::kGold,
+    Ref<UiText> count = hud::Label(ui, owned->ObjectHandle(), "0", hud::RightOf({90, 40}, 12), 36, hud::kGold,
                                    platform::UiHAlign::Left);
     count->Object().SetName("Count");
     (*shop).*row.countLabel = count;
