@@ -22,8 +22,6 @@ namespace {
 
 constexpr int32_t kProgressAfterGameOver = 5;
 
-std::string LevelCaption(int32_t level) { return "LEVEL  " + std::to_string(level); }
-
 }  // namespace
 
 void LevelBar::OnCreate() { _instance = Self<LevelBar>(); }
@@ -31,7 +29,7 @@ void LevelBar::OnCreate() { _instance = Self<LevelBar>(); }
 void LevelBar::OnStart() {
     if (fillImage) fillImage->fillAmount = 0;
     SetShown(upgradeButton, false);
-    level = LoadSavedInt(platform::Settings(), SavedKeys::CURRENT_LEVEL, 1, saved_ranges::kPlayerLevel);
+    level = StoredLevel();
     SetLabel(lv1, LevelCaption(level));
     destroyedBlocks = LoadSavedInt(platform::Settings(), SavedKeys::DESTROYED_BLOCKS, 0, saved_ranges::kCount);
     allBlocksToUpgrade = BlocksToUpgrade(level);

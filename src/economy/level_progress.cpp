@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "foundations/number_format.h"
+#include "foundations/saved_keys.h"
+#include "foundations/saved_values.h"
+#include "platform/settings_store.h"
 
 namespace volley {
 
@@ -20,6 +23,16 @@ float BlockSpeedAt(int32_t level) {
     constexpr int32_t kSpecialLevelNumber = 5;
     return kMinBlockStartSpeed + 0.01f * static_cast<float>(level) +
            kSpecialLevelMultiplier * static_cast<float>(level / kSpecialLevelNumber);
+}
+
+}  // namespace volley
+
+namespace volley {
+
+std::string LevelCaption(int32_t level) { return "LEVEL  " + std::to_string(level); }
+
+int32_t StoredLevel() {
+    return LoadSavedInt(platform::Settings(), SavedKeys::CURRENT_LEVEL, 1, saved_ranges::kPlayerLevel);
 }
 
 }  // namespace volley

@@ -13,4 +13,12 @@ void PrintMoneyTexts(const DecimalValue& money, const platform::Ref<platform::Ui
     SetLabel(moneySuffixText, std::move(labels.shortForm));
 }
 
+DecimalValue SumWithinRange(const DecimalValue& total, const DecimalValue& change) {
+    try {
+        return total + change;
+    } catch (const DecimalError&) {
+        return change.IsNegative() ? DecimalValue::MinValue : DecimalValue::MaxValue;
+    }
+}
+
 }  // namespace volley

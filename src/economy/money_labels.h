@@ -7,6 +7,10 @@
 
 namespace volley::platform {
 class UiText;
+// total + change; a total at the very top of the decimal range stays there
+// instead of stopping the game on the next hit.
+DecimalValue SumWithinRange(const DecimalValue& total, const DecimalValue& change);
+
 }  // namespace volley::platform
 
 namespace volley {
@@ -16,5 +20,9 @@ namespace volley {
 // short form. Every screen that shows a money total fills it this way.
 void PrintMoneyTexts(const DecimalValue& money, const platform::Ref<platform::UiText>& moneyText,
                      const platform::Ref<platform::UiText>& moneySuffixText, std::string& moneyString);
+
+// total + change; a total at the very top of the decimal range stays there
+// instead of stopping the game on the next hit.
+DecimalValue SumWithinRange(const DecimalValue& total, const DecimalValue& change);
 
 }  // namespace volley

@@ -9,6 +9,7 @@
 #include "economy/offline_income.h"
 #include "economy/scene_widgets.h"
 #include "foundations/clock_holders.h"
+#include "economy/upgrade_track_view.h"
 #include "foundations/number_format.h"
 #include "foundations/saved_keys.h"
 #include "foundations/saved_values.h"
@@ -29,32 +30,6 @@ constexpr double kRecolourSeconds = 0.5;
 
 float StoredLevelBlockSpeed() {
     return BlockSpeedAt(LoadSavedInt(platform::Settings(), SavedKeys::CURRENT_LEVEL, 0, saved_ranges::kPlayerLevel));
-}
-
-// The track's level label: the second text at or under the value label.
-platform::Ref<platform::UiText> LevelLabelUnder(const platform::Ref<platform::UiText>& valueLabel) {
-    if (!valueLabel) return {};
-    auto texts = valueLabel->Object().GetComponentsInChildren<platform::UiText>(true);
-    return texts.size() > 1 ? texts[1] : platform::Ref<platform::UiText>{};
-}
-
-// The buy button's background: the first image above the price label.
-platform::Ref<platform::UiImage> BuyButtonBackground(const platform::Ref<platform::UiText>& priceLabel) {
-    if (!priceLabel) return {};
-    for (platform::ObjectRef up = priceLabel->Object().Parent(); up; up = up->Parent()) {
-        if (auto image = up->GetComponent<platform::UiImage>()) return image;
-    }
-    return {};
-}
-
-// A total at the very top of the decimal range stays there instead of
-// stopping the game on the next hit.
-DecimalValue SumWithinRange(const DecimalValue& total, const DecimalValue& change) {
-    try {
-        return total + change;
-    } catch (const DecimalError&) {
-        return change.IsNegative() ? DecimalValue::MinValue : DecimalValue::MaxValue;
-    }
 }
 
 }  // namespace
@@ -88,12 +63,7 @@ void Statistics::AddMoney(const DecimalValue& m) {
 void Statistics::LoadPrefs() {
     platform::SettingsStore& store = platform::Settings();
     money = LoadMoney(store);
-    fireRateLevel = LoadTrackLevel(store, TrackId::FireRate);
-    damageLevel = LoadTrackLevel(store, TrackId::BallDamage);
-    ballSpeedLevel = LoadTrackLevel(store, TrackId::BallSpeed);
-    maxBallNumLevel = LoadTrackLevel(store, TrackId::BallCount);
-    tapDamageLevel = LoadTrackLevel(store, TrackId::TapDamage);
-    offlineLevel = LoadTrackLevel(store, TrackId::OfflineIncome);
+    for (TrackId track : kAllTracks) FieldsOf(track).level = LoadTrackLevel(store, track);
 }
 
 void Statistics::UpgradeMaxBallNum() { Upgrade(TrackId::BallCount); }
@@ -112,13 +82,7 @@ void Statistics::SetFireRate() { SetTrack(TrackId::FireRate); }
 
 void Statistics::UpgradeButtonDisableCheck() {
     if (!IsShown(upgradeHolder)) return;
-    for (TrackId track : kAllTracks) {
-        TrackFields fields = FieldsOf(track);
-        platform::Ref<platform::UiImage> background = BuyButtonBackground(fields.priceLabel);
-        if (!background) continue;
-        bool lit = BuyButtonLit(track, fields.price, money, fields.level);
-        background->color = lit ? platform::Color::Orange() : platform::Color::Gray();
-    }
+    for (TrackId track : kAllTracks) ColourBuyButton(track, FieldsOf(track), money);
 }
 
 void Statistics::SetLevelUpBlockSpeed() { blockSpeed = StoredLevelBlockSpeed(); }
@@ -201,47 +165,17 @@ platform::Routine Statistics::RecolourButtonsWhileShown() {
     }
 }
 
-Statistics::TrackFields Statistics::FieldsOf(TrackId track) {
-    switch (track) {
-        case TrackId::BallCount: return {maxBallNumLevel, priceBallNum, maxBallPrice, maxBallPieces};
-        case TrackId::BallDamage: return {damageLevel, priceBallDamage, ballDamagePrice, ballDamagePieces};
-        case TrackId::TapDamage: return {tapDamageLevel, priceTapDamage, tapDamagePrice, tapDamagePieces};
-        case TrackId::BallSpeed: return {ballSpeedLevel, priceBallSpeed, ballSpeedPrice, ballSpeedPieces};
-        case TrackId::OfflineIncome: return {offlineLevel, priceOfflineEarning, offlinePrice, offlinePercentText};
-        case TrackId::FireRate: break;
-    }
-    return {fireRateLevel, priceFireRate, fireRatePrice, fireRatePieces};
-}
+TrackView Statistics::FieldsOf(TrackId track) { return TrackViewOf(*this, track); }
 
-void Statistics::SetTrackValue(TrackId track) {
-    switch (track) {
-        case TrackId::BallCount: maxBallNum = MaxBallNumAt(maxBallNumLevel); return;
-        case TrackId::BallDamage: ballDamage = BallDamageAt(damageLevel); return;
-        case TrackId::TapDamage: tapDamage = TapDamageAt(tapDamageLevel); return;
-        case TrackId::BallSpeed: ballSpeed = BallSpeedAt(ballSpeedLevel); return;
-        case TrackId::OfflineIncome: offlinePercent = OfflinePercentAt(offlineLevel); return;
-        case TrackId::FireRate: fireRate = FireRateAt(fireRateLevel); return;
-    }
-}
+void Statistics::SetTrackValue(TrackId track) { SetTrackValueOf(*this, track); }
 
 void Statistics::SetTrack(TrackId track) {
-    TrackFields fields = FieldsOf(track);
-    fields.price = NextLevelPrice(track, fields.level);
-    SetLabel(fields.priceLabel, GetSuffix(fields.price));
+    ShowTrack(track, FieldsOf(track));
     SetTrackValue(track);
-    SetLabel(fields.valueLabel, ValueLabel(track, fields.level));
-    platform::Ref<platform::UiText> levelLabel = LevelLabelUnder(fields.valueLabel);
-    SetLabel(levelLabel, LevelLabel(fields.level));
-    if (!AtMaxLevel(track, fields.level)) return;
-    switch (RulesOf(track).maxShownOn) {
-        case MaxShownOn::Price: SetLabel(fields.priceLabel, "MAX"); break;
-        case MaxShownOn::Level: SetLabel(levelLabel, "MAX"); break;
-        case MaxShownOn::Never: break;
-    }
 }
 
 void Statistics::Upgrade(TrackId track) {
-    TrackFields fields = FieldsOf(track);
+    TrackView fields = FieldsOf(track);
     if (money < fields.price || AtMaxLevel(track, fields.level) || fields.level >= SavedTopLevel(track)) return;
     AddMoney(-fields.price);
     ++fields.level;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "economy/upgrade_track_view.h"
 #include "economy/upgrade_tracks.h"
 #include "foundations/decimal_value.h"
 #include "platform/engine/component.h"
@@ -114,14 +115,7 @@ private:
     void PayOfflineIncome(int64_t minutes);
     platform::Routine RecolourButtonsWhileShown();
 
-    // Level field, price field, labels of one track.
-    struct TrackFields {
-        int32_t& level;
-        DecimalValue& price;
-        platform::Ref<platform::UiText>& priceLabel;
-        platform::Ref<platform::UiText>& valueLabel;
-    };
-    TrackFields FieldsOf(TrackId track);
+    TrackView FieldsOf(TrackId track);
     void SetTrackValue(TrackId track);
     void Upgrade(TrackId track);
     void SetTrack(TrackId track);

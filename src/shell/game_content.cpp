@@ -287,6 +287,9 @@ GameContent ParseGameContent(const std::string& text, const std::string& fileNam
     if (root.is_discarded()) throw ContentError(fileName + ": not valid JSON");
     GameContent content;
     content.storeLink = r.Text(r.Field(root, "storeLink", ""), "storeLink");
+    content.privacyPolicyLink = r.Text(r.Field(root, "privacyPolicyLink", ""), "privacyPolicyLink");
+    content.makerPageLink = r.Text(r.Field(root, "makerPageLink", ""), "makerPageLink");
+    content.makerIosPageLink = r.Text(r.Field(root, "makerIosPageLink", ""), "makerIosPageLink");
     const json& backgrounds = r.List(r.Field(root, "backgrounds", ""), "backgrounds", 2);
     std::set<std::string> distinct;
     for (size_t i = 0; i < backgrounds.size(); ++i) {
@@ -304,12 +307,16 @@ GameContent ParseGameContent(const std::string& text, const std::string& fileNam
     return content;
 }
 
-GameContent LoadGameContent(const std::filesystem::path& file) {
+std::string ReadContentFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ContentError(file.string() + ": cannot be read");
     std::ostringstream text;
     text << in.rdbuf();
-    return ParseGameContent(text.str(), file.string());
+    return text.str();
+}
+
+GameContent LoadGameContent(const std::filesystem::path& file) {
+    return ParseGameContent(ReadContentFile(file), file.string());
 }
 
 }  // namespace volley::shell

@@ -79,6 +79,11 @@ struct AdvertContent {
 // The tuning of the game scene that the code does not fix.
 struct GameContent {
     std::string storeLink;
+    // Opened from the menu's settings: the privacy policy and the maker's
+    // page on the two app stores (the iOS one is kept, not opened here).
+    std::string privacyPolicyLink;
+    std::string makerPageLink;
+    std::string makerIosPageLink;
     std::vector<std::string> backgrounds;
     std::vector<BlockColor> blockPalette;
     std::vector<BlockTemplateContent> blockTemplates;
@@ -92,6 +97,8 @@ inline constexpr size_t kWaveGridColumns = 8;
 inline constexpr size_t kWaveGridRows = 7;
 
 GameContent LoadGameContent(const std::filesystem::path& file);
+// The file's text; ContentError if it cannot be read.
+std::string ReadContentFile(const std::filesystem::path& file);
 GameContent ParseGameContent(const std::string& text, const std::string& fileName);
 
 }  // namespace volley::shell

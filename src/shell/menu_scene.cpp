@@ -11,17 +11,19 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_button.h"
+#include "shell/hud_kit.h"
 #include "shell/look.h"
+#include "shell/menu_controller.h"
+#include "shell/menu_scene_parts.h"
 #include "shell/screen_fitting.h"
+#include "shell/settings_button.h"
+#include "shooter/sound_manager.h"
 
 namespace volley::shell {
 namespace {
 
 using namespace platform;
 namespace names = picture_names;
-
-constexpr Color kPlayColor = Color::FromBytes(46, 204, 113);
-constexpr Color kTagline{0.75f, 0.82f, 1.f, 0.75f};
 
 struct Decoration {
     std::string_view picture;
@@ -30,17 +32,20 @@ struct Decoration {
     Color color;
 };
 
-// A few blocks resting around the title, in the game's colours.
+// A shot in progress under the buttons, in the game's colours; heights are
+// from the bottom edge of the view, so every screen shape shows it whole.
 constexpr std::array kBlocks{
-    Decoration{names::kBlockSquareFaded, {-1.9f, 2.9f}, 0.8f, 12, Color::FromBytes(255, 92, 122)},
-    Decoration{names::kBlockTriangleFaded, {1.95f, 3.3f}, 0.7f, -20, Color::FromBytes(63, 200, 255)},
-    Decoration{names::kBlockTriangleEquilateralFaded, {2.1f, -2.2f}, 0.75f, 8, Color::FromBytes(255, 228, 92)},
-    Decoration{names::kBlockSquareFaded, {-2.0f, -2.7f}, 0.6f, -14, Color::FromBytes(76, 224, 138)},
-    Decoration{names::kShooter, {0, -3.3f}, 0.85f, -24, look::kShooter},
+    Decoration{names::kBlockSquareFaded, {-1.95f, 2.35f}, 0.62f, -14, Color::FromBytes(76, 224, 138)},
+    Decoration{names::kBlockTriangleEquilateralFaded, {1.85f, 2.75f}, 0.7f, 8, Color::FromBytes(255, 228, 92)},
+    Decoration{names::kBlockSquareFaded, {2.25f, 1.35f}, 0.45f, 18, Color::FromBytes(255, 92, 122)},
+    Decoration{names::kBlockTriangleFaded, {-2.3f, 1.2f}, 0.42f, -20, Color::FromBytes(63, 200, 255)},
+    Decoration{names::kShooter, {0, 0.95f}, 0.8f, -31, look::kShooter},
     // Balls on their way up from the shooter.
-    Decoration{names::kBall, {0.55f, -2.3f}, 0.15f, 0, look::kBall},
-    Decoration{names::kBall, {0.95f, -1.55f}, 0.15f, 0, look::kBall},
+    Decoration{names::kBall, {0.62f, 1.75f}, 0.14f, 0, look::kBall},
+    Decoration{names::kBall, {1.05f, 2.18f}, 0.14f, 0, look::kBall},
 };
+constexpr Vec2 kAimFrom{0.3f, 1.3f};
+constexpr Vec2 kAimTo{1.62f, 2.6f};
 
 void BuildField(World& world) {
     const float size = WidthKeepingCameraSize(Camera2D::Aspect(Pointer::Screen()));
@@ -62,8 +67,9 @@ void BuildField(World& world) {
     // The shooter's aim, dotted, through the balls.
     ObjectRef aim = world.CreateObject("Aim");
     Ref<LineDrawer> dots = aim->AddComponent<LineDrawer>();
-    dots->start = {0.3f, -2.75f};
-    dots->end = {1.5f, -0.5f};
+    const Vec2 bottom{0, -size};
+    dots->start = bottom + kAimFrom;
+    dots->end = bottom + kAimTo;
     dots->width = 0.05f;
     dots->color = look::kGuideLine;
     dots->dashLength = 0.1f;
@@ -72,7 +78,7 @@ void BuildField(World& world) {
 
     for (const Decoration& block : kBlocks) {
         ObjectRef object = world.CreateObject("Decoration");
-        object->SetLocalPosition({block.at.x, block.at.y, 0});
+        object->SetLocalPosition({block.at.x, block.at.y - size, 0});
         object->SetLocalRotation(block.turn);
         object->SetLocalScale({block.size, block.size, 1});
         Ref<SpriteRenderer> sprite = object->AddComponent<SpriteRenderer>();
@@ -82,24 +88,42 @@ void BuildField(World& world) {
     }
 }
 
-void BuildTitle(World& world) {
-    UiBuilder ui(world, Pictures::Installed());
-    ObjectRef canvas = ui.Canvas("Menu Interface");
-    ui.Text(canvas, "VOLLEY", UiPlace::Centre({960, 260}, {0, 330}), 220, Color::White())->SetName("Title");
-    ui.Text(canvas, "AIM  \xC2\xB7  BOUNCE  \xC2\xB7  BREAK", UiPlace::Centre({900, 80}, {0, 170}), 46, kTagline)
-        ->SetName("Tagline");
-    ObjectRef play = ui.Button(canvas, UiPlace::Centre({620, 220}, {0, -160}), kPlayColor,
-                               [] { Scenes::LoadNow("Game"); });
-    play->SetName("Play");
-    play->GetComponent<UiButton>()->id = "menu.play";
-    ui.Text(play, "PLAY", UiPlace::Fill(30), 120, Color::White())->SetName("Caption");
+// The scene's controllers, on objects of their own; the builders wire them.
+void BuildControllers(MenuSceneParts& parts) {
+    World& world = parts.world;
+    parts.menu = world.CreateObject("MenuController")->AddComponent<MenuController>();
+    parts.menu->privacyPolicyLink = parts.content.privacyPolicyLink;
+    parts.menu->makerPageLink = parts.content.makerPageLink;
+    parts.menu->makerIosPageLink = parts.content.makerIosPageLink;
+    parts.sound = world.CreateObject("SoundManager")->AddComponent<SoundManager>();
+    parts.sound->spSound = names::kIconSoundOn;
+    parts.sound->spNoSound = names::kIconSoundOff;
+    parts.settings = world.CreateObject("SettingsButton")->AddComponent<SettingsButton>();
+    parts.panelArea = parts.ui.Rect(parts.canvas, UiPlace::Fill(), "Panels");
 }
 
 }  // namespace
 
-void BuildMenuScene(World& world) {
+ObjectRef WithButtonId(ObjectRef button, std::string id) {
+    button->SetName(id);
+    return hud::WithId(button, std::move(id));
+}
+
+void BuildMenuScene(World& world, const GameContent& content) {
     BuildField(world);
-    BuildTitle(world);
+    UiBuilder ui(world, Pictures::Installed());
+    ObjectRef canvas = ui.Canvas("Menu Interface");
+    MenuSceneParts parts{.world = world, .content = content, .ui = ui, .canvas = canvas};
+    BuildControllers(parts);
+    BuildMenuHome(parts);
+    BuildUpgradeScreen(parts);
+    BuildTutorialPages(parts);
+    BuildSettingsPanel(parts);
+    BuildResetDialog(parts);
+    BuildLoadingPanel(parts);
+    // A run opens on the splash; coming back from the game does not.
+    if (Engine::Current().Scenes().ScenesBuilt() == 0) BuildSplash(parts);
+    else parts.home->SetActive(true);
 }
 
 }  // namespace volley::shell

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "platform/engine/world.h"
+#include "shell/game_content.h"
 
 namespace volley::shell {
 
-// The "Menu" scene until the full main menu exists: a calm title screen with
-// the game's name and one big PLAY button that loads "Game".
-void BuildMenuScene(platform::World& world);
+// The "Menu" scene: the main menu over a calm field, its panels (upgrades,
+// tutorial, settings, reset, loading) and, when a run opens on it, the splash.
+void BuildMenuScene(platform::World& world, const GameContent& content);
 
 }  // namespace volley::shell

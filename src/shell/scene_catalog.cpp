@@ -8,6 +8,7 @@
 #include "shell/advert_front.h"
 #include "shell/advert_state_dump.h"
 #include "shell/game_content.h"
+#include "shell/game_content_source.h"
 #include "shell/game_scene.h"
 #include "shell/game_state_dump.h"
 #include "shell/boost_state_dump.h"
@@ -20,18 +21,25 @@ namespace volley::shell {
 std::filesystem::path GameContentFile() { return platform::AssetFolder() / "content" / "game.json"; }
 
 void RegisterScenes(platform::SceneDirector& scenes) {
-    // Read once, here: a bad file stops the start with its message.
-    auto content = std::make_shared<const GameContent>(LoadGameContent(GameContentFile()));
+    RegisterScenes(scenes, GameContentFile());
+}
+
+void RegisterScenes(platform::SceneDirector& scenes, const std::filesystem::path& contentFile) {
+    // Read here first: a bad file stops the start with its message. Each load
+    // of the game scene reads it again, in steps.
+    auto content = std::make_shared<GameContentSource>(contentFile);
     // Both scenes ask for adverts; the run's first front lives on, later copies go.
     scenes.Register("Menu", [content](platform::World& world) {
-        BuildMenuScene(world);
-        BuildAdvertFront(world, content->adverts);
+        BuildMenuScene(world, content->Current());
+        BuildAdvertFront(world, content->Current().adverts);
         BuildPushMessagingStart(world);
     });
-    scenes.Register("Game", [content](platform::World& world) {
-        BuildGameScene(world, *content);
-        BuildAdvertFront(world, content->adverts);
-    });
+    scenes.Register("Game",
+                    [content](platform::World& world) {
+                        BuildGameScene(world, content->Current());
+                        BuildAdvertFront(world, content->Current().adverts);
+                    },
+                    content->LoadSteps());
 }
 
 std::string DefaultSceneName() { return "Menu"; }

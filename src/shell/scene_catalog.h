@@ -11,6 +11,8 @@ namespace volley::shell {
 void RegisterScenes(platform::SceneDirector& scenes);
 // The content file the scenes are built from.
 std::filesystem::path GameContentFile();
+// The same with another content file (tests).
+void RegisterScenes(platform::SceneDirector& scenes, const std::filesystem::path& contentFile);
 // The scene a plain start opens.
 std::string DefaultSceneName();
 // The live state for --dump-state: one JSON object on one line.

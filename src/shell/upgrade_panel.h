@@ -1,14 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/engine/object_ref.h"
+#include "platform/ui/ui_builder.h"
 
 namespace volley {
 class Statistics;
+class UpgradeController;
 }  // namespace volley
-
-namespace volley::platform {
-class UiBuilder;
-}  // namespace volley::platform
 
 namespace volley::shell {
 
@@ -19,6 +19,11 @@ namespace volley::shell {
 // Statistics::upgradeHolder shows and hides.
 platform::ObjectRef BuildUpgradePanel(platform::UiBuilder& ui, platform::ObjectRef area,
                                       const platform::Ref<Statistics>& statistics);
+
+// The same card for the menu's upgrade screen, wired into UpgradeController;
+// onClose runs on its close button. The caller names, places and hides it.
+platform::UiCard BuildUpgradeScreen(platform::UiBuilder& ui, platform::ObjectRef area,
+                                    const platform::Ref<UpgradeController>& controller, std::function<void()> onClose);
 
 // Shows the panel with its buy buttons coloured for the money now, so the
 // player never sees the colours of the last time it was open.

@@ -4,6 +4,7 @@
 #include "foundations/saved_values.h"
 #include "platform/audio/audio_device.h"
 #include "platform/settings_store.h"
+#include "platform/ui/ui_image.h"
 
 namespace volley {
 
@@ -14,11 +15,23 @@ std::function<void(const platform::SoundClip&)> SoundManager::Through(platform::
 void SoundManager::OnCreate() { _instance = Self<SoundManager>(); }
 
 void SoundManager::OnStart() {
-    if (LoadSavedInt(platform::Settings(), SavedKeys::SOUND, 0, saved_ranges::kSwitch) == kMuted) hasSound = false;
+    if (LoadSavedInt(platform::Settings(), SavedKeys::SOUND, kOn, saved_ranges::kSwitch) != kMuted) return;
+    hasSound = false;
+    ShowIcon(spNoSound);
+}
+
+void SoundManager::TurnOnOffSound() {
+    hasSound = !hasSound;
+    ShowIcon(hasSound ? spSound : spNoSound);
+    platform::Settings().SetInt(SavedKeys::SOUND, hasSound ? kOn : kMuted);
 }
 
 void SoundManager::Play(const platform::SoundClip& clip) const {
     if (output) output(clip);
+}
+
+void SoundManager::ShowIcon(const std::string& picture) {
+    if (soundImage && !picture.empty()) soundImage->SetPicture(picture);
 }
 
 }  // namespace volley

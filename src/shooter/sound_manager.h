@@ -2,28 +2,34 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/engine/component.h"
 
 namespace volley::platform {
 class AudioDevice;
 class SoundClip;
+class UiImage;
 }  // namespace volley::platform
 
 namespace volley {
 
-// Whether the game's sounds play, and where they are heard. Sound is on
-// unless "SOUND" holds 1.
+// Whether the game's sounds play, where they are heard, and the sound
+// button's icon. Sound is on unless "SOUND" holds 1.
 class SoundManager : public platform::Behaviour<SoundManager> {
 public:
     static inline platform::Ref<SoundManager> _instance;
 
     bool hasSound = true;
+    platform::Ref<platform::UiImage> soundImage;  // the sound button's icon; may be absent
+    std::string spSound;                          // picture shown while sound is on
+    std::string spNoSound;                        // picture shown while sound is off
     // Where a played clip goes, usually `Through(the app's audio device)`.
     // Without one, plays are dropped, as in headless runs.
     std::function<void(const platform::SoundClip&)> output;
 
     static constexpr int32_t kMuted = 1;
+    static constexpr int32_t kOn = 0;
 
     // An output that plays on the device, which must outlive the scene.
     static std::function<void(const platform::SoundClip&)> Through(platform::AudioDevice& device);
@@ -31,8 +37,15 @@ public:
     void OnCreate() override;
     void OnStart() override;
 
+    // The sound button: flips the flag, the icon and "SOUND". Only the flag
+    // changes; each sound asks it before playing.
+    void TurnOnOffSound();
+
     // Plays the clip whatever hasSound says; callers ask it first.
     void Play(const platform::SoundClip& clip) const;
+
+private:
+    void ShowIcon(const std::string& picture);
 };
 
 }  // namespace volley

@@ -26,6 +26,8 @@ TEST(GameContent, TheShippedFileLoads) {
 
 std::string Valid() {
     return R"({"storeLink": "https://example.org/volley", "backgrounds": ["a", "b"],
+      "privacyPolicyLink": "https://example.org/privacy", "makerPageLink": "https://example.org/maker",
+      "makerIosPageLink": "https://example.org/maker-ios",
       "blockPalette": [{"color": "#FF0000", "fade": "#400000"}],
       "blockTemplates": [{"shape": "square", "fontSizes": [0.6, 0.5, 0.4], "coloring": true},
                          {"shape": "triangle", "fontSizes": [0.5, 0.4, 0.3], "coloring": false}],

@@ -2,6 +2,7 @@
 
 #include "platform/engine/handle.h"
 #include "platform/engine/world.h"
+#include "platform/log.h"
 
 namespace volley::platform {
 
@@ -51,7 +52,12 @@ void SceneDirector::AdvanceBackground(World& world) {
     const Entry& entry = Find(load.name);
     size_t total = entry.preparation.size();
     if (load.nextStep < total) {
-        entry.preparation[load.nextStep++]();
+        try {
+            entry.preparation[load.nextStep++]();
+        } catch (const std::exception& failure) {
+            Fail(failure.what());
+            return;
+        }
         // The last tenth is the switch itself.
         load.progress->progress = 0.9f * static_cast<float>(load.nextStep) / static_cast<float>(total);
         return;
@@ -64,6 +70,15 @@ void SceneDirector::AdvanceBackground(World& world) {
     progress->done = true;
 }
 
+void SceneDirector::Fail(const std::string& why) {
+    std::shared_ptr<SceneLoadProgress> progress = background_->progress;
+    progress->error = "cannot load " + background_->name + ": " + why;
+    progress->failed = true;
+    progress->done = true;
+    background_.reset();
+    Log::Error(progress->error);
+}
+
 void SceneDirector::Replace(World& world, const std::string& name) {
     const Entry& entry = Find(name);
     world.ClearScene();
@@ -72,6 +87,7 @@ void SceneDirector::Replace(World& world, const std::string& name) {
     world.BeginBuild();
     entry.builder(world);
     world.EndBuild();
+    ++built_;
 }
 
 }  // namespace volley::platform

@@ -19,7 +19,11 @@ using ScenePreparation = std::vector<std::function<void()>>;
 
 struct SceneLoadProgress {
     float progress = 0;  // 0..1
-    bool done = false;
+    bool done = false;  // the scene switched, or the load failed
+    // A step that threw stops the load: the scene stays as it was, and
+    // `error` says why (it is logged too).
+    bool failed = false;
+    std::string error;
 };
 
 class SceneDirector {
@@ -34,6 +38,8 @@ public:
     std::shared_ptr<const SceneLoadProgress> LoadInBackground(std::string_view name);
 
     const std::string& ActiveScene() const { return active_; }
+    // Scenes built so far in this run; 0 while the first one is being built.
+    int ScenesBuilt() const { return built_; }
 
     // Runs as each scene starts, after the old one is gone and before the
     // new one is built.
@@ -56,12 +62,14 @@ private:
     const Entry& Find(std::string_view name) const;
     void Replace(World& world, const std::string& name);
     void AdvanceBackground(World& world);
+    void Fail(const std::string& why);
 
     std::map<std::string, Entry, std::less<>> scenes_;
     std::optional<std::string> pendingNow_;
     std::optional<BackgroundLoad> background_;
     std::string active_;
     std::function<void()> onSceneStart_;
+    int built_ = 0;
 };
 
 }  // namespace volley::platform

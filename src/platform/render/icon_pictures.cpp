@@ -1,5 +1,6 @@
 // Small interface symbols, drawn as a few strokes and polygons each.
 #include <array>
+#include <utility>
 #include <cmath>
 #include <vector>
 
@@ -98,6 +99,27 @@ float Coin(Vec2 p) {
     return shape::Subtract(shape::Subtract(disc, groove), shape::Polygon(p, kMark) - 1.5f);
 }
 
+// Eight square teeth round a wheel with a hole.
+std::vector<Vec2> GearPoints(Vec2 center, float outer, float inner) {
+    std::vector<Vec2> points;
+    constexpr int kTeeth = 8;
+    constexpr float kStep = 2 * 3.14159265f / kTeeth;
+    for (int i = 0; i < kTeeth; ++i) {
+        const float mid = static_cast<float>(i) * kStep;
+        for (auto [offset, radius] : {std::pair{-0.5f, inner}, {-0.3f, outer}, {0.3f, outer}, {0.5f, inner}}) {
+            const float angle = mid + offset * kStep;
+            points.push_back(center + Vec2{std::cos(angle), std::sin(angle)} * radius);
+        }
+    }
+    return points;
+}
+
+float Gear(Vec2 p) {
+    const Vec2 center{48, 48};
+    static const std::vector<Vec2> kOutline = GearPoints(center, 42, 31);
+    return shape::Subtract(shape::Polygon(p, kOutline) - 1.5f, shape::Circle(p, center, 13));
+}
+
 }  // namespace
 
 std::vector<PictureRecipe> IconRecipes() {
@@ -112,6 +134,7 @@ std::vector<PictureRecipe> IconRecipes() {
         {names::kIconSoundOn, [] { return Icon(SoundOn); }},
         {names::kIconSoundOff, [] { return Icon(SoundOff); }},
         {names::kIconCoin, [] { return Icon(Coin); }},
+        {names::kIconGear, [] { return Icon(Gear); }},
     };
 }
 

@@ -68,6 +68,7 @@ inline constexpr std::string_view kIconStar = "icon_star";
 inline constexpr std::string_view kIconSoundOn = "icon_sound_on";
 inline constexpr std::string_view kIconSoundOff = "icon_sound_off";
 inline constexpr std::string_view kIconCoin = "icon_coin";
+inline constexpr std::string_view kIconGear = "icon_gear";
 
 // Backgrounds, 540 x 960 opaque: deep navy vertical gradients, each with its own
 // faint pattern so a cross-fade between two of them shows.
@@ -82,7 +83,7 @@ inline constexpr std::array kAll{
     kBlockTriangleEquilateral, kBlockTriangleEquilateralFaded, kBall, kBallShaded, kGlow, kRing,
     kShooter, kShooterAlert, kPanel, kPanelShadow, kBar, kButtonRound, kIconPause, kIconPlay,
     kIconMenu, kIconUpgrade, kIconClose, kIconBoost, kIconStar, kIconSoundOn, kIconSoundOff,
-    kIconCoin, kBackgroundGrid, kBackgroundStripes, kBackgroundDots, kBallSkinGlow, kBallSkinRings,
+    kIconCoin, kIconGear, kBackgroundGrid, kBackgroundStripes, kBackgroundDots, kBallSkinGlow, kBallSkinRings,
     kBallSkinStripes, kBallSkinStar, kBallSkinPlanet, kBallSkinSplit, kBallSkinDots};
 
 }  // namespace volley::platform::picture_names

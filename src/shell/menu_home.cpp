@@ -1,0 +1,143 @@
+#include <array>
+#include <string>
+
+#include "platform/engine/game_object.h"
+#include "platform/render/picture_painter.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "shell/hud_kit.h"
+#include "shell/menu_controller.h"
+#include "shell/menu_scene_parts.h"
+#include "shell/money_row.h"
+#include "shell/random_sprite.h"
+#include "shell/saved_progress_labels.h"
+#include "shell/settings_button.h"
+#include "shell/ui_pulse.h"
+
+// The menu's main screen, laid out from the top band down; the middle of it
+// hangs at fixed shares of the height so every screen shape from 5:3 to
+// beyond 2:1 keeps the title above and the buttons in thumb reach.
+namespace volley::shell {
+namespace {
+
+using platform::Color;
+using platform::ObjectRef;
+using platform::Ref;
+using platform::UiPlace;
+using platform::Vec2;
+using namespace platform::ui_anchor;
+namespace names = platform::picture_names;
+
+constexpr float kTopBandHeight = 190;
+constexpr Vec2 kTitleAnchor{0.5f, 0.775f};
+constexpr Vec2 kButtonsAnchor{0.5f, 0.425f};
+constexpr float kColumnWidth = 660;
+constexpr float kPlayHeight = 210;
+constexpr float kUpgradesHeight = 150;
+constexpr float kRowGap = 44;
+constexpr Color kTagline{0.75f, 0.82f, 1.f, 0.75f};
+
+UiPlace CornerSlot(Vec2 corner) {
+    const float x = corner.x > 0.5f ? -hud::kCornerMargin : hud::kCornerMargin;
+    return UiPlace::At(corner, {x, -hud::kCornerMargin - 15}, {hud::kCornerButton + 12, hud::kCornerButton + 12});
+}
+
+void BuildTopBand(MenuSceneParts& parts) {
+    platform::UiBuilder& ui = parts.ui;
+    ObjectRef band = ui.Image(parts.home, UiPlace::Row(1, 0, kTopBandHeight), hud::kBand);
+    band->SetName("TopBand");
+    hud::Decoration(ui, band, UiPlace::Row(0, 0, 4), hud::kBandEdge, {});
+
+    Ref<MenuController> menu = parts.menu;
+    ObjectRef help = WithButtonId(ui.Button(band, CornerSlot(kTopLeft), hud::kControl, [menu] { menu->OpenTutorial(); },
+                                            names::kButtonRound),
+                                  "menu.tutorial");
+    hud::Label(ui, help, "?", UiPlace::Fill(), 70, Color::White());
+
+    Ref<SettingsButton> settings = parts.settings;
+    WithButtonId(hud::RoundIconButton(ui, band, CornerSlot(kTopRight), names::kIconGear,
+                                      [settings] { settings->ChangeState(); }),
+                 "menu.settings");
+
+    hud::MoneyRow money = hud::BuildMoneyRow(ui, band, UiPlace::At(kTop, {0, -43}, {540, 104}));
+    parts.moneyText = money.full;
+    parts.moneySuffixText = money.shortForm;
+}
+
+// Block outlines either side of the level, a new pair of shapes each time
+// the screen shows.
+void BuildAccent(platform::UiBuilder& ui, ObjectRef parent, Vec2 at, Color color) {
+    Ref<platform::UiImage> accent = hud::Decoration(ui, parent, UiPlace::Centre({58, 58}, at), color, {});
+    accent->preserveAspect = true;
+    accent->Object().AddComponent<RandomSprite>()->sprites = {
+        std::string(names::kBlockSquareFaded), std::string(names::kBlockTriangleFaded),
+        std::string(names::kBlockTriangleEquilateralFaded)};
+    accent->Object().SetName("Accent");
+}
+
+void BuildTitle(MenuSceneParts& parts, Ref<SavedProgressLabels> progress) {
+    platform::UiBuilder& ui = parts.ui;
+    ObjectRef title = ui.Rect(parts.home, UiPlace::At(kTitleAnchor, {}, {1000, 480}), "Title");
+    hud::Label(ui, title, "VOLLEY", UiPlace::Row(1, 0, 250), 230, Color::White())->Object().SetName("Name");
+    hud::Label(ui, title, "AIM  \xC2\xB7  BOUNCE  \xC2\xB7  BREAK", UiPlace::Row(1, -250, 80), 46, kTagline)
+        ->Object()
+        .SetName("Tagline");
+    ObjectRef pill = ui.Image(title, UiPlace::At(kBottom, {0, 20}, {330, 84}), hud::kControl, names::kBar);
+    pill->SetName("LevelPill");
+    pill->GetComponent<platform::UiImage>()->raycastTarget = false;
+    progress->levelText = hud::Label(ui, pill, "", UiPlace::Fill(12), 44, hud::kGold);
+    BuildAccent(ui, pill, {-215, 0}, Color::FromBytes(63, 200, 255));
+    BuildAccent(ui, pill, {215, 0}, Color::FromBytes(255, 92, 122));
+}
+
+// A wide button with an icon and a caption.
+ObjectRef WideButton(platform::UiBuilder& ui, ObjectRef parent, const UiPlace& place, Color color,
+                     std::string_view icon, std::string caption, std::function<void()> onClick) {
+    ObjectRef button = ui.Button(parent, place, color, std::move(onClick));
+    const float height = place.size.y;
+    const float iconSize = height * 0.5f;
+    hud::Decoration(ui, button, UiPlace::At(kLeft, {height * 0.36f, 0}, {iconSize, iconSize}), Color::White(), icon);
+    hud::Label(ui, button, std::move(caption),
+               UiPlace::Span(kBottomLeft, kTopRight, {height * 0.36f + iconSize, height * 0.2f}, {height * 0.36f, height * 0.2f}),
+               height * 0.45f, Color::White())
+        ->Object()
+        .SetName("Caption");
+    return button;
+}
+
+void BuildButtons(MenuSceneParts& parts) {
+    platform::UiBuilder& ui = parts.ui;
+    const float columnHeight = kPlayHeight + kRowGap + kUpgradesHeight;
+    ObjectRef column = ui.Rect(parts.home, UiPlace::At(kButtonsAnchor, {}, {kColumnWidth, columnHeight}), "Buttons");
+
+    // A soft light behind PLAY that breathes, so the way in is never in doubt.
+    Ref<platform::UiImage> glow = hud::Decoration(ui, column, UiPlace::At(kTop, {0, 40}, {980, 300}),
+                                                  {0.18f, 0.8f, 0.44f, 0.35f}, names::kGlow);
+    glow->Object().AddComponent<UiPulse>()->swell = 0.05f;
+
+    Ref<MenuController> menu = parts.menu;
+    WithButtonId(WideButton(ui, column, UiPlace::At(kTop, {}, {kColumnWidth, kPlayHeight}), hud::kGo, names::kIconPlay,
+                            "PLAY", [menu] { menu->LoadGameScene(); }),
+                 "menu.play");
+
+    // The upgrade screen binds it when it is built.
+    parts.upgradesButton = WithButtonId(WideButton(ui, column, UiPlace::At(kBottom, {}, {kColumnWidth, kUpgradesHeight}),
+                                                   hud::kUpgradeCall, names::kIconUpgrade, "UPGRADES", {}),
+                                        "menu.upgrades");
+}
+
+}  // namespace
+
+void BuildMenuHome(MenuSceneParts& parts) {
+    parts.home = parts.ui.Rect(parts.canvas, UiPlace::Fill(), "Home");
+    Ref<SavedProgressLabels> progress = parts.home->AddComponent<SavedProgressLabels>();
+    BuildTitle(parts, progress);
+    BuildButtons(parts);
+    BuildTopBand(parts);
+    progress->moneyText = parts.moneyText;
+    progress->moneySuffixText = parts.moneySuffixText;
+    parts.home->SetActive(false);
+}
+
+}  // namespace volley::shell

@@ -1,0 +1,194 @@
+#include <string>
+
+#include "economy/scene_widgets.h"
+#include "economy/upgrade_controller.h"
+#include "platform/engine/game_object.h"
+#include "platform/render/picture_painter.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_slider.h"
+#include "platform/ui/ui_text.h"
+#include "shell/hud_kit.h"
+#include "shell/loading_screen.h"
+#include "shell/menu_controller.h"
+#include "shell/menu_scene_parts.h"
+#include "shell/settings_button.h"
+#include "shell/upgrade_panel.h"
+#include "shell/version_text_controller.h"
+#include "shooter/sound_manager.h"
+
+// The menu's panels, each a card over the dimmed menu with one obvious way
+// out. All start hidden.
+namespace volley::shell {
+namespace {
+
+using platform::Color;
+using platform::ObjectRef;
+using platform::Ref;
+using platform::UiPlace;
+using platform::Vec2;
+using namespace platform::ui_anchor;
+namespace names = platform::picture_names;
+
+constexpr float kRowHeight = 150;
+constexpr float kRowGap = 22;
+constexpr float kCardMargin = 48;
+constexpr Color kDanger = Color::FromBytes(230, 70, 90);
+constexpr Color kLink = Color::FromBytes(54, 72, 140);
+
+platform::UiCard MenuCard(platform::UiBuilder& ui, ObjectRef area, Vec2 size, std::string title,
+                          std::function<void()> onClose) {
+    platform::UiCardStyle style;
+    style.size = size;
+    style.cardColor = hud::kCard;
+    style.dim = hud::kDim;
+    style.title = std::move(title);
+    style.titleSize = 76;
+    style.onClose = std::move(onClose);
+    return ui.Card(area, style);
+}
+
+// Row `index` of a card, under its title.
+UiPlace CardRow(size_t index, float titleSpace = 190) {
+    return UiPlace::Row(1, -(titleSpace + static_cast<float>(index) * (kRowHeight + kRowGap)), kRowHeight, kCardMargin);
+}
+
+// A full-width button with its caption.
+ObjectRef RowButton(platform::UiBuilder& ui, ObjectRef card, size_t index, Color color, std::string caption,
+                    std::function<void()> onClick) {
+    ObjectRef button = ui.Button(card, CardRow(index), color, std::move(onClick));
+    hud::Label(ui, button, std::move(caption), UiPlace::Fill(34), 52, Color::White())->Object().SetName("Caption");
+    return button;
+}
+
+// The sound row: a caption and a round switch whose icon shows the state.
+void BuildSoundRow(MenuSceneParts& parts, ObjectRef card) {
+    platform::UiBuilder& ui = parts.ui;
+    ObjectRef row = ui.Image(card, CardRow(0), hud::kRow, names::kPanel);
+    row->SetName("SoundRow");
+    row->GetComponent<platform::UiImage>()->raycastTarget = false;
+    hud::Label(ui, row, "SOUND", UiPlace::At(kLeft, {40, 0}, {400, 80}), 52, Color::White(), platform::UiHAlign::Left);
+    Ref<SoundManager> sound = parts.sound;
+    ObjectRef toggle = WithButtonId(hud::RoundIconButton(ui, row, UiPlace::At(kRight, {-22, 0}, {120, 120}),
+                                                         names::kIconSoundOn, [sound] { sound->TurnOnOffSound(); },
+                                                         hud::kProgress),
+                                    "settings.sound");
+    sound->soundImage = toggle->GetComponentsInChildren<platform::UiImage>(true).at(1);
+}
+
+void BuildVersionLine(platform::UiBuilder& ui, ObjectRef card) {
+    ObjectRef line = ui.Rect(card, UiPlace::Row(0, 40, 60, kCardMargin), "VersionLine");
+    hud::Label(ui, line, "VERSION", UiPlace::At(kRight, {-10, 0}, {300, 60}), 34, hud::kMuted,
+               platform::UiHAlign::Right)
+        ->Object()
+        .SetName("VersionCaption");
+    ObjectRef version = ui.Text(line, "", UiPlace::At(kLeft, {10, 0}, {300, 60}), 34, hud::kMuted,
+                                platform::UiHAlign::Left);
+    version->SetName("Version");
+    version->AddComponent<VersionTextController>();
+    // The caption and the number meet at the middle of the line.
+    version->GetComponent<platform::UiRect>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+}
+
+}  // namespace
+
+void BuildSettingsPanel(MenuSceneParts& parts) {
+    platform::UiBuilder& ui = parts.ui;
+    Ref<SettingsButton> settings = parts.settings;
+    Ref<MenuController> menu = parts.menu;
+    const float height = 190 + 4 * kRowHeight + 3 * kRowGap + 150;
+    platform::UiCard panel = MenuCard(ui, parts.panelArea, {900, height}, "SETTINGS", [settings] { settings->ChangeState(); });
+    panel.root->SetName("SettingsPanel");
+    WithButtonId(panel.closeButton, "settings.close");
+    BuildSoundRow(parts, panel.card);
+    WithButtonId(RowButton(ui, panel.card, 1, kLink, "PRIVACY POLICY", [menu] { menu->GoToPrivacyPolicy(); }),
+                 "settings.privacy");
+    WithButtonId(RowButton(ui, panel.card, 2, kLink, "MORE FROM THE MAKER", [menu] { menu->GoToMakerPage(); }),
+                 "settings.maker");
+    WithButtonId(RowButton(ui, panel.card, 3, kDanger, "RESET PROGRESS", [menu] { menu->OfferReset(); }),
+                 "settings.reset");
+    BuildVersionLine(ui, panel.card);
+    panel.root->SetActive(false);
+    settings->holder = panel.root;
+}
+
+void BuildResetDialog(MenuSceneParts& parts) {
+    platform::UiBuilder& ui = parts.ui;
+    Ref<MenuController> menu = parts.menu;
+    platform::UiCard panel = MenuCard(ui, parts.canvas, {900, 720}, "", {});
+    panel.root->SetName("ResetPanel");
+
+    auto page = [&](const char* name, const char* title, const char* body) {
+        ObjectRef holder = ui.Rect(panel.card, UiPlace::Fill(), name);
+        hud::Label(ui, holder, title, UiPlace::Row(1, -50, 110, kCardMargin), 72, Color::White());
+        Ref<platform::UiText> text = hud::Label(ui, holder, body, UiPlace::Row(1, -190, 250, 70), 44, hud::kMuted);
+        text->wrap = true;
+        return holder;
+    };
+    constexpr Vec2 kHalfButton{370, 150};
+    ObjectRef offer = page("Offer", "RESET PROGRESS?",
+                           "Money, levels, upgrades, boosts, quests and ball skins all go back to the start. "
+                           "This cannot be undone.");
+    WithButtonId(hud::CaptionButton(ui, offer, UiPlace::At(kBottomLeft, {kCardMargin, 50}, kHalfButton), kLink,
+                                    "CANCEL", [menu] { menu->CloseResetPanel(); }),
+                 "reset.cancel");
+    WithButtonId(hud::CaptionButton(ui, offer, UiPlace::At(kBottomRight, {-kCardMargin, 50}, kHalfButton), kDanger,
+                                    "RESET", [menu] { menu->ResetGameData(); }),
+                 "reset.confirm");
+
+    ObjectRef success = page("Success", "ALL FRESH", "Your progress was wiped. Every level starts again from one.");
+    WithButtonId(hud::CaptionButton(ui, success, UiPlace::At(kBottom, {0, 50}, {500, 150}), hud::kGo, "OK",
+                                    [menu] { menu->CloseResetPanel(); }),
+                 "reset.ok");
+    success->SetActive(false);
+    panel.root->SetActive(false);
+
+    menu->ResetPanel = panel.root;
+    menu->ResetOfferPanel = offer;
+    menu->ResetSuccessPanel = success;
+}
+
+void BuildUpgradeScreen(MenuSceneParts& parts) {
+    platform::UiBuilder& ui = parts.ui;
+    ObjectRef holder = ui.Rect(parts.panelArea, UiPlace::Span(kBottomLeft, kTopRight, {}, {0, 190}), "UpgradeScreen");
+    parts.upgrades = holder->AddComponent<UpgradeController>();
+    parts.upgrades->moneyText = parts.moneyText;
+    parts.upgrades->moneySuffixText = parts.moneySuffixText;
+    platform::UiCard card = shell::BuildUpgradeScreen(ui, holder, parts.upgrades, [holder] { SetShown(holder, false); });
+    holder->SetActive(false);
+    if (parts.upgradesButton) {
+        parts.upgradesButton->GetComponent<platform::UiButton>()->onClick = [holder] { SetShown(holder, true); };
+    }
+}
+
+void BuildLoadingPanel(MenuSceneParts& parts) {
+    platform::UiBuilder& ui = parts.ui;
+    ObjectRef root = ui.Image(parts.canvas, UiPlace::Fill(), {0.02f, 0.03f, 0.1f, 0.94f});
+    root->SetName("Loading");
+    ObjectRef middle = ui.Rect(root, UiPlace::Centre({900, 420}), "Middle");
+    ObjectRef label = ui.Text(middle, LoadingTxtController::kText, UiPlace::Row(1, 0, 130), 96, Color::White(),
+                              platform::UiHAlign::Left);
+    label->SetName("LoadingText");
+    // Left-aligned in a box centred on the bare word, so the dots grow to the right.
+    label->GetComponent<platform::UiRect>()->sizeDelta = {470, 130};
+    label->GetComponent<platform::UiRect>()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    label->AddComponent<LoadingTxtController>();
+    ObjectRef slider = ui.Slider(middle, UiPlace::Row(0.5f, -20, 90, 60), hud::kControl, hud::kGo, Color::White());
+    slider->SetName("LoadingSlider");
+    Ref<platform::UiSlider> bar = slider->GetComponent<platform::UiSlider>();
+    bar->minValue = 0;
+    bar->maxValue = 100;
+    // The bar shows progress; a finger on it changes nothing.
+    bar->interactable = false;
+    Ref<platform::UiText> error = hud::Label(ui, middle, "", UiPlace::Row(0, 0, 150, 20), 40, hud::kAlarm);
+    error->wrap = true;
+    error->Object().SetName("LoadingError");
+    root->SetActive(false);
+
+    parts.menu->Loading = root;
+    parts.menu->LoadingSlider = bar;
+    parts.menu->loadingError = error;
+}
+
+}  // namespace volley::shell

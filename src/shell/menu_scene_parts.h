@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/object_ref.h"
+#include "platform/ui/ui_builder.h"
+#include "shell/game_content.h"
+
+namespace volley {
+class MenuController;
+class SoundManager;
+class SettingsButton;
+class UpgradeController;
+}  // namespace volley
+
+namespace volley::shell {
+
+// What the menu scene's builders share: the scene's controllers, made first,
+// and the layers of its interface, back to front.
+struct MenuSceneParts {
+    platform::World& world;
+    const GameContent& content;
+    platform::UiBuilder& ui;
+    platform::Ref<MenuController> menu{};
+    platform::Ref<SoundManager> sound{};
+    platform::Ref<UpgradeController> upgrades{};
+    platform::Ref<SettingsButton> settings{};
+    platform::ObjectRef canvas{};
+    // The main screen's buttons and labels, which the splash reveals.
+    platform::ObjectRef home{};
+    // Panels sit below the top band, so the money stays in sight.
+    platform::ObjectRef panelArea{};
+    platform::ObjectRef upgradesButton{};
+    platform::ObjectRef splash{};  // empty when the menu opens without one
+    // Money pair of the top band.
+    platform::Ref<platform::UiText> moneyText{};
+    platform::Ref<platform::UiText> moneySuffixText{};
+};
+
+// Gives a button its stable id ("menu.play") and returns it.
+platform::ObjectRef WithButtonId(platform::ObjectRef button, std::string id);
+
+// The main screen: top band (tutorial, money, settings), title and level,
+// PLAY, UPGRADES and the shop buttons, the version label.
+void BuildMenuHome(MenuSceneParts& parts);
+// The settings panel behind the gear, with the sound switch, the links and reset.
+void BuildSettingsPanel(MenuSceneParts& parts);
+// The reset dialog: the confirmation page and the success page.
+void BuildResetDialog(MenuSceneParts& parts);
+// The upgrade screen, the same card as the game scene's upgrade panel.
+void BuildUpgradeScreen(MenuSceneParts& parts);
+// The paged tutorial.
+void BuildTutorialPages(MenuSceneParts& parts);
+// The loading panel: the "LOADING" label, the bar and the error line.
+void BuildLoadingPanel(MenuSceneParts& parts);
+// The logo card shown for the first seconds of a run.
+void BuildSplash(MenuSceneParts& parts);
+
+}  // namespace volley::shell

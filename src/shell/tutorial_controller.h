@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/component.h"
+
+namespace volley {
+
+// Paged help: one page shown at a time, next and back stop at the ends, and
+// the page last seen is shown again when the panel reopens.
+class TutorialController : public platform::Behaviour<TutorialController> {
+public:
+    std::vector<platform::ObjectRef> tutorials;  // in reading order
+    int32_t i = 0;
+
+    void OnEnable() override;
+
+    void Next();
+    void Back();
+    void SetTutorial();
+    void CloseTutorialPanel();
+
+private:
+    // Page i kept inside the list: an empty list has no page at all.
+    bool HasPage() const;
+    void ShowPage(bool shown);
+    void Step(int32_t by);
+};
+
+}  // namespace volley
