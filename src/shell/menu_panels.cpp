@@ -79,16 +79,15 @@ void BuildSoundRow(MenuSceneParts& parts, ObjectRef card) {
 
 void BuildVersionLine(platform::UiBuilder& ui, ObjectRef card) {
     ObjectRef line = ui.Rect(card, UiPlace::Row(0, 40, 60, kCardMargin), "VersionLine");
-    hud::Label(ui, line, "VERSION", UiPlace::At(kRight, {-10, 0}, {300, 60}), 34, hud::kMuted,
+    // The caption and the number meet at the middle of the line.
+    hud::Label(ui, line, "VERSION", {kCentre, kCentre, kRight, {-8, 0}, {300, 60}}, 34, hud::kMuted,
                platform::UiHAlign::Right)
         ->Object()
         .SetName("VersionCaption");
-    ObjectRef version = ui.Text(line, "", UiPlace::At(kLeft, {10, 0}, {300, 60}), 34, hud::kMuted,
+    ObjectRef version = ui.Text(line, "", {kCentre, kCentre, kLeft, {8, 0}, {300, 60}}, 34, hud::kMuted,
                                 platform::UiHAlign::Left);
     version->SetName("Version");
     version->AddComponent<VersionTextController>();
-    // The caption and the number meet at the middle of the line.
-    version->GetComponent<platform::UiRect>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
 }
 
 }  // namespace
@@ -100,13 +99,19 @@ void BuildSettingsPanel(MenuSceneParts& parts) {
     const float height = 190 + 4 * kRowHeight + 3 * kRowGap + 150;
     platform::UiCard panel = MenuCard(ui, parts.panelArea, {900, height}, "SETTINGS", [settings] { settings->ChangeState(); });
     panel.root->SetName("SettingsPanel");
+    hud::NamePanel(panel.root, "settings");
     WithButtonId(panel.closeButton, "settings.close");
     BuildSoundRow(parts, panel.card);
     WithButtonId(RowButton(ui, panel.card, 1, kLink, "PRIVACY POLICY", [menu] { menu->GoToPrivacyPolicy(); }),
                  "settings.privacy");
     WithButtonId(RowButton(ui, panel.card, 2, kLink, "MORE FROM THE MAKER", [menu] { menu->GoToMakerPage(); }),
                  "settings.maker");
-    WithButtonId(RowButton(ui, panel.card, 3, kDanger, "RESET PROGRESS", [menu] { menu->OfferReset(); }),
+    // The dialog takes the settings' place rather than stacking on it.
+    WithButtonId(RowButton(ui, panel.card, 3, kDanger, "RESET PROGRESS",
+                           [menu, settings] {
+                               settings->ChangeState();
+                               menu->OfferReset();
+                           }),
                  "settings.reset");
     BuildVersionLine(ui, panel.card);
     panel.root->SetActive(false);
@@ -118,6 +123,7 @@ void BuildResetDialog(MenuSceneParts& parts) {
     Ref<MenuController> menu = parts.menu;
     platform::UiCard panel = MenuCard(ui, parts.canvas, {900, 720}, "", {});
     panel.root->SetName("ResetPanel");
+    hud::NamePanel(panel.root, "reset");
 
     auto page = [&](const char* name, const char* title, const char* body) {
         ObjectRef holder = ui.Rect(panel.card, UiPlace::Fill(), name);
@@ -155,7 +161,7 @@ void BuildUpgradeScreen(MenuSceneParts& parts) {
     parts.upgrades = holder->AddComponent<UpgradeController>();
     parts.upgrades->moneyText = parts.moneyText;
     parts.upgrades->moneySuffixText = parts.moneySuffixText;
-    platform::UiCard card = shell::BuildUpgradeScreen(ui, holder, parts.upgrades, [holder] { SetShown(holder, false); });
+    shell::BuildUpgradeScreen(ui, holder, parts.upgrades, [holder] { SetShown(holder, false); });
     holder->SetActive(false);
     if (parts.upgradesButton) {
         parts.upgradesButton->GetComponent<platform::UiButton>()->onClick = [holder] { SetShown(holder, true); };
@@ -164,8 +170,9 @@ void BuildUpgradeScreen(MenuSceneParts& parts) {
 
 void BuildLoadingPanel(MenuSceneParts& parts) {
     platform::UiBuilder& ui = parts.ui;
-    ObjectRef root = ui.Image(parts.canvas, UiPlace::Fill(), {0.02f, 0.03f, 0.1f, 0.94f});
+    ObjectRef root = ui.Image(parts.canvas, UiPlace::Fill(), Color::White(), names::kBackgroundStripes);
     root->SetName("Loading");
+    hud::NamePanel(root, "loading");
     ObjectRef middle = ui.Rect(root, UiPlace::Centre({900, 420}), "Middle");
     ObjectRef label = ui.Text(middle, LoadingTxtController::kText, UiPlace::Row(1, 0, 130), 96, Color::White(),
                               platform::UiHAlign::Left);
@@ -179,8 +186,9 @@ void BuildLoadingPanel(MenuSceneParts& parts) {
     Ref<platform::UiSlider> bar = slider->GetComponent<platform::UiSlider>();
     bar->minValue = 0;
     bar->maxValue = 100;
-    // The bar shows progress; a finger on it changes nothing.
+    // The bar shows progress; a finger on it changes nothing, and it has no knob.
     bar->interactable = false;
+    SetShown(bar->handleRect, false);
     Ref<platform::UiText> error = hud::Label(ui, middle, "", UiPlace::Row(0, 0, 150, 20), 40, hud::kAlarm);
     error->wrap = true;
     error->Object().SetName("LoadingError");

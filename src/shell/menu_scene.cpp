@@ -99,7 +99,6 @@ void BuildControllers(MenuSceneParts& parts) {
     parts.sound->spSound = names::kIconSoundOn;
     parts.sound->spNoSound = names::kIconSoundOff;
     parts.settings = world.CreateObject("SettingsButton")->AddComponent<SettingsButton>();
-    parts.panelArea = parts.ui.Rect(parts.canvas, UiPlace::Fill(), "Panels");
 }
 
 }  // namespace
@@ -116,6 +115,7 @@ void BuildMenuScene(World& world, const GameContent& content) {
     MenuSceneParts parts{.world = world, .content = content, .ui = ui, .canvas = canvas};
     BuildControllers(parts);
     BuildMenuHome(parts);
+    parts.panelArea = ui.Rect(canvas, UiPlace::Fill(), "Panels");
     BuildUpgradeScreen(parts);
     BuildTutorialPages(parts);
     BuildSettingsPanel(parts);

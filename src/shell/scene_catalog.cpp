@@ -15,6 +15,7 @@
 #include "shell/interface_state_dump.h"
 #include "shell/rewards_state_dump.h"
 #include "shell/menu_scene.h"
+#include "shell/menu_state_dump.h"
 
 namespace volley::shell {
 
@@ -48,13 +49,9 @@ std::string DumpState(platform::Engine& engine) {
     nlohmann::json state;
     if (engine.Scenes().ActiveScene() == "Game") {
         state = GameStateDump(engine);
+        AddSound(state);
     } else {
-        state = {
-            {"scene", engine.Scenes().ActiveScene()},
-            {"frame", engine.Clock().FrameCount()},
-            {"timeScale", engine.Clock().TimeScale()},
-            {"objects", engine.GetWorld().ObjectCount()},
-        };
+        state = MenuStateDump(engine);
     }
     AddAdvertState(state);
     AddInterfaceState(state, engine);

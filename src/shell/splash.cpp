@@ -52,6 +52,7 @@ void BuildSplash(MenuSceneParts& parts) {
     ObjectRef canvas = ui.Canvas("Splash Interface", kSplashOrder);
     ObjectRef splash = ui.Image(canvas, UiPlace::Fill(), Color::White(), names::kBackgroundGrid);
     splash->SetName("Splash");
+    hud::NamePanel(splash, "splash");
     BuildLogo(ui, splash);
     Ref<LoadingScreen> screen = splash->AddComponent<LoadingScreen>();
     screen->game = parts.home;

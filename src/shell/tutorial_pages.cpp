@@ -47,7 +47,11 @@ Ref<platform::UiImage> Piece(platform::UiBuilder& ui, ObjectRef frame, std::stri
 void Block(platform::UiBuilder& ui, ObjectRef frame, Vec2 at, float size, Color color, std::string hp,
            std::string_view picture = names::kBlockSquare) {
     Ref<platform::UiImage> block = Piece(ui, frame, picture, at, {size, size}, color);
-    hud::Label(ui, block->ObjectHandle(), std::move(hp), UiPlace::Fill(size * 0.18f), size * 0.42f, hud::kInk);
+    // On a right triangle the number sits towards the right angle, inside the shape.
+    const bool triangle = picture == names::kBlockTriangle;
+    const UiPlace place = triangle ? UiPlace::At(kBottomLeft, {size * 0.08f, size * 0.08f}, {size * 0.5f, size * 0.5f})
+                                   : UiPlace::Fill(size * 0.18f);
+    hud::Label(ui, block->ObjectHandle(), std::move(hp), place, size * (triangle ? 0.32f : 0.42f), hud::kInk);
 }
 
 void DrawAiming(platform::UiBuilder& ui, ObjectRef frame) {
@@ -121,8 +125,8 @@ void DrawBoosts(platform::UiBuilder& ui, ObjectRef frame) {
         hud::Decoration(ui, disc->ObjectHandle(), UiPlace::Fill(32), Color::White(), kBoosts[i].icon);
         hud::Label(ui, frame, kBoosts[i].caption, UiPlace::Centre({190, 50}, {x, -80}), 30, Color::White());
     }
-    Piece(ui, frame, names::kIconPlay, {-40, -190}, {70, 70}, hud::kGo);
-    hud::Label(ui, frame, "WATCH A SHORT VIDEO", UiPlace::Centre({460, 60}, {150, -190}), 34, hud::kMuted,
+    Piece(ui, frame, names::kIconPlay, {-225, -190}, {64, 64}, hud::kGo);
+    hud::Label(ui, frame, "WATCH A SHORT VIDEO", UiPlace::Centre({440, 60}, {30, -190}), 34, hud::kMuted,
                platform::UiHAlign::Left);
 }
 
@@ -197,6 +201,7 @@ void BuildTutorialPages(MenuSceneParts& parts) {
     style.titleSize = 72;
     platform::UiCard panel = ui.Card(parts.panelArea, style);
     panel.root->SetName("TutorialPanel");
+    hud::NamePanel(panel.root, "tutorial");
     Ref<TutorialController> tutorial = panel.root->AddComponent<TutorialController>();
     for (size_t i = 0; i < kPageCount; ++i) tutorial->tutorials.push_back(BuildPage(ui, panel.card, i));
 

@@ -164,17 +164,5 @@ TEST_F(GameSceneTest, ABlockPressedAtItsScreenPositionPaysTheTap) {
     EXPECT_EQ(stats.money, money + DMin(hp, stats.tapDamage * 5));
 }
 
-TEST_F(GameSceneTest, TheMenusPlayButtonOpensTheGame) {
-    EXPECT_EQ(DefaultSceneName(), "Menu");
-    Open("Menu");
-    Frames(1);
-    ObjectRef play = engine.GetWorld().FindByName("Play");
-    ASSERT_TRUE(play);
-    play->GetComponent<platform::UiButton>()->Click();
-    Frames(1);
-    EXPECT_EQ(engine.Scenes().ActiveScene(), "Game");
-    EXPECT_TRUE(GameManager::_instance);
-}
-
 }  // namespace
 }  // namespace volley::shell

@@ -1,0 +1,63 @@
+#include "shell/menu_state_dump.h"
+
+#include "economy/level_progress.h"
+#include "foundations/number_format.h"
+#include "economy/scene_widgets.h"
+#include "economy/upgrade_track_view.h"
+#include <array>
+#include "foundations/saved_keys.h"
+#include "foundations/saved_values.h"
+#include "platform/engine/game_api.h"
+#include "platform/settings_store.h"
+#include "shell/menu_controller.h"
+#include "shell/tutorial_controller.h"
+#include "shooter/sound_manager.h"
+
+namespace volley::shell {
+namespace {
+
+using nlohmann::json;
+
+void AddStoredProgress(json& state) {
+    platform::SettingsStore& store = platform::Settings();
+    const MoneyLabels labels = MoneyLabelsFor(LoadMoney(store));
+    state["money"] = store.GetString(SavedKeys::MONEY, "0");
+    state["moneyText"] = labels.full;
+    state["moneySuffixText"] = labels.shortForm;
+    state["level"] = StoredLevel();
+    static constexpr std::array<const char*, 6> kLevelNames{"maxBallNumLevel", "damageLevel",  "tapDamageLevel",
+                                                          "ballSpeedLevel",  "offlineLevel", "fireRateLevel"};
+    for (size_t i = 0; i < kAllTracks.size(); ++i) state[kLevelNames[i]] = LoadTrackLevel(store, kAllTracks[i]);
+}
+
+void AddMenu(json& state, const MenuController& menu) {
+    const std::optional<float> loading = menu.LoadingValue();
+    state["loadingProgress"] = loading ? json(*loading) : json(nullptr);
+    if (IsShown(menu.ResetPanel)) state["resetPage"] = IsShown(menu.ResetSuccessPanel) ? "success" : "offer";
+    else state["resetPage"] = nullptr;
+}
+
+}  // namespace
+
+void AddSound(json& state) {
+    state["sound"] = SoundManager::_instance ? SoundManager::_instance->hasSound
+                                             : platform::Settings().GetInt(SavedKeys::SOUND, SoundManager::kOn) !=
+                                                   SoundManager::kMuted;
+}
+
+json MenuStateDump(platform::Engine& engine) {
+    json state{
+        {"scene", engine.Scenes().ActiveScene()},
+        {"frame", engine.Clock().FrameCount()},
+        {"timeScale", engine.Clock().TimeScale()},
+        {"objects", engine.GetWorld().ObjectCount()},
+    };
+    AddStoredProgress(state);
+    AddSound(state);
+    if (auto menu = engine.GetWorld().FindFirst<MenuController>(true)) AddMenu(state, *menu);
+    auto tutorial = engine.GetWorld().FindFirst<TutorialController>(true);
+    state["tutorialPage"] = tutorial ? json(tutorial->i) : json(nullptr);
+    return state;
+}
+
+}  // namespace volley::shell
