@@ -162,7 +162,7 @@ TEST_F(MenuSceneTest, ResetAsksOnceThenWipesEverythingAndShowsTheSuccessPageOnce
     EXPECT_EQ(state["level"], 1);
     EXPECT_EQ(state["maxBallNumLevel"], 0);
     EXPECT_EQ(state["sound"], true) << "sound is on after a wipe";
-    for (const std::string key : {std::string(SavedKeys::MONEY), std::string(SavedKeys::CURRENT_LEVEL),
+    for (const std::string& key : {std::string(SavedKeys::MONEY), std::string(SavedKeys::CURRENT_LEVEL),
                                   SavedKeys::QuestProgression(3), SavedKeys::IsBoughtBallSkin(2),
                                   std::string(SavedKeys::SOUND)}) {
         EXPECT_FALSE(store.HasKey(key)) << key;
