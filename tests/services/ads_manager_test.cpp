@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "platform/engine/game_api.h"
+#include "platform/engine/world.h"
 #include "rewards/boost_shop_controller.h"
 #include "services/advert_fixture.h"
 
 namespace volley::services {
 namespace {
 
+using platform::Ref;
 using testing::AdvertFront;
 
 TEST_F(AdvertFront, StartingUpInitialisesBothServicesAndLoadsAPrimaryVideo) {
@@ -18,6 +20,16 @@ TEST_F(AdvertFront, StartingUpInitialisesBothServicesAndLoadsAPrimaryVideo) {
     EXPECT_EQ(primary.initializedWith, (std::vector<std::string>{"house-app-volley"}));
     EXPECT_EQ(primary.requestedUnits, (std::vector<std::string>{"house-rewarded-volley"}));
     EXPECT_EQ(Ads().loadedRewardedUnitId, "house-rewarded-volley");
+}
+
+TEST_F(AdvertFront, TestAdUnitsReplaceTheRewardedUnitAtStartUp) {
+    platform::World& world = engine.GetWorld();
+    world.BeginBuild();
+    Ref<AdsManager> ads = world.CreateObject("AdsManager")->AddComponent<AdsManager>();
+    ads->primaryRewardedUnitIdAndroid = "unit-from-the-content-file";
+    ads->useTestAdUnits = true;
+    world.EndBuild();
+    EXPECT_EQ(primary.requestedUnits, (std::vector<std::string>{primary.TestRewardedAdUnitId()}));
 }
 
 TEST_F(AdvertFront, AskingWithNothingLoadedStartsALoadAndLeavesTheGameRunning) {

@@ -123,5 +123,43 @@ TEST(GameContent, BadFilesNameTheFileAndTheField) {
     EXPECT_THROW(LoadGameContent("/nonexistent/game.json"), ContentError);
 }
 
+// The advert settings may be left out, each or all; what is there must be right.
+TEST(GameContent, AdvertSettingsDefaultWhenLeftOutAndAreCheckedWhenGiven) {
+    const GameContent plain = ParseGameContent(Valid(), "game.json");
+    EXPECT_TRUE(plain.adverts.primaryEnabled);
+    EXPECT_EQ(plain.adverts.fallbackRewardedPlacement, "rewardedVideo");
+    const auto withAdverts = [](const std::string& section) {
+        return Replace(Valid(), R"("storeLink")", R"("adverts": )" + section + R"(, "storeLink")");
+    };
+    const GameContent set = ParseGameContent(
+        withAdverts(R"({"primaryEnabled": false, "targetChildren": true, "testDevices": ["pixel-7"],
+                        "primaryRewardedUnitId": "unit-9", "loadSeconds": 0.5, "advertSeconds": 20})"),
+        "game.json");
+    EXPECT_FALSE(set.adverts.primaryEnabled);
+    EXPECT_TRUE(set.adverts.targetChildren);
+    EXPECT_EQ(set.adverts.testDevices, (std::vector<std::string>{"pixel-7"}));
+    EXPECT_EQ(set.adverts.primaryRewardedUnitId, "unit-9");
+    EXPECT_FLOAT_EQ(set.adverts.loadSeconds, 0.5f);
+    EXPECT_FLOAT_EQ(set.adverts.advertSeconds, 20.f);
+
+    const std::pair<std::string, std::string> cases[] = {
+        {R"([])", "game.json: adverts: expected an object"},
+        {R"({"primaryEnabled": "yes"})", "game.json: adverts.primaryEnabled: expected true or false"},
+        {R"({"primaryAppId": ""})", "game.json: adverts.primaryAppId: expected a non-empty text"},
+        {R"({"testDevices": ["ok", 7]})", "game.json: adverts.testDevices[1]: expected a non-empty text"},
+        {R"({"advertSeconds": 0})", "game.json: adverts.advertSeconds: expected a number from 1"},
+        {R"({"loadSeconds": -1})", "game.json: adverts.loadSeconds: expected a number from 0"},
+        {R"({"advertLength": 5})", "game.json: adverts.advertLength: not a setting of the adverts"},
+    };
+    for (const auto& [section, message] : cases) {
+        try {
+            ParseGameContent(withAdverts(section), "game.json");
+            ADD_FAILURE() << "accepted: " << message;
+        } catch (const ContentError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(message, 0), 0u) << error.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace volley::shell
