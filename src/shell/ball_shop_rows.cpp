@@ -1,5 +1,6 @@
 #include "shell/ball_shop_rows.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/engine/game_object.h"
@@ -98,11 +99,14 @@ std::vector<Ref<BallButtonController>> BuildBallShopRows(platform::UiBuilder& ui
     for (size_t i = 0; i < content.ballSkins.size(); ++i) {
         groups.push_back(AddCell(ui, body, content.ballSkins[i], static_cast<int>(i), inUse));
         groups.back()->shopSkinIds = ids;
-        // The header shows the skin in use from the start.
-        if (content.ballSkins[i].id == ball_skins::ActiveId() || (i == 0 && inUse->pictureName.empty())) {
-            inUse->SetPicture(content.ballSkins[i].picture);
-            inUse->color = content.ballSkins[i].color;
-        }
+    }
+    // The header shows the skin in use from the start: skin 0 when the saved one is not on offer.
+    const auto shown = std::find(ids.begin(), ids.end(), ball_skins::ActiveId()) != ids.end() ? ball_skins::ActiveId()
+                                                                                                : ball_skins::kStarterSkin;
+    for (const BallSkinContent& skin : content.ballSkins) {
+        if (skin.id != shown) continue;
+        inUse->SetPicture(skin.picture);
+        inUse->color = skin.color;
     }
     return groups;
 }
