@@ -274,6 +274,11 @@ int RunGame(const LaunchOptions& options) {
         std::cerr << "volley: " << error << "\n";
         return 1;
     }
+    std::optional<platform::DataFolderLock> lock = platform::DataFolderLock::Take(*folder, error);
+    if (!lock) {
+        std::cerr << "volley: " << error << "\n";
+        return 1;
+    }
     Log::OpenFile(*folder);
     try {
 #ifdef __EMSCRIPTEN__

@@ -20,6 +20,9 @@ public:
     bool HasKey(std::string_view key) override;
     void DeleteAll() override;
     void Save() override { ++saveCount_; }
+    bool SavingWorks() const override { return savingWorks_; }
+    // Lets a test play a disk that refuses writes.
+    void SetSavingWorks(bool works) { savingWorks_ = works; }
     void Tick(double) override {}
     void CommitPending() override {}
 
@@ -34,6 +37,7 @@ private:
 
     std::map<std::string, SettingValue, std::less<>> values_;
     int saveCount_ = 0;
+    bool savingWorks_ = true;
 };
 
 }  // namespace volley::platform

@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <ctime>
 #include <fstream>
 #include <limits>
+#include <span>
 #include <system_error>
 
 namespace volley::platform {
@@ -82,6 +85,13 @@ SettingsDatabase::OpenResult SettingsDatabase::Open(const std::filesystem::path&
         result.error = "no SQLite header";
         return result;
     }
+    // SQLite would quietly open a write-protected file read-only, and such a
+    // connection refuses every write even once the file is writable again.
+    std::error_code missing;
+    if (std::filesystem::exists(file, missing) && access(file.c_str(), W_OK) != 0) {
+        result.error = "the file is read-only";
+        return result;
+    }
     sqlite3* connection = nullptr;
     int code = sqlite3_open_v2(file.c_str(), &connection, kOpenFlags, nullptr);
     // Owns the connection from here on, also when opening failed.
@@ -98,6 +108,11 @@ SettingsDatabase::OpenResult SettingsDatabase::Open(const std::filesystem::path&
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     code = database->Check(result.error, result.unreadable);
+    // A read-only mount passes access() but not this (seen once the check has read the file).
+    if (code == SQLITE_OK && sqlite3_db_readonly(connection, "main") == 1) {
+        result.error = "the file is read-only";
+        return result;
+    }
     if (code == SQLITE_OK) code = database->Configure(result.error);
     if (code == SQLITE_OK) code = database->PrepareStatements();
     if (code == SQLITE_OK) code = database->LoadRows(rows);
@@ -110,6 +125,70 @@ SettingsDatabase::OpenResult SettingsDatabase::Open(const std::filesystem::path&
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     result.database = std::move(database);
     return result;
+}
+
+namespace {
+
+// A path as an SQLite URI, so a read-only open can name its mode.
+std::string FileUri(const std::filesystem::path& file, std::string_view parameters) {
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789abcdef";
+            const auto byte = static_cast<unsigned char>(c);
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    uri += '?';
+    uri += parameters;
+    return uri;
+}
+
+}  // namespace
+
+bool SettingsDatabase::LoadReadOnly(const std::filesystem::path& file, MemorySettingsStore& rows, std::string& error) {
+    rows.DeleteAll();
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(file, missing)) {
+        error = "no file to read";
+        return false;
+    }
+    // With no log beside the file, immutable=1 reads it without making the
+    // -wal and -shm files, which would be born as write-protected as the file
+    // and refuse writes later. Otherwise the log must be read (mode=ro), and
+    // immutable=1, which skips it, is only the fallback.
+    std::error_code ignored;
+    const bool hasLog = std::filesystem::exists(WithSuffix(file, "-wal"), ignored);
+    const char* const withLog[] = {"mode=ro", "immutable=1"};
+    const char* const withoutLog[] = {"immutable=1"};
+    for (const char* parameters : hasLog ? std::span<const char* const>(withLog) : std::span<const char* const>(withoutLog)) {
+        sqlite3* connection = nullptr;
+        int code = sqlite3_open_v2(FileUri(file, parameters).c_str(), &connection,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        std::unique_ptr<SettingsDatabase> database(new SettingsDatabase(connection));
+        if (code != SQLITE_OK) {
+            error = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code);
+            continue;
+        }
+        bool unreadable = false;
+        code = database->Check(error, unreadable);
+        if (code == SQLITE_OK) {
+            sqlite3_stmt* prepared = nullptr;
+            code = sqlite3_prepare_v2(connection, "SELECT key, value FROM prefs", -1, &prepared, nullptr);
+            database->selectAll_.reset(prepared);
+            // A file without the table yet holds nothing to load.
+            if (code != SQLITE_OK) return true;
+            code = database->LoadRows(rows);
+        }
+        if (code == SQLITE_OK) return true;
+        if (error.empty()) error = database->LastError();
+        rows.DeleteAll();
+    }
+    return false;
 }
 
 std::optional<std::filesystem::path> SettingsDatabase::MoveAside(const std::filesystem::path& file,
@@ -159,6 +238,9 @@ int SettingsDatabase::Configure(std::string& error) {
     if (!Execute("PRAGMA journal_mode=WAL", error)) return sqlite3_extended_errcode(connection_);
     // In WAL mode NORMAL survives a crash of the app; Save() asks for more.
     if (!Execute("PRAGMA synchronous=NORMAL", error)) return sqlite3_extended_errcode(connection_);
+    // A checkpoint after each batch keeps the log small; this caps what an
+    // interrupted one may leave behind.
+    if (!Execute("PRAGMA journal_size_limit=65536", error)) return sqlite3_extended_errcode(connection_);
     if (!Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)", error))
         return sqlite3_extended_errcode(connection_);
     return SQLITE_OK;
@@ -257,6 +339,12 @@ bool SettingsDatabase::Write(bool deleteAllFirst, const std::vector<Change>& cha
 
 bool SettingsDatabase::Checkpoint(std::string& error) {
     int code = sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (code != SQLITE_OK) error = sqlite3_errmsg(connection_);
+    return code == SQLITE_OK;
+}
+
+bool SettingsDatabase::CheckpointAndTruncate(std::string& error) {
+    int code = sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (code != SQLITE_OK) error = sqlite3_errmsg(connection_);
     return code == SQLITE_OK;
 }

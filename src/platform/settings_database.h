@@ -38,6 +38,12 @@ public:
     // read can still convert them or keep them aside.
     static OpenResult Open(const std::filesystem::path& file, int busyTimeoutMs, MemorySettingsStore& rows);
 
+    // Loads every row without writing anything, for a file that cannot be
+    // opened for writing (read-only file or folder, a full disk). When even
+    // a read-only open fails for want of the WAL's shared-memory file, the
+    // main file alone is read. Returns false (and why) when nothing could be read.
+    static bool LoadReadOnly(const std::filesystem::path& file, MemorySettingsStore& rows, std::string& error);
+
     // Renames the file (and its -wal and -shm) to <file>.corrupt-<UTC time>,
     // keeping every byte. Returns the new name of the main file.
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& error);
@@ -51,6 +57,9 @@ public:
     bool Write(bool deleteAllFirst, const std::vector<Change>& changes, bool durable, std::string& error);
     // Syncs commits made without `durable` by checkpointing the WAL.
     bool Checkpoint(std::string& error);
+    // Copies the WAL into the file and empties it, so the log never grows
+    // beyond one batch. Fails quietly while someone else reads the file.
+    bool CheckpointAndTruncate(std::string& error);
 
 private:
     struct StatementDeleter {

@@ -32,6 +32,10 @@ public:
     // convert a value of the wrong kind instead of dropping it.
     virtual const SettingValue* Find(std::string_view key) const = 0;
     virtual void DeleteAll() = 0;
+    // False while writes cannot reach persistent storage (a read-only or
+    // full disk, a locked file); they are kept and retried meanwhile. The
+    // game tells the player progress cannot be saved right now.
+    virtual bool SavingWorks() const = 0;
     // Flush: every write so far is durable when this returns, power loss
     // included. The game calls it only around a reset of all data.
     virtual void Save() = 0;

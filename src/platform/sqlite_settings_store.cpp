@@ -30,7 +30,7 @@ void SqliteSettingsStore::OpenOrStartFresh() {
     }
     const std::string fileName = file_.string();
     if (!opened.unreadable) {
-        Log::Error("settings store: cannot open " + fileName + " (" + opened.error + "); " + kMemoryOnly);
+        PlayOnWithoutWriting(opened.error);
         return;
     }
     const std::string problem =
@@ -46,6 +46,37 @@ void SqliteSettingsStore::OpenOrStartFresh() {
     const std::string outcome = database_ ? std::string("starting on a fresh store")
                                           : "cannot start a fresh one (" + fresh.error + "); " + kMemoryOnly;
     Log::Error(problem + "; moved aside to " + aside->string() + "; " + outcome);
+}
+
+void SqliteSettingsStore::PlayOnWithoutWriting(const std::string& openError) {
+    const std::string problem = "settings store: cannot open " + file_.string() + " for writing (" + openError + ")";
+    std::error_code ignored;
+    if (!std::filesystem::exists(file_, ignored)) {
+        Log::Error(problem + "; starting in memory and trying again every " +
+                   std::to_string(static_cast<int>(options_.reopenIntervalSeconds)) + " s");
+        reopenPending_ = true;
+        return;
+    }
+    std::string readError;
+    if (SettingsDatabase::LoadReadOnly(file_, cache_, readError)) {
+        Log::Error(problem + "; loaded it read-only, keeping changes in memory and trying again every " +
+                   std::to_string(static_cast<int>(options_.reopenIntervalSeconds)) + " s");
+        reopenPending_ = true;
+        return;
+    }
+    // Writing this run's values over a file we could not read would replace what the player had.
+    Log::Error(problem + " and cannot read it either (" + readError + "); leaving it untouched, " + kMemoryOnly);
+}
+
+void SqliteSettingsStore::TryReopen() {
+    secondsSinceReopen_ = 0.0;
+    MemorySettingsStore onFile;  // what we loaded (or started without) stays the truth
+    SettingsDatabase::OpenResult opened = SettingsDatabase::Open(file_, options_.busyTimeoutMs, onFile);
+    if (!opened.database) return;
+    database_ = std::move(opened.database);
+    reopenPending_ = false;
+    Log::Line("settings store: " + file_.string() + " can be written again");
+    if (PendingChanges() > 0) Commit(false);
 }
 
 int32_t SqliteSettingsStore::ReadInt(std::string_view key, int32_t defaultValue) {
@@ -89,6 +120,11 @@ void SqliteSettingsStore::Save() {
 
 void SqliteSettingsStore::Tick(double realSecondsElapsed) {
     if (!(realSecondsElapsed > 0.0)) return;
+    if (reopenPending_) {
+        secondsSinceReopen_ += realSecondsElapsed;
+        if (secondsSinceReopen_ >= options_.reopenIntervalSeconds) TryReopen();
+        return;
+    }
     secondsSinceCommit_ += realSecondsElapsed;
     if (secondsSinceCommit_ >= options_.commitIntervalSeconds && PendingChanges() > 0) Commit(false);
 }
@@ -98,10 +134,11 @@ void SqliteSettingsStore::CommitPending() {
 }
 
 void SqliteSettingsStore::Close() {
-    if (!database_) return;
-    if (PendingChanges() > 0 && !Commit(false))
-        Log::Error("settings store: closing " + file_.string() + " with " + std::to_string(PendingChanges()) +
-                   " changes that could not be written");
+    if (closed_) return;
+    closed_ = true;
+    if (reopenPending_ && PendingChanges() > 0) TryReopen();
+    reopenPending_ = false;
+    if (PendingChanges() > 0 && !Commit(false)) LogUnwritten();
     database_.reset();
 }
 
@@ -120,14 +157,27 @@ bool SqliteSettingsStore::Commit(bool durable) {
 
     std::string error;
     bool written = database_->Write(deleteAllPending_, changes, durable, error);
+    std::string ignored;
+    // On a full disk the log's own pages may be what is in the way.
+    if (!written && database_->CheckpointAndTruncate(ignored))
+        written = database_->Write(deleteAllPending_, changes, durable, error);
     if (written) {
         ++committedTransactions_;
         dirtyKeys_.clear();
         deleteAllPending_ = false;
-        unsyncedCommits_ = !durable;
+        bool checkpointed = database_->CheckpointAndTruncate(ignored);
+        unsyncedCommits_ = !durable && !checkpointed;
     }
     ReportWrite(written, error);
     return written;
+}
+
+void SqliteSettingsStore::LogUnwritten() const {
+    std::string keys;
+    for (const std::string& key : dirtyKeys_) keys += (keys.empty() ? "" : ", ") + key;
+    if (deleteAllPending_) keys += std::string(keys.empty() ? "" : ", ") + "the wipe of all data";
+    Log::Error("settings store: closing " + file_.string() + " with " + std::to_string(PendingChanges()) +
+               " changes that could not be written: " + keys);
 }
 
 void SqliteSettingsStore::ReportWrite(bool written, const std::string& error) {

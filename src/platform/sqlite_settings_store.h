@@ -21,6 +21,9 @@ struct SqliteSettingsOptions {
     // Nothing else should hold the file; if something does, a frame must not
     // stall on it: the commit fails and is retried at the next interval.
     int busyTimeoutMs = 50;
+    // A file that could only be read (or not made at all) is tried for
+    // writing again this often.
+    double reopenIntervalSeconds = 5.0;
 };
 
 // The game's settings store: <data folder>/settings.db. Everything is loaded
@@ -32,7 +35,13 @@ struct SqliteSettingsOptions {
 // settings.db.corrupt-<UTC time> (with its -wal and -shm) and the game starts
 // on a fresh store, with one error line in the log. A failed write keeps the
 // changes pending in memory, logs once until a write works again, and is
-// retried at the next commit.
+// retried at the next commit (after a checkpoint, which frees the log's space
+// on a full disk). After every batch the log is emptied into the file.
+//
+// A file that cannot be opened for writing (read-only file or folder, full
+// disk) is loaded read-only and played on; opening it for writing is tried
+// again every reopenIntervalSeconds and the changes kept meanwhile are then
+// written. A file that cannot even be read is left untouched for the run.
 class SqliteSettingsStore : public SettingsStore {
 public:
     static constexpr std::string_view kFileName = "settings.db";
@@ -58,6 +67,7 @@ public:
     // False when the file could not be opened: the store then works from
     // memory only for this run.
     bool IsPersistent() const { return database_ != nullptr; }
+    bool SavingWorks() const override { return database_ != nullptr && !writeFailing_; }
     // Transactions written to the file so far.
     uint64_t CommittedTransactions() const { return committedTransactions_; }
     // Keys (and a pending delete-all) not yet written to the file.
@@ -68,9 +78,12 @@ private:
     std::string ReadString(std::string_view key, std::string_view defaultValue) override;
 
     void OpenOrStartFresh();
+    void PlayOnWithoutWriting(const std::string& openError);
+    void TryReopen();
     void MarkDirty(std::string_view key);
     bool Commit(bool durable);
     void ReportWrite(bool written, const std::string& error);
+    void LogUnwritten() const;
 
     std::filesystem::path file_;
     SqliteSettingsOptions options_;
@@ -80,6 +93,10 @@ private:
     // Commits since the last sync to disk that a power loss could still undo.
     bool unsyncedCommits_ = false;
     bool writeFailing_ = false;
+    // Writing is tried again from Tick; false when the file must be left alone.
+    bool reopenPending_ = false;
+    bool closed_ = false;
+    double secondsSinceReopen_ = 0.0;
     double secondsSinceCommit_ = 0.0;
     uint64_t committedTransactions_ = 0;
     std::unique_ptr<SettingsDatabase> database_;

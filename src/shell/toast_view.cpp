@@ -1,5 +1,6 @@
 #include "shell/toast_view.h"
 
+#include "economy/save_notice.h"
 #include "economy/toast.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/ui_builder.h"
@@ -25,6 +26,8 @@ void BuildToast(platform::UiBuilder& ui, platform::ObjectRef canvas) {
     platform::Ref<Toast> toast = card->AddComponent<Toast>();
     toast->messageText = hud::Label(ui, card, "", platform::UiPlace::Fill(20), 48, platform::Color::White());
     toast->messageText->Object().SetName("Message");
+    // On the canvas, not the card: the card is switched off between messages.
+    canvas->AddComponent<SaveNotice>();
 }
 
 }  // namespace volley::shell

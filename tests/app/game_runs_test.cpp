@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -189,6 +191,27 @@ TEST_F(ComingBack, WithNoAdvertServiceTheGameRunsOnAndNothingMoreIsPaid) {
     EXPECT_EQ(state["money"], "5");
     EXPECT_TRUE(state["advert"].is_null());
     EXPECT_EQ(state["timeScale"], 1.0);
+}
+
+// Two copies on one data folder would fight over the store: the second is
+// refused at start, naming the folder, and the first copy's save is untouched.
+TEST_F(GameRuns, ASecondCopyOnTheSameDataFolderIsRefusedAtStart) {
+    const fs::path data = testing::ReturningPlayer(folder / "shared");
+    const fs::path lockFile = data / "volley.lock";
+    int held = ::open(lockFile.c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);  // as the first copy holds it
+    const std::string before = Read(data / "settings.db");
+
+    const Run second = Volley("--headless --scene Game --frames 60 --data-dir '" + data.string() + "'");
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_NE(second.err.find("another copy of the game is already running"), std::string::npos) << second.err;
+    EXPECT_NE(second.err.find(data.string()), std::string::npos) << second.err;
+    EXPECT_EQ(Read(data / "settings.db"), before);
+
+    ::close(held);  // the first copy ends: the folder is free again
+    const Run later = Volley("--headless --scene Game --frames 60 --data-dir '" + data.string() + "'");
+    EXPECT_EQ(later.exitCode, 0) << later.err;
 }
 
 }  // namespace

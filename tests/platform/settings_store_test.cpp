@@ -433,6 +433,47 @@ TEST_F(SqliteSettingsStoreTest, WriteErrorKeepsValuesLogsOnceAndRetries) {
     EXPECT_EQ(blocker.Text("SELECT value FROM prefs WHERE key = 'CURRENT_LEVEL'"), "3");
 }
 
+// Another program holding the file's lock when the game starts: what is
+// there is still loaded, and the writes wait until the lock goes.
+TEST_F(SqliteSettingsStoreTest, AFileLockedAtStartIsStillLoadedAndWrittenOnceFree) {
+    {
+        auto store = Open();
+        store->SetString("MONEY", "900");
+    }
+    RawDatabase blocker(File());
+    ASSERT_TRUE(blocker.Execute("BEGIN EXCLUSIVE"));
+    ASSERT_TRUE(blocker.Execute("INSERT OR REPLACE INTO prefs VALUES('OTHER', 1)"));
+
+    auto store = Open(SqliteSettingsOptions{.commitIntervalSeconds = 1.0, .busyTimeoutMs = 1});
+    EXPECT_EQ(store->GetString("MONEY"), "900");
+    store->SetString("MONEY", "950");
+    store->Tick(5.1);
+    EXPECT_FALSE(store->SavingWorks());
+
+    ASSERT_TRUE(blocker.Execute("ROLLBACK"));
+    store->Tick(5.1);
+    EXPECT_TRUE(store->SavingWorks());
+    EXPECT_EQ(store->PendingChanges(), 0u);
+    EXPECT_EQ(blocker.Text("SELECT value FROM prefs WHERE key = 'MONEY'"), "950");
+}
+
+// Every batch is copied into the file and the log emptied, so a nearly full
+// disk is not filled by the log itself.
+TEST_F(SqliteSettingsStoreTest, TheLogStaysSmallHoweverLongThePlayGoesOn) {
+    auto store = Open();
+    const std::string filler(200, 'x');
+    std::uintmax_t largestLog = 0;
+    for (int batch = 0; batch < 60; ++batch) {
+        for (int key = 0; key < 20; ++key) store->SetString(NumberedKey(key), filler + std::to_string(batch));
+        store->Tick(1.1);
+        std::error_code missing;
+        largestLog = std::max(largestLog, fs::exists(File().string() + "-wal", missing)
+                                              ? fs::file_size(File().string() + "-wal") : 0);
+    }
+    EXPECT_EQ(store->CommittedTransactions(), 60u);
+    EXPECT_LE(largestLog, 64u * 1024) << "bytes in the log at its largest";
+}
+
 TEST_F(SqliteSettingsStoreTest, AFolderThatCannotHoldTheFileLeavesAWorkingMemoryStore) {
     WriteBytes(folder_.Path() / "not-a-folder", "x");
     ErrorLogCapture log;

@@ -1,0 +1,15 @@
+#include "economy/save_notice.h"
+
+#include "economy/toast.h"
+#include "platform/settings_store.h"
+
+namespace volley {
+
+void SaveNotice::OnFrame() {
+    const bool works = platform::Settings().SavingWorks();
+    if (works == savingWorked_) return;
+    savingWorked_ = works;
+    ShowToastIfPresent(works ? kSavingAgain : kCannotSave, kSeconds);
+}
+
+}  // namespace volley
