@@ -30,10 +30,20 @@ namespace {
 
 using platform::Log;
 
+// An --input file that cannot be used: bad input, like a bad line in it.
+class InputFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 std::optional<platform::ScriptedPointer> LoadPointerScript(const LaunchOptions& options, platform::Engine& engine) {
     if (!options.inputScript) return std::nullopt;
+    const std::string name = options.inputScript->string();
+    std::error_code ignored;
+    if (std::filesystem::is_directory(*options.inputScript, ignored))
+        throw InputFileError("input script '" + name + "' is a folder, not a file");
     std::ifstream file(*options.inputScript);
-    if (!file) throw std::runtime_error("cannot read input script '" + options.inputScript->string() + "'");
+    if (!file) throw InputFileError("cannot read input script '" + name + "'");
     platform::ScriptedPointer pointer(platform::ParsePointerScript(file));
     pointer.SetButtonLocator(platform::ShownButtonLocator(engine.GetWorld()));
     return pointer;
@@ -294,6 +304,9 @@ int RunGame(const LaunchOptions& options) {
         return 2;
     } catch (const platform::ButtonNotShownError& notShown) {
         Log::Error(notShown.what());
+        return 2;
+    } catch (const InputFileError& badFile) {
+        Log::Error(badFile.what());
         return 2;
     } catch (const std::exception& failure) {
         Log::Error(std::string("stopped: ") + failure.what());

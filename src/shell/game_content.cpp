@@ -8,10 +8,26 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/render/picture_painter.h"
+
 namespace volley::shell {
 namespace {
 
 using nlohmann::json;
+
+// Far beyond any real content file (the shipped one is a few kilobytes with
+// lists of ten), and small enough that a wrong file cannot stall the start
+// or slow every frame.
+constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+constexpr size_t kMaxListEntries = 200;
+
+// Pictures a ball skin may wear: the plain balls and the painted skins.
+constexpr auto kSkinPictures = [] {
+    namespace names = platform::picture_names;
+    std::array<std::string_view, names::kBallSkins.size() + 2> pictures{names::kBall, names::kBallShaded};
+    std::copy(names::kBallSkins.begin(), names::kBallSkins.end(), pictures.begin() + 2);
+    return pictures;
+}();
 
 // Reads fields of one content file, naming the file and the field path in
 // every complaint.
@@ -24,7 +40,7 @@ public:
     }
 
     const json& Field(const json& object, const std::string& name, const std::string& path) const {
-        if (!object.is_object()) Fail(path, "expected an object");
+        if (!object.is_object()) Fail(path.empty() ? "the top level" : path, "expected an object");
         auto found = object.find(name);
         if (found == object.end()) Fail(Join(path, name), "missing");
         return *found;
@@ -35,9 +51,20 @@ public:
         return value.get<std::string>();
     }
 
+    template <size_t N>
+    std::string PictureName(const json& value, const std::string& path,
+                            const std::array<std::string_view, N>& known) const {
+        std::string name = Text(value, path);
+        if (std::find(known.begin(), known.end(), name) != known.end()) return name;
+        std::string names;
+        for (std::string_view each : known) names += (names.empty() ? "" : ", ") + std::string(each);
+        Fail(path, "no picture named \"" + name + "\"; expected one of " + names);
+    }
+
     const json& List(const json& value, const std::string& path, size_t atLeast) const {
         if (!value.is_array()) Fail(path, "expected a list");
         if (value.size() < atLeast) Fail(path, "expected at least " + std::to_string(atLeast) + " entries");
+        if (value.size() > kMaxListEntries) Fail(path, "expected at most " + std::to_string(kMaxListEntries) + " entries");
         return value;
     }
 
@@ -130,7 +157,7 @@ std::vector<BallSkinContent> ReadSkins(const Reader& r, const json& root) {
     for (size_t i = 0; i < list.size(); ++i) {
         std::string path = Reader::At("ballSkins", i);
         BallSkinContent skin{r.Whole(r.Field(list[i], "id", path), path + ".id", 0, 9999),
-                             r.Text(r.Field(list[i], "picture", path), path + ".picture"),
+                             r.PictureName(r.Field(list[i], "picture", path), path + ".picture", kSkinPictures),
                              r.Colour(r.Field(list[i], "color", path), path + ".color")};
         ClaimId(r, ids, skin.id, path + ".id");
         if (list[i].contains("priceMultiplier")) {
@@ -283,6 +310,9 @@ AdvertContent ReadAdverts(const Reader& r, const json& root) {
 
 GameContent ParseGameContent(const std::string& text, const std::string& fileName) {
     Reader r(fileName);
+    if (text.size() > kMaxFileBytes)
+        throw ContentError(fileName + ": " + std::to_string(text.size()) + " bytes, more than the " +
+                           std::to_string(kMaxFileBytes) + " a content file may have");
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded()) throw ContentError(fileName + ": not valid JSON");
     GameContent content;
@@ -290,10 +320,19 @@ GameContent ParseGameContent(const std::string& text, const std::string& fileNam
     content.privacyPolicyLink = r.Text(r.Field(root, "privacyPolicyLink", ""), "privacyPolicyLink");
     content.makerPageLink = r.Text(r.Field(root, "makerPageLink", ""), "makerPageLink");
     content.makerIosPageLink = r.Text(r.Field(root, "makerIosPageLink", ""), "makerIosPageLink");
+    // Each is handed to the link opener: only web addresses may go there.
+    for (const auto& [link, field] : {std::pair{&content.storeLink, "storeLink"},
+                                      std::pair{&content.privacyPolicyLink, "privacyPolicyLink"},
+                                      std::pair{&content.makerPageLink, "makerPageLink"},
+                                      std::pair{&content.makerIosPageLink, "makerIosPageLink"}}) {
+        if (!link->starts_with("https://") && !link->starts_with("http://"))
+            r.Fail(field, "expected an http:// or https:// address");
+    }
     const json& backgrounds = r.List(r.Field(root, "backgrounds", ""), "backgrounds", 2);
     std::set<std::string> distinct;
     for (size_t i = 0; i < backgrounds.size(); ++i) {
-        content.backgrounds.push_back(r.Text(backgrounds[i], Reader::At("backgrounds", i)));
+        content.backgrounds.push_back(
+            r.PictureName(backgrounds[i], Reader::At("backgrounds", i), platform::picture_names::kBackgrounds));
         distinct.insert(content.backgrounds.back());
     }
     // The cross-fade needs a different picture to go to.
@@ -308,6 +347,13 @@ GameContent ParseGameContent(const std::string& text, const std::string& fileNam
 }
 
 std::string ReadContentFile(const std::filesystem::path& file) {
+    std::error_code failure;
+    if (std::filesystem::is_directory(file, failure)) throw ContentError(file.string() + ": is a folder, not a file");
+    // A huge file is refused before it is read into memory.
+    const std::uintmax_t size = std::filesystem::file_size(file, failure);
+    if (!failure && size > kMaxFileBytes)
+        throw ContentError(file.string() + ": " + std::to_string(size) + " bytes, more than the " +
+                           std::to_string(kMaxFileBytes) + " a content file may have");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ContentError(file.string() + ": cannot be read");
     std::ostringstream text;

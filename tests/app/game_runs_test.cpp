@@ -131,6 +131,22 @@ TEST_F(GameRuns, AClickOnAButtonNotShownEndsTheRunWithCodeTwo) {
     EXPECT_EQ(run.out, "") << "no state printed for a failed run";
 }
 
+// Bad input gets one exit code, whether the file or a line in it is wrong.
+TEST_F(GameRuns, AnInputScriptThatIsMissingOrAFolderEndsTheRunWithCodeTwo) {
+    const fs::path data = testing::ReturningPlayer(folder / "input");
+    fs::create_directories(folder / "a-folder");
+    const std::pair<fs::path, std::string> cases[] = {
+        {folder / "missing.txt", "cannot read input script"},
+        {folder / "a-folder", "is a folder, not a file"},
+    };
+    for (const auto& [script, message] : cases) {
+        const Run run = Volley("--headless --scene Game --frames 20 --input '" + script.string() + "' --data-dir '" +
+                               data.string() + "'");
+        EXPECT_EQ(run.exitCode, 2) << script;
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    }
+}
+
 TEST_F(GameRuns, ABadContentFileStopsTheStartNamingTheFileAndTheField) {
     const fs::path assets = folder / "assets";
     fs::create_directories(assets / "content");

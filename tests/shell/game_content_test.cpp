@@ -25,7 +25,7 @@ TEST(GameContent, TheShippedFileLoads) {
 }
 
 std::string Valid() {
-    return R"({"storeLink": "https://example.org/volley", "backgrounds": ["a", "b"],
+    return R"({"storeLink": "https://example.org/volley", "backgrounds": ["background_grid", "background_dots"],
       "privacyPolicyLink": "https://example.org/privacy", "makerPageLink": "https://example.org/maker",
       "makerIosPageLink": "https://example.org/maker-ios",
       "blockPalette": [{"color": "#FF0000", "fade": "#400000"}],
@@ -43,6 +43,12 @@ std::string Valid() {
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
     text.replace(text.find(from), from.size(), to);
     return text;
+}
+
+std::string ManyRows(int count) {
+    std::string rows;
+    for (int i = 0; i < count; ++i) rows += std::string(i ? ", " : "") + "\"SS.BB.SS\"";
+    return rows;
 }
 
 TEST(GameContent, ParsesFieldsAndColours) {
@@ -75,7 +81,20 @@ TEST(GameContent, BadFilesNameTheFileAndTheField) {
     const std::pair<std::string, std::string> cases[] = {
         {"{not json", "game.json: not valid JSON"},
         {Replace(Valid(), R"("storeLink": "https://example.org/volley",)", ""), "game.json: storeLink: missing"},
-        {Replace(Valid(), R"(["a", "b"])", R"(["a", "a"])"), "game.json: backgrounds: expected at least two different"},
+        {Replace(Valid(), "background_dots", "background_grid"), "game.json: backgrounds: expected at least two different"},
+        {"[1, 2]", "game.json: the top level: expected an object"},
+        {Replace(Valid(), "https://example.org/volley", "javascript:alert(1)"),
+         "game.json: storeLink: expected an http:// or https:// address"},
+        {Replace(Valid(), "https://example.org/volley", "file:///etc/passwd"), "game.json: storeLink: expected an http"},
+        {Replace(Valid(), "https://example.org/privacy", "intent://settings"),
+         "game.json: privacyPolicyLink: expected an http"},
+        {Replace(Valid(), "background_dots", "background_lava"),
+         "game.json: backgrounds[1]: no picture named \"background_lava\"; expected one of background_grid"},
+        {Replace(Valid(), R"("picture": "ball")", R"("picture": "ball_cube")"),
+         "game.json: ballSkins[0].picture: no picture named \"ball_cube\""},
+        {Replace(Valid(), R"("rows": ["SS.BB.SS", "ST.BB.TS"])", "\"rows\": [" + ManyRows(201) + "]"),
+         "game.json: bossMaps[0].rows: expected at most 200 entries"},
+        {Valid() + std::string(1024 * 1024, ' '), "game.json: 1049"},
         {Replace(Valid(), "#400000", "red"), "game.json: blockPalette[0].fade: expected a colour"},
         {Replace(Valid(), R"("shape": "triangle")", R"("shape": "circle")"), "game.json: blockTemplates[1].shape:"},
         {Replace(Valid(), "[0.5, 0.4, 0.3]", "[0.5, 0.4]"), "game.json: blockTemplates[1].fontSizes: expected at least 3"},
@@ -83,7 +102,7 @@ TEST(GameContent, BadFilesNameTheFileAndTheField) {
         {Replace(Valid(), R"("id": 0, "picture")", R"("id": 1.5, "picture")"),
          "game.json: ballSkins[0].id: expected a whole number from 0 to 9999"},
         {Replace(Valid(), R"({"id": 0, "picture": "ball", "color": "#FFFFFF"})",
-                 R"({"id": 0, "picture": "ball", "color": "#FFFFFF"}, {"id": 0, "picture": "b", "color": "#000000"})"),
+                 R"({"id": 0, "picture": "ball", "color": "#FFFFFF"}, {"id": 0, "picture": "ball_glow", "color": "#000000"})"),
          "game.json: ballSkins[1].id: the id 0 is used twice"},
         {Replace(Valid(), R"("coloring": false)", R"("coloring": 1)"), "game.json: blockTemplates[1].coloring:"},
         {Replace(Valid(), R"("coloring": false)", R"("coloring": false, "rotation": 45)"),
@@ -121,6 +140,12 @@ TEST(GameContent, BadFilesNameTheFileAndTheField) {
         }
     }
     EXPECT_THROW(LoadGameContent("/nonexistent/game.json"), ContentError);
+    try {
+        LoadGameContent(platform::AssetFolder());
+        ADD_FAILURE() << "a folder was read as content";
+    } catch (const ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find(": is a folder, not a file"), std::string::npos) << error.what();
+    }
 }
 
 // The advert settings may be left out, each or all; what is there must be right.
