@@ -36,6 +36,26 @@ std::optional<int64_t> WholeNumberIn(std::string_view text) {
     return negative ? -number : number;
 }
 
+// A stored value as the log shows it: control and non-ASCII bytes escaped,
+// a long one cut short (the kept copy has every byte).
+std::string ForTheLog(std::string_view stored) {
+    constexpr size_t kShown = 120;
+    std::string shown;
+    for (char c : stored.substr(0, kShown)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && c != '\\') {
+            shown += c;
+            continue;
+        }
+        static constexpr char kHex[] = "0123456789abcdef";
+        shown += "\\x";
+        shown += kHex[byte >> 4];
+        shown += kHex[byte & 0xf];
+    }
+    if (stored.size() > kShown) shown += "... (" + std::to_string(stored.size()) + " bytes)";
+    return shown;
+}
+
 std::string RangeText(SavedRange range) {
     return "outside " + std::to_string(range.min) + ".." + std::to_string(range.max);
 }
@@ -59,8 +79,8 @@ void KeepDamaged(platform::SettingsStore& store, std::string_view key, const std
     if (copy == DamagedCopy::AlreadyKept) return;
     const char* where = copy == DamagedCopy::KeptNow ? "the stored value is kept in "
                                                      : "an earlier damaged value stays in ";
-    platform::Log::Error("saved value \"" + std::string(key) + "\" is damaged (\"" + stored + "\": " +
-                         std::string(problem) + "); playing with " + std::string(used) + ", " + where + copyKey);
+    platform::Log::Error("saved value \"" + std::string(key) + "\" is damaged (\"" + ForTheLog(stored) + "\": " +
+                         ForTheLog(problem) + "); playing with " + std::string(used) + ", " + where + copyKey);
 }
 
 int32_t LoadSavedInt(platform::SettingsStore& store, std::string_view key, int32_t defaultValue, SavedRange range) {

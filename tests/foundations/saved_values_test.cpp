@@ -92,10 +92,18 @@ TEST(SavedMoney, AbsentMoneyIsZeroAndNoError) {
     EXPECT_TRUE(log.ErrorLines().empty());
 }
 
-class DamagedMoneyText : public testing::TestWithParam<std::string> {};
+// A damaged text and how the log shows it: bytes that are not plain text escaped.
+struct DamagedText {
+    std::string stored;
+    std::string logged;
+};
+
+void PrintTo(const DamagedText& d, std::ostream* out) { *out << d.logged; }
+
+class DamagedMoneyText : public testing::TestWithParam<DamagedText> {};
 
 TEST_P(DamagedMoneyText, ReadsZeroLogsTheTextAndKeepsACopy) {
-    const std::string damaged = GetParam();
+    const std::string damaged = GetParam().stored;
     platform::MemorySettingsStore store;
     store.SetString(SavedKeys::MONEY, damaged);
 
@@ -103,14 +111,20 @@ TEST_P(DamagedMoneyText, ReadsZeroLogsTheTextAndKeepsACopy) {
     EXPECT_EQ(LoadMoney(store), DecimalValue(0));
     std::vector<std::string> errors = log.ErrorLines();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("\"" + damaged + "\""), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("\"" + GetParam().logged + "\""), std::string::npos) << errors[0];
     EXPECT_EQ(store.GetString(SavedKeys::MONEY_DAMAGED, "<none>"), damaged);
     EXPECT_EQ(store.GetString(SavedKeys::MONEY), damaged);  // left for the game to overwrite
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedMoney, DamagedMoneyText,
-                         testing::Values("12x4", "abc", "1.2.3", "99999999999999999999999999999999",
-                                         std::string("12\0" "34", 5)));
+                         testing::Values(DamagedText{"12x4", "12x4"}, DamagedText{"abc", "abc"},
+                                         DamagedText{"1.2.3", "1.2.3"},
+                                         DamagedText{"99999999999999999999999999999999",
+                                                     "99999999999999999999999999999999"},
+                                         DamagedText{std::string("12\0" "34", 5), "12\\x0034"},
+                                         DamagedText{"\xff\n", "\\xff\\x0a"},
+                                         DamagedText{std::string(500, '7') + "x",
+                                                     std::string(120, '7') + "... (501 bytes)"}));
 
 TEST(SavedMoney, TheFirstDamagedTextIsTheOneKept) {
     platform::MemorySettingsStore store;
