@@ -71,6 +71,15 @@ bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& 
     return !failure;
 }
 
+// The file is outside input: a trigger or view stored in it must not run
+// when the store writes its rows.
+void RefuseFileBorneCode(sqlite3* connection) {
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+}
+
 }  // namespace
 
 void SettingsDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -102,6 +111,7 @@ SettingsDatabase::OpenResult SettingsDatabase::Open(const std::filesystem::path&
         return result;
     }
     sqlite3_extended_result_codes(connection, 1);
+    RefuseFileBorneCode(connection);
     sqlite3_busy_timeout(connection, busyTimeoutMs);
     // Until the file is known good, closing must not checkpoint (and so
     // rewrite the file or delete its WAL): a bad file is kept as it was.
@@ -174,6 +184,7 @@ bool SettingsDatabase::LoadReadOnly(const std::filesystem::path& file, MemorySet
             error = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code);
             continue;
         }
+        RefuseFileBorneCode(connection);
         bool unreadable = false;
         code = database->Check(error, unreadable);
         if (code == SQLITE_OK) {

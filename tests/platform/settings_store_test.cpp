@@ -249,6 +249,23 @@ TEST_F(SqliteSettingsStoreTest, RowsOfAKindTheStoreNeverWritesLoadAsText) {
     EXPECT_EQ(raw.Text("SELECT typeof(value) FROM prefs WHERE key = 'K3'"), "blob");
 }
 
+// The file is outside input: code stored in it must not change what the
+// store's own writes do.
+TEST_F(SqliteSettingsStoreTest, ATriggerStoredInTheFileDoesNotRunOnTheStoresWrites) {
+    Open().reset();
+    {
+        RawDatabase raw(File());
+        ASSERT_TRUE(raw.Execute("CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END"));
+    }
+    {
+        auto store = Open();
+        store->SetString("MONEY", "900");
+        store->Save();
+    }
+    RawDatabase raw(File());
+    EXPECT_EQ(raw.Text("SELECT value FROM prefs WHERE key = 'MONEY'"), "900");
+}
+
 TEST_F(SqliteSettingsStoreTest, DeleteAllReachesTheFileAndKeepsLaterWrites) {
     {
         auto store = Open();
