@@ -21,7 +21,7 @@ int32_t CountReadyToCollect(const Levels& levels) {
 
 void SetupAll(const Levels& levels) {
     for (const platform::Ref<Level>& quest : levels) {
-        if (quest) quest->Setup();
+        if (quest && !quest->IsSetUp()) quest->Setup();
     }
 }
 

@@ -16,6 +16,7 @@ void AddProgress(const Levels& levels, Level::Type type, int32_t n);
 // Entries whose goal is reached and whose reward is still to take.
 int32_t CountReadyToCollect(const Levels& levels);
 
+// Loads every entry not loaded yet.
 void SetupAll(const Levels& levels);
 // Writes every set-up entry's progress; entries not yet loaded keep their saved value.
 void SaveAll(const Levels& levels);

@@ -15,6 +15,13 @@ void QuestTracker::OnStart() {
     if (shop) StartRoutine(quest_list::SaveQuestProgression(&shop->levels));
 }
 
+void QuestTracker::OnFrame() {
+    // Opened in the first half second, the panel freezes the clock before the
+    // timed load: load at once, so the player never sees progress missing.
+    if (shop && IsShown(shop->questsPanel)) quest_list::SetupAll(shop->levels);
+    CheckForCompletedQuests();
+}
+
 void QuestTracker::CheckForCompletedQuests() {
     if (!questCount || !questCountText || !shop) return;
     completedQuestCount = quest_list::CountReadyToCollect(shop->levels);

@@ -23,7 +23,7 @@ public:
     platform::ObjectRef questCount;  // the badge
 
     void OnStart() override;
-    void OnFrame() override { CheckForCompletedQuests(); }
+    void OnFrame() override;
 
     // Recounts the quests ready to collect and shows the badge for them.
     void CheckForCompletedQuests();

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "economy/statistics.h"
+#include "foundations/clock_holders.h"
 #include "foundations/saved_keys.h"
+#include "platform/engine/game_api.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_shown_buttons.h"
@@ -73,6 +75,16 @@ TEST_F(RewardPanelsTest, APlayerFinishesAQuestCollectsItAndPlaysWithABoughtSkin)
     ExpectBallsWear("ball_star");
     EXPECT_TRUE(FirstQuest().rewardCollected);
     EXPECT_EQ(FirstQuest().progression, Level::kCollectedProgression);
+}
+
+TEST_F(RewardPanelsTest, QuestsOpenedAtOnceShowTheirSavedProgress) {
+    store.SetInt(SavedKeys::QuestProgression(0), 40);
+    Open("Game", true, "3 click hud.quests\n");
+    Frames(10);
+    ASSERT_TRUE(platform::Time::IsHeldBy(holders::kQuests));
+    EXPECT_EQ(FirstQuest().progression, 40) << "loaded although the clock stood before the timed load";
+    Frames(200);  // the panel stays open: the timed load still has not run
+    EXPECT_EQ(FirstQuest().progression, 40);
 }
 
 TEST_F(RewardPanelsTest, QuestsCountedJustBeforeLeavingAreKept) {
