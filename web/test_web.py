@@ -12,6 +12,7 @@ import os
 import subprocess
 import sys
 import tempfile
+from urllib.parse import quote
 
 import browser_check
 
@@ -19,6 +20,8 @@ SEED = 1
 FRAMES = 1200
 SCRIPT = "first-minute.txt"
 WIDTH, HEIGHT = 540, 960
+# Both builds start their clocks here, so the times they save agree.
+NOW = "12/23/2026 09:00:00"
 # Fields that may differ between the two builds. None so far: both builds run the same float
 # arithmetic in the same order (IEEE single and double precision), and the game draws no
 # random numbers from the maths library; if one ever differs (the browser's C library rounds
@@ -46,7 +49,8 @@ def serve(folder):
 
 
 def desktop_state(volley, data, *options):
-    run = subprocess.run([volley, "--headless", "--scene", "Game", "--window", f"{WIDTH}x{HEIGHT}", "--dump-state",
+    run = subprocess.run([volley, "--headless", "--scene", "Game", "--window", f"{WIDTH}x{HEIGHT}", "--now", NOW,
+                          "--dump-state",
                           "--data-dir", data, *options], capture_output=True, text=True, timeout=300)
     if run.returncode != 0:
         raise SystemExit(f"the desktop run failed ({run.returncode}):\n{run.stderr}")
@@ -100,7 +104,7 @@ def main():
 
 def run_in_browser(browser, address, volley, script, output):
     print(f"A seeded game with {SCRIPT}, {FRAMES} frames, in headless Chromium:")
-    url = f"{address}?scene=Game&seed={SEED}&frames={FRAMES}&input={SCRIPT}"
+    url = f"{address}?scene=Game&seed={SEED}&frames={FRAMES}&input={SCRIPT}&now={quote(NOW)}"
     played, lines = browser_check.play(browser, url, timeout=600)
     check(not errors_in(lines), "nothing logged as an error" + "".join(f"\n        {e}" for e in errors_in(lines)))
     check(played.get("scene") == "Game" and played.get("frame") == FRAMES, f"it ran {FRAMES} frames of the game")
@@ -117,7 +121,8 @@ def run_in_browser(browser, address, volley, script, output):
 
     print("Progress after a reload, next to the desktop's next start on the same data folder:")
     browser_check.wait_for_storage(browser)
-    reloaded, lines = browser_check.play(browser, f"{address}?scene=Game&seed={SEED}&frames=1", timeout=300)
+    reloaded, lines = browser_check.play(browser, f"{address}?scene=Game&seed={SEED}&frames=1&now={quote(NOW)}",
+                                             timeout=300)
     check(reloaded.get("money") == played.get("money"), f"the money is kept ({reloaded.get('money')})")
     compare(reloaded, desktop_next, "the reloaded page starts where the desktop starts again")
     check(not errors_in(lines), "nothing logged as an error")

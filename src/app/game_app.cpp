@@ -210,12 +210,18 @@ int RunWithEngine(platform::SettingsStore& store, const LaunchOptions& options) 
 // A page cannot wait in a loop, so a browser run keeps what it needs on the
 // heap from start-up on, while the page's frames drive it.
 struct BrowserRun {
+    // A scripted run counts service time in frames, as the desktop's headless run does.
     BrowserRun(const std::filesystem::path& folder, LaunchOptions launch)
-        : options(std::move(launch)), store(folder), installed(store) {}
+        : options(std::move(launch)),
+          store(folder),
+          installed(store),
+          outside(options.adverts, shell::LoadGameContent(shell::GameContentFile()).adverts,
+                  options.frames.has_value()) {}
 
     LaunchOptions options;
     platform::SqliteSettingsStore store;
     platform::ScopedSettings installed;
+    shell::RunServices outside;  // before the engine, so it outlives what uses it
     platform::Engine engine;
     std::optional<EngineServices> services;
     FrameRateMeter meter;
@@ -244,6 +250,7 @@ void EndBrowserRun(BrowserRun& run, int code) {
 
 // Returns at once; the page's frames run the game from here on.
 int StartInBrowser(const std::filesystem::path& folder, const LaunchOptions& options) {
+    if (options.now) platform::LocalClock::StartAt(*options.now);
     auto run = std::make_unique<BrowserRun>(folder, options);
     BrowserRun& live = *run;
     std::optional<std::string> scene = PrepareScenes(live.engine, options);
