@@ -68,7 +68,7 @@ struct Layout {
         float spacing = 2 * kHalfWidth / kColumns;
         for (int row = 0; row < kRows; ++row) {
             for (int column = 0; column < kColumns; ++column) {
-                Vec2 at{-kHalfWidth + spacing * (column + 0.5f), kLowestRow + kRowSpacing * row};
+                Vec2 at{-kHalfWidth + spacing * (static_cast<float>(column) + 0.5f), kLowestRow + kRowSpacing * static_cast<float>(row)};
                 blocks.push_back({at, (row + column) % 3 == 0});
             }
         }
@@ -78,7 +78,7 @@ struct Layout {
         std::uniform_real_distribution<float> turn(0, 2 * 3.14159265f);
         for (int i = 0; i < kBalls; ++i) {
             // In the gaps between rows, heading anywhere.
-            Vec2 at{across(random), kLowestRow + kRowSpacing * (gap(random) + 0.5f)};
+            Vec2 at{across(random), kLowestRow + kRowSpacing * (static_cast<float>(gap(random)) + 0.5f)};
             float angle = turn(random);
             balls.push_back({at, {kBallSpeed * std::cos(angle), kBallSpeed * std::sin(angle)}});
         }

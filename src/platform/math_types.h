@@ -39,7 +39,8 @@ struct Color {
     // The colour of what can be bought.
     static constexpr Color Orange() { return {1, 186.f / 255.f, 66.f / 255.f, 1}; }
     static constexpr Color FromBytes(int r, int g, int b, int a = 255) {
-        return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
+        return {static_cast<float>(r) / 255.f, static_cast<float>(g) / 255.f, static_cast<float>(b) / 255.f,
+                static_cast<float>(a) / 255.f};
     }
 };
 

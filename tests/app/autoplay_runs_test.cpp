@@ -65,7 +65,7 @@ TEST_P(AutoplayRuns, FiveMinutesMeetABossEarnAndBuyAndPlayTheSameTwice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayRuns, ::testing::Values(1, 2),
-                         [](const ::testing::TestParamInfo<int>& info) { return "seed" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& caseInfo) { return "seed" + std::to_string(caseInfo.param); });
 
 }  // namespace
 }  // namespace volley::app

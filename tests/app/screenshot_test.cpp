@@ -119,7 +119,7 @@ TEST_P(GameScreenshot, ShowsFieldWallsBandsAndShooter) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, GameScreenshot,
                          ::testing::Values(ShotCase{"Window", false}, ShotCase{"Headless", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace volley::app

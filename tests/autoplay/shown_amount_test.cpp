@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownCase{"MAX", std::nullopt}, ShownCase{"", std::nullopt}, ShownCase{"K", std::nullopt},
                       ShownCase{"1.2.3K", std::nullopt}, ShownCase{"LV 3", std::nullopt},
                       ShownCase{".5", std::nullopt}, ShownCase{"-5", std::nullopt}),
-    [](const ::testing::TestParamInfo<ShownCase>& info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<ShownCase>& caseInfo) { return "case" + std::to_string(caseInfo.index); });
 
 }  // namespace
 }  // namespace volley::autoplay

@@ -257,8 +257,8 @@ TEST_F(BattlefieldTest, WaveLayoutFollowsTheGridAndTheToughness) {
         int x = static_cast<int>(std::lround((at.x + 0.3f) / 0.67f));
         int y = static_cast<int>(std::lround(at.y / 0.67f));
         EXPECT_TRUE(x >= -3 && x <= 4 && y >= -3 && y <= 3) << x << ", " << y;
-        EXPECT_FLOAT_EQ(at.x, x * 0.67f - 0.3f);
-        EXPECT_FLOAT_EQ(at.y, y * 0.67f);
+        EXPECT_FLOAT_EQ(at.x, static_cast<float>(x) * 0.67f - 0.3f);
+        EXPECT_FLOAT_EQ(at.y, static_cast<float>(y) * 0.67f);
         EXPECT_EQ(at.z, 0);
         EXPECT_TRUE(cells.insert({x, y}).second) << "cell taken twice";
         if (pieces[i]->GetComponent<Laser>()) {

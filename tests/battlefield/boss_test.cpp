@@ -349,7 +349,7 @@ public:
         stats->fireRate = 4;
         stats->ballSpeed = 9;
         for (int frame = 0; frame < 600; ++frame) {
-            platform::Pointer::Set({.held = frame % 200 > 20, .position = {200.f + frame % 600, 1400}});
+            platform::Pointer::Set({.held = frame % 200 > 20, .position = {200.f + static_cast<float>(frame % 600), 1400}});
             Frames(1);
         }
         platform::Pointer::Set({});

@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SavedIntCase{"Words", std::string("many"), 3, true},
                     SavedIntCase{"Empty", std::string(""), 3, true},
                     SavedIntCase{"Fraction", std::string("2.5"), 3, true}),
-    [](const testing::TestParamInfo<SavedIntCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SavedIntCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(SavedValues, AnAbsentKeyReadsTheDefaultAsGivenEvenOutsideTheRange) {
     platform::MemorySettingsStore store;
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MoneyCase{"NegativeInteger", -5, "0", true}, MoneyCase{"NegativeText", std::string("-500"), "0", true},
                     MoneyCase{"Fraction", std::string("12.25"), "12", true},
                     MoneyCase{"WholeWithZeroFraction", std::string("40.00"), "40", false}),
-    [](const testing::TestParamInfo<MoneyCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<MoneyCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace volley

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         AddedInclude{"OwnFolder", "platform/input/stray.h", R"(#include "platform/input/pointer_state.h")", false},
         AddedInclude{"CommentedOut", "platform/stray.cpp", R"(// #include "shell/look.h")", false},
         AddedInclude{"SystemHeader", "foundations/stray.cpp", "#include <SDL.h>", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(LayerTable, ReadsRowsOfBacktickedEntriesAndSkipsTheRest) {
     const LayerTable table = ParseLayerTable(

@@ -422,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(BadFiles, UnreadableFileTest,
                                          BadFileCase{"GarbageWithWal", WriteGarbage, true},
                                          BadFileCase{"TruncatedDatabase", WriteTruncatedDatabase, false},
                                          BadFileCase{"ForeignPrefsTable", WriteForeignTable, false}),
-                         [](const testing::TestParamInfo<BadFileCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<BadFileCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST_F(SqliteSettingsStoreTest, WriteErrorKeepsValuesLogsOnceAndRetries) {
     auto store = Open(SqliteSettingsOptions{.commitIntervalSeconds = 1.0, .busyTimeoutMs = 1});

@@ -264,8 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BuyCase{"BALL SPEED", SavedKeys::BALL_SPEED, 500, &Statistics::ballSpeedLevel, "8.00K"},
                       BuyCase{"OFFLINE INCOME", SavedKeys::OFFLINE, 750, &Statistics::offlineLevel, "48.0K"},
                       BuyCase{"FIRE RATE", SavedKeys::FIRE_RATE, 50, &Statistics::fireRateLevel, "800"}),
-    [](const auto& info) {
-        std::string name = info.param.row;
+    [](const auto& caseInfo) {
+        std::string name = caseInfo.param.row;
         std::erase(name, ' ');
         return name;
     });
@@ -305,8 +305,8 @@ INSTANTIATE_TEST_SUITE_P(EveryRow, ButtonColours,
                                            ColourCase{"BALL SPEED", 500, Color::Gray()},
                                            ColourCase{"OFFLINE INCOME", 750, Color::Gray()},
                                            ColourCase{"FIRE RATE", 50, Color::Gray()}),
-                         [](const auto& info) {
-                             std::string name = info.param.row;
+                         [](const auto& caseInfo) {
+                             std::string name = caseInfo.param.row;
                              std::erase(name, ' ');
                              return name;
                          });
@@ -409,7 +409,7 @@ INSTANTIATE_TEST_SUITE_P(LevelBarPanels, PanelThatFreezes,
                          ::testing::Values(PanelCase{"LevelUp", 110, &LevelBar::upgradePanel, &LevelBar::upgradeEffect},
                                            PanelCase{"GameOver", -1, &LevelBar::gameOverPanel,
                                                      &LevelBar::gameOverEffect}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& caseInfo) { return caseInfo.param.name; });
 
 TEST_F(GameHudTest, CollectingTheLevelUpBonusCrossFadesToAnotherBackground) {
     StartScene();
@@ -547,12 +547,12 @@ TEST_P(LabelsFit, TheShortFormFollowsThePrintedMoney) {
     Ref<InlineRow> row = stats->moneyText->Object().Parent()->GetComponent<InlineRow>();
     const float middle =
         (platform::InterfaceScreenBoxOf(*row->before).min.x + platform::InterfaceScreenBoxOf(*row->after).max.x) * 0.5f;
-    EXPECT_NEAR(middle, screen.width * 0.5f, 2) << "centred between the corner controls";
+    EXPECT_NEAR(middle, static_cast<float>(screen.width) * 0.5f, 2) << "centred between the corner controls";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, LabelsFit, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 2340}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& caseInfo) {
+                             return std::to_string(caseInfo.param.width) + "x" + std::to_string(caseInfo.param.height);
                          });
 
 }  // namespace

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredValueCase{"MoneyWithAFraction", SavedKeys::MONEY, std::string("12.75"), "13", true},
         StoredValueCase{"MoneyAtTheTopOfItsRange", SavedKeys::MONEY, DecimalValue::MaxValue.ToString(),
                         DecimalValue::MaxValue.ToString(), false}),
-    [](const ::testing::TestParamInfo<StoredValueCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StoredValueCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace volley::shell

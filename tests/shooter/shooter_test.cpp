@@ -298,8 +298,8 @@ TEST_F(ShooterTest, ShotsAreAtLeastOneFireIntervalApart) {
         FramesUntilShot();  // the interval starts at a shot
         for (int shot = 0; shot < 4; ++shot) {
             int frames = FramesUntilShot();
-            EXPECT_GE(frames * kDt, 1.f / fireRate - 1e-4f) << fireRate;
-            EXPECT_LE(frames * kDt, 1.f / fireRate + kDt + 1e-4f) << fireRate;
+            EXPECT_GE(static_cast<float>(frames) * kDt, 1.f / fireRate - 1e-4f) << fireRate;
+            EXPECT_LE(static_cast<float>(frames) * kDt, 1.f / fireRate + kDt + 1e-4f) << fireRate;
         }
     }
 }

@@ -30,16 +30,16 @@ inline std::string TestName(std::string_view text) {
 // Names each case by its `name` field.
 struct ByName {
     template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
-        return TestName(info.param.name);
+    std::string operator()(const ::testing::TestParamInfo<Case>& caseInfo) const {
+        return TestName(caseInfo.param.name);
     }
 };
 
 // Names each case by its `what` field, the words its failures print.
 struct ByWhat {
     template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
-        return TestName(info.param.what);
+    std::string operator()(const ::testing::TestParamInfo<Case>& caseInfo) const {
+        return TestName(caseInfo.param.what);
     }
 };
 

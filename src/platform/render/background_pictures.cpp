@@ -63,12 +63,12 @@ float Dots(Vec2 p) {
 PaintedImage Background(const BackgroundStyle& style) {
     std::vector<float> lightAcross(kWidth);
     for (int x = 0; x < kWidth; ++x) {
-        float dx = (x + 0.5f - kWidth * 0.5f) / kWidth;
+        float dx = (static_cast<float>(x) + 0.5f - kWidth * 0.5f) / kWidth;
         lightAcross[x] = std::exp(-4.f * dx * dx);
     }
     PixelCanvas canvas(kWidth, kHeight);
     for (int y = 0; y < kHeight; ++y) {
-        float t = (y + 0.5f) / kHeight;
+        float t = (static_cast<float>(y) + 0.5f) / kHeight;
         Color base = Mix(style.top, style.bottom, t * t * (3.f - 2.f * t) * 0.6f + t * 0.4f);
         // A wide, dim light just above the top edge.
         float dy = t + 0.1f;
@@ -76,7 +76,7 @@ PaintedImage Background(const BackgroundStyle& style) {
         // Patterns fade out towards the bottom, where the shooter stands.
         float patternStrength = style.patternAlpha * (1.f - 0.6f * t);
         for (int x = 0; x < kWidth; ++x) {
-            float lift = lightDown * lightAcross[x] + patternStrength * style.pattern({x + 0.5f, y + 0.5f});
+            float lift = lightDown * lightAcross[x] + patternStrength * style.pattern({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
             canvas.SetOpaque(x, y, Mix(base, Color::White(), std::clamp(lift, 0.f, 1.f)));
         }
     }

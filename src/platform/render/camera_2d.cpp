@@ -46,15 +46,17 @@ WorldView Camera2D::ViewFor(Vec2 outputPx) const {
 }
 
 Vec2 Camera2D::ScreenToWorld(Vec2 pixelsFromBottomLeft, ScreenSize screen) const {
-    const WorldView view = ViewFor({float(screen.width), float(screen.height)});
-    const Vec2 fromMiddle{pixelsFromBottomLeft.x - screen.width * 0.5f, pixelsFromBottomLeft.y - screen.height * 0.5f};
+    const Vec2 size{float(screen.width), float(screen.height)};
+    const WorldView view = ViewFor(size);
+    const Vec2 fromMiddle{pixelsFromBottomLeft.x - size.x * 0.5f, pixelsFromBottomLeft.y - size.y * 0.5f};
     return view.center + fromMiddle / view.pixelsPerUnit;
 }
 
 Vec2 Camera2D::WorldToScreen(Vec2 world, ScreenSize screen) const {
-    const WorldView view = ViewFor({float(screen.width), float(screen.height)});
+    const Vec2 size{float(screen.width), float(screen.height)};
+    const WorldView view = ViewFor(size);
     const Vec2 fromCenter = (world - view.center) * view.pixelsPerUnit;
-    return {screen.width * 0.5f + fromCenter.x, screen.height * 0.5f + fromCenter.y};
+    return {size.x * 0.5f + fromCenter.x, size.y * 0.5f + fromCenter.y};
 }
 
 }  // namespace volley::platform

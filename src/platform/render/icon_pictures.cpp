@@ -25,7 +25,7 @@ PaintedImage Icon(const DistanceField& shape) {
 std::vector<Vec2> StarPoints(Vec2 center, float outer, float inner) {
     std::vector<Vec2> points;
     for (int i = 0; i < 10; ++i) {
-        float angle = -3.14159265f * 0.5f + i * 3.14159265f / 5.f;
+        float angle = -3.14159265f * 0.5f + static_cast<float>(i) * 3.14159265f / 5.f;
         float radius = i % 2 == 0 ? outer : inner;
         points.push_back(center + Vec2{std::cos(angle), std::sin(angle)} * radius);
     }

@@ -13,8 +13,10 @@ namespace {
 // Ordered-dither thresholds in (-0.5, 0.5) of one 8-bit step.
 float DitherAt(int x, int y) {
     static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    return (kBayer[y & 3][x & 3] + 0.5f) / 16.f - 0.5f;
+    return (static_cast<float>(kBayer[y & 3][x & 3]) + 0.5f) / 16.f - 0.5f;
 }
+
+Vec2 PixelCentre(int x, int y) { return {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}; }
 
 Uint8 ToByte(float value, float dither) {
     return Uint8(std::clamp(std::floor(value * 255.f + 0.5f + dither), 0.f, 255.f));
@@ -28,7 +30,7 @@ PixelCanvas::PixelCanvas(int width, int height)
 void PixelCanvas::Fill(const DistanceField& shape, Color color) {
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
-            float coverage = shape::Coverage(shape({x + 0.5f, y + 0.5f}));
+            float coverage = shape::Coverage(shape(PixelCentre(x, y)));
             if (coverage > 0) BlendOver(x, y, color, coverage);
         }
 }
@@ -36,7 +38,7 @@ void PixelCanvas::Fill(const DistanceField& shape, Color color) {
 void PixelCanvas::Fill(const DistanceField& shape, const ColorField& colorAt) {
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
-            Vec2 p{x + 0.5f, y + 0.5f};
+            const Vec2 p = PixelCentre(x, y);
             float coverage = shape::Coverage(shape(p));
             if (coverage > 0) BlendOver(x, y, colorAt(p), coverage);
         }
@@ -44,7 +46,7 @@ void PixelCanvas::Fill(const DistanceField& shape, const ColorField& colorAt) {
 
 void PixelCanvas::Blend(const ColorField& colorAt) {
     for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) BlendOver(x, y, colorAt({x + 0.5f, y + 0.5f}), 1.f);
+        for (int x = 0; x < width_; ++x) BlendOver(x, y, colorAt(PixelCentre(x, y)), 1.f);
 }
 
 void PixelCanvas::BlendOver(int x, int y, Color color, float coverage) {

@@ -21,7 +21,7 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    Vec2 Center() const { return {width_ * 0.5f, height_ * 0.5f}; }
+    Vec2 Center() const { return {static_cast<float>(width_) * 0.5f, static_cast<float>(height_) * 0.5f}; }
 
     // Lays the colour over each pixel in proportion to the shape's coverage.
     void Fill(const DistanceField& shape, Color color);

@@ -143,8 +143,8 @@ void RenderDevice::DrawSlicedPicture(const Picture& picture, RectPx rect, float 
     SDL_Texture* texture = picture.TextureFor(life_);
     if (!texture) return;
     const float border = std::min({borderPx, rect.width * 0.5f, rect.height * 0.5f});
-    const float su = float(picture.SliceBorder()) / picture.Width();
-    const float sv = float(picture.SliceBorder()) / picture.Height();
+    const float su = float(picture.SliceBorder()) / float(picture.Width());
+    const float sv = float(picture.SliceBorder()) / float(picture.Height());
     const std::array<float, 4> xs{rect.x, rect.x + border, rect.x + rect.width - border, rect.x + rect.width};
     const std::array<float, 4> ys{rect.y, rect.y + border, rect.y + rect.height - border, rect.y + rect.height};
     const std::array<float, 4> us{0, su, 1 - su, 1};

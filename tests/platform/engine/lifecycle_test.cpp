@@ -80,7 +80,7 @@ TEST_F(EngineTest, DestroyIsDeferredToTheEndOfTheFrameAndTakesChildren) {
 
 TEST_F(EngineTest, SwitchingOffAndOnRunsDisableAndEnableButStartsOnce) {
     ObjectRef parent = BuildRecorded("parent");
-    ObjectRef child = BuildRecorded("child", parent);
+    BuildRecorded("child", parent);
     Frames(1);
     TakeJournal();
     parent->SetActive(false);

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         WaitCase{"ZeroSecondsWaitsAFrame", [](Waiter& w) { return AfterGameSeconds(w, 0); }, 1, 1},
         WaitCase{"RealTimeWhileFrozen", [](Waiter& w) { return AfterRealSeconds(w, 0.5); }, 0, 30},
         WaitCase{"UntilCondition", [](Waiter& w) { return UntilFrame(w, 10); }, 1, 9}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 Routine Steps(std::vector<std::string>& journal) {
     journal.push_back("first");
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"ObjectSwitchedOff", [](ObjectRef o, Ref<Waiter>) { o->SetActive(false); }},
                       StopCase{"ComponentDisabled", [](ObjectRef, Ref<Waiter> w) { w->SetEnabled(false); }},
                       StopCase{"StoppedByHand", [](ObjectRef, Ref<Waiter> w) { w->StopAllRoutines(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 Routine StopsItself(Waiter& w) {
     w.reached = 1;

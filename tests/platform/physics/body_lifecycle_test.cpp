@@ -161,8 +161,8 @@ TEST_P(EndedInAHandlerTest, ContactHandlerEndsTheBallWithoutHarm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, EndedInAHandlerTest, ::testing::Values(Ending::SwitchOff, Ending::Destroy),
-                         [](const ::testing::TestParamInfo<Ending>& info) {
-                             return std::string(EndingName(info.param));
+                         [](const ::testing::TestParamInfo<Ending>& caseInfo) {
+                             return std::string(EndingName(caseInfo.param));
                          });
 
 TEST_F(PhysicsTest, HandlerMakingAndDestroyingBodiesIsSafe) {

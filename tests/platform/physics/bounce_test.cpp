@@ -54,19 +54,19 @@ TEST_P(BounceTest, KeepsItsSpeedAndHearsThePostBounceVelocity) {
 INSTANTIATE_TEST_SUITE_P(
     Targets, BounceTest,
     ::testing::Values(
-        BounceCase{"EdgeWallHeadOn", [](PhysicsTest& t) { return t.Wall({{2, -3}, {2, 3}}); }, {0, 0}, {kSpeed, 0},
+        BounceCase{"EdgeWallHeadOn", [](PhysicsTest& test) { return test.Wall({{2, -3}, {2, 3}}); }, {0, 0}, {kSpeed, 0},
                    {-kSpeed, 0}},
-        BounceCase{"EdgeWallAtAnAngle", [](PhysicsTest& t) { return t.Wall({{2, -3}, {2, 3}}); }, {0, 0},
+        BounceCase{"EdgeWallAtAnAngle", [](PhysicsTest& test) { return test.Wall({{2, -3}, {2, 3}}); }, {0, 0},
                    {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal}},
-        BounceCase{"BoxFromBelow", [](PhysicsTest& t) { return t.Block({0, 2}, {1, 0.5f}); }, {0, 0}, {0, kSpeed},
+        BounceCase{"BoxFromBelow", [](PhysicsTest& test) { return test.Block({0, 2}, {1, 0.5f}); }, {0, 0}, {0, kSpeed},
                    {0, -kSpeed}},
-        BounceCase{"BoxSideAtAnAngle", [](PhysicsTest& t) { return t.Block({2, 0}, {0.5f, 4}); }, {0, -1},
+        BounceCase{"BoxSideAtAnAngle", [](PhysicsTest& test) { return test.Block({2, 0}, {0.5f, 4}); }, {0, -1},
                    {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal}},
         // The slanted face looks up and to the left: a falling ball leaves sideways.
         BounceCase{"TriangleTurnsAFallingBallSideways",
-                   [](PhysicsTest& t) { return t.Triangle({{-1, -1}, {1, -1}, {1, 1}}); }, {-0.3f, 2},
+                   [](PhysicsTest& test) { return test.Triangle({{-1, -1}, {1, -1}, {1, 1}}); }, {-0.3f, 2},
                    {0, -kSpeed}, {-kSpeed, 0}}),
-    [](const ::testing::TestParamInfo<BounceCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BounceCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Bounce after bounce inside a closed box of walls: the speed never fades.
 TEST_F(PhysicsTest, BallKeepsItsSpeedOverManyBouncesInsideWalls) {

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, OverlapPressTest,
                          ::testing::Values(OverlapCase{"SameDepthLaterMadeWins", 0, 0, 1},
                                            OverlapCase{"FirstNearerTheCamera", -1, 0, 0},
                                            OverlapCase{"SecondNearerTheCamera", 2, 1, 1}),
-                         [](const ::testing::TestParamInfo<OverlapCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<OverlapCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(PressTest, PressOverTheInterfaceReachesNoObject) {
     ObjectRef block = Pressable({0, 0}, 0);
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{"MovesOff", {0.8f, 0}, true, false, 1},
                       LeaveCase{"ReleasedOnIt", {0, 0}, false, true, 1},
                       LeaveCase{"ReleasedOffIt", {2, 0}, false, true, 1}),
-    [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LeaveCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(PressTest, PressAndReleaseInOneFrameLeaveAtOnce) {
     ObjectRef block = Pressable({0, 0}, 0);

@@ -50,7 +50,7 @@ std::vector<ShotCase> Shots() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, TunnellingTest, ::testing::ValuesIn(Shots()),
-                         [](const ::testing::TestParamInfo<ShotCase>& info) { return ShotName(info.param); });
+                         [](const ::testing::TestParamInfo<ShotCase>& caseInfo) { return ShotName(caseInfo.param); });
 
 // A block sinking into a ball's path each step (moved, not simulated) still stops it.
 TEST_F(PhysicsTest, FastBallStopsAtABlockMovedByItsGroup) {

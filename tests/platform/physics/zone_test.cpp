@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, BeamTest,
                          ::testing::Values(BeamCase{"StillBlock", InTheBeam::StillBlock},
                                            BeamCase{"BlockSinkingWithTheWave", InTheBeam::SinkingBlock},
                                            BeamCase{"RestingBall", InTheBeam::RestingBall}),
-                         [](const ::testing::TestParamInfo<BeamCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<BeamCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(PhysicsTest, ZoneScaledToNothingTouchesNothing) {
     ObjectRef zone = Zone({0, 0}, {1, 1}, "Merge");

@@ -50,8 +50,8 @@ TEST_P(CameraScreens, MapsCornersCentreAndBack) {
 INSTANTIATE_TEST_SUITE_P(Shapes, CameraScreens,
                          ::testing::Values(ScreenCase{{540, 960}, 2.8125f}, ScreenCase{{1080, 2340}, 540.f / 234.f},
                                            ScreenCase{{1200, 1920}, 3.125f}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.screen.width) + "x" + std::to_string(info.param.screen.height);
+                         [](const auto& caseInfo) {
+                             return std::to_string(caseInfo.param.screen.width) + "x" + std::to_string(caseInfo.param.screen.height);
                          });
 
 TEST_F(CameraTest, DrawingViewPutsWorldYUpOnScreenYDown) {

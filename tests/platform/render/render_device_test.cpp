@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Origins, FilledPicture,
                                            FillCase{FillOrigin::Right, 0.5f, 44, 32, 20, 32},
                                            FillCase{FillOrigin::Top, 0.25f, 32, 8, 32, 24},
                                            FillCase{FillOrigin::Bottom, 0.25f, 32, 56, 32, 40}),
-                         [](const auto& info) { return std::string(OriginName(info.param.origin)); });
+                         [](const auto& caseInfo) { return std::string(OriginName(caseInfo.param.origin)); });
 
 TEST_F(SoftwareDevice, EmptyFillDrawsNothing) {
     device.DrawPicture(Get(names::kPanel), {32, 32}, {60, 60}, 0, kRed, {FillOrigin::Left, 0});
@@ -128,7 +128,7 @@ TEST_P(RotatedTriangle, TurnsClockwise) {
 INSTANTIATE_TEST_SUITE_P(Quarters, RotatedTriangle,
                          ::testing::Values(RotationCase{0, 12, 52, 52, 12}, RotationCase{90, 12, 12, 52, 52},
                                            RotationCase{180, 52, 12, 12, 52}, RotationCase{270, 52, 52, 12, 12}),
-                         [](const auto& info) { return RotationName(info.param); });
+                         [](const auto& caseInfo) { return RotationName(caseInfo.param); });
 
 TEST_F(SoftwareDevice, StretchesNineSlicePicturesWithoutBendingTheirCorners) {
     device.DrawSlicedPicture(Get(names::kPanel), {4, 20, 56, 24}, 8, kRed);

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DrawCase{"LowerSortingOrderFirstWhateverTheDepth", {-1, -5, 9}, {0, 5, 1}},
                       DrawCase{"FartherGreaterZFirst", {0, 1, 9}, {0, 0, 1}},
                       DrawCase{"SameOrderAndDepthMadeFirst", {0, 0, 1}, {0, 0, 2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // The engine and a 100 x 100 software target with a camera of size 5 at the
 // origin: 10 pixels a world unit, the world origin at pixel (50, 50).

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CanvasOnScreen,
                          ::testing::Values(ScreenCase{{540, 960}, 0.5f, 1920},
                                            ScreenCase{{1080, 2340}, 1.f, 2340},
                                            ScreenCase{{1200, 1920}, 1200.f / 1080.f, 1728}),
-                         [](const auto& info) { return ScreenName(info.param); });
+                         [](const auto& caseInfo) { return ScreenName(caseInfo.param); });
 
 class RectOnCanvas : public testing::UiTest {};
 
