@@ -162,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
     Disks, UnwritableDiskTest,
     testing::Values(std::tuple{kRefusals[0], true}, std::tuple{kRefusals[1], true}, std::tuple{kRefusals[2], true},
                     std::tuple{kRefusals[2], false}),
-    [](const testing::TestParamInfo<std::tuple<Refusal, bool>>& info) {
-        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "AtStart" : "DuringPlay");
+    [](const testing::TestParamInfo<std::tuple<Refusal, bool>>& caseInfo) {
+        return std::string(std::get<0>(caseInfo.param).name) + (std::get<1>(caseInfo.param) ? "AtStart" : "DuringPlay");
     });
 
 }  // namespace
