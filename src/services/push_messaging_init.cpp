@@ -11,34 +11,33 @@ namespace {
 
 using platform::Log;
 
-// The client outlives every scene, so the continuation reaches it through
-// the installed services, never through this object.
-services::PushMessagingClient* Client() { return services::Installed().push; }
-
 }  // namespace
 
 void PushMessagingInit::OnStart() {
     Log::Line("PUSH 1: starting analytics");
     if (services::AnalyticsClient* analytics = services::Installed().analytics) analytics->SetCollectionEnabled(true);
     Log::Line("PUSH 2: analytics collection on, checking push messaging");
-    if (services::PushMessagingClient* client = Client()) client->CheckAndFixDependencies(OnReadinessChecked);
+    // The client outlives every scene; the continuation holds it, never this object.
+    if (services::PushMessagingClient* client = services::Installed().push) {
+        client->CheckAndFixDependencies(
+            [client](services::DependencyStatus status) { OnReadinessChecked(*client, status); });
+    }
 }
 
-void PushMessagingInit::OnReadinessChecked(services::DependencyStatus status) {
+void PushMessagingInit::OnReadinessChecked(services::PushMessagingClient& client, services::DependencyStatus status) {
     Log::Line("PUSH 3: push messaging check finished");
     const int code = static_cast<int>(status);
     Log::Line("PUSH 4: push messaging status " + std::to_string(code));
-    services::PushMessagingClient* client = Client();
-    if (status != services::DependencyStatus::Available || client == nullptr) {
+    if (status != services::DependencyStatus::Available) {
         Log::Line("PUSH: push messaging unavailable, going on without it");
         Log::Error("Could not resolve all push messaging dependencies: status " + std::to_string(code));
         return;
     }
     Log::Line("PUSH 5: push messaging available");
     Log::Line("PUSH 6: subscribing to registration tokens");
-    client->SubscribeTokenReceived(OnTokenReceived);
+    client.SubscribeTokenReceived(OnTokenReceived);
     Log::Line("PUSH 7: subscribing to messages");
-    client->SubscribeMessageReceived(OnMessageReceived);
+    client.SubscribeMessageReceived(OnMessageReceived);
     Log::Line("PUSH 8: push messaging ready");
 }
 

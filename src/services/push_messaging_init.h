@@ -13,7 +13,7 @@ class PushMessagingInit : public platform::Behaviour<PushMessagingInit> {
 public:
     void OnStart() override;
 
-    static void OnReadinessChecked(services::DependencyStatus status);
+    static void OnReadinessChecked(services::PushMessagingClient& client, services::DependencyStatus status);
     static void OnTokenReceived(services::PushMessagingClient::Sender sender,
                                 const services::TokenNotification& token);
     static void OnMessageReceived(services::PushMessagingClient::Sender sender,

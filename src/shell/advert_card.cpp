@@ -30,7 +30,7 @@ namespace names = platform::picture_names;
 // Above every scene's interface, the splash included.
 constexpr int kAdvertCanvasOrder = 1000;
 constexpr float kSlideSeconds = 0.35f;
-constexpr float kSlideDistance = 1080;
+constexpr float kSlideDistance = 480;
 constexpr float kTau = 6.2831853f;
 
 constexpr Color kBackdrop = Color::FromBytes(12, 16, 44);

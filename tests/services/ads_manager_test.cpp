@@ -104,6 +104,20 @@ TEST_F(AdvertFront, ARewardThatComesAfterTheVideoClosedPaysNothing) {
     EXPECT_EQ(TimeScale(), 1.f);
 }
 
+// A video lost between the check and the show: a new load is asked for only
+// once five real seconds have passed since the last one.
+TEST_F(AdvertFront, AShowWithNoVideoReloadsOnlyAfterTheRequestTimeout) {
+    OpenGame();
+    const size_t loads = primary.requests.size();
+    Ads().ShowPrimaryRewardedAd([](const RewardRecord&) {});
+    EXPECT_EQ(primary.requests.size(), loads);
+    EXPECT_FALSE(Ads().Playing());
+    Frames(5 * 60);
+    Ads().ShowPrimaryRewardedAd([](const RewardRecord&) {});
+    EXPECT_EQ(primary.requests.size(), loads + 1);
+    EXPECT_FALSE(Ads().Playing()) << "nothing shown, nothing frozen";
+}
+
 TEST_F(AdvertFront, EachHandlerIsSubscribedOnceHoweverOftenVideosLoad) {
     OpenGame();
     for (int i = 0; i < 4; ++i) Ads().LoadRewardedAd();
