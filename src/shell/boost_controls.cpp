@@ -30,18 +30,6 @@ constexpr float kFieldMargin = 26;
 constexpr float kTimerTop = 16;
 constexpr Vec2 kTimerPill{250, 66};
 
-// A small disc at the top-right corner of `parent` with a number on it.
-ObjectRef CornerBadge(platform::UiBuilder& ui, ObjectRef parent, float size, Color color, Color textColor,
-                      Ref<platform::UiText>& label) {
-    ObjectRef badge = hud::Decoration(ui, parent, {kTopRight, kTopRight, kCentre, {-size * 0.2f, -size * 0.2f},
-                                                   {size, size}},
-                                      color, names::kButtonRound)
-                          ->ObjectHandle();
-    badge->SetName("Badge");
-    label = hud::Label(ui, badge, "", UiPlace::Fill(size * 0.16f), size * 0.56f, textColor);
-    return badge;
-}
-
 void FieldButton(platform::UiBuilder& ui, ObjectRef canvas, const UiPlace& place, std::string_view icon, Color color,
                  std::string id, void (BoostShopController::*operation)(), PowerUpType type,
                  const Ref<BoostShopController>& shop) {
@@ -71,6 +59,17 @@ void TimerPill(platform::UiBuilder& ui, ObjectRef canvas, Vec2 corner, std::stri
 }
 
 }  // namespace
+
+ObjectRef CornerBadge(platform::UiBuilder& ui, ObjectRef parent, float size, Color color, Color textColor,
+                      Ref<platform::UiText>& label) {
+    ObjectRef badge = hud::Decoration(ui, parent, {kTopRight, kTopRight, kCentre, {-size * 0.2f, -size * 0.2f},
+                                                   {size, size}},
+                                      color, names::kButtonRound)
+                          ->ObjectHandle();
+    badge->SetName("Badge");
+    label = hud::Label(ui, badge, "", UiPlace::Fill(size * 0.16f), size * 0.56f, textColor);
+    return badge;
+}
 
 void BuildBoostsButton(platform::UiBuilder& ui, ObjectRef band, const UiPlace& place,
                        const Ref<BoostShopController>& shop) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/object_ref.h"
+#include "platform/math_types.h"
 #include "platform/ui/ui_place.h"
 
 namespace volley {
@@ -9,6 +10,7 @@ class BoostShopController;
 
 namespace volley::platform {
 class UiBuilder;
+class UiText;
 }  // namespace volley::platform
 
 // The game screen's ways into the boosts: the BOOSTS button with its badge
@@ -16,6 +18,11 @@ class UiBuilder;
 // boost buttons at the foot of the field, and the pills that count down a
 // timed boost in force.
 namespace volley::shell {
+
+// A small disc at the top-right corner of `parent` with a number on it; the
+// label is handed back through `label`.
+platform::ObjectRef CornerBadge(platform::UiBuilder& ui, platform::ObjectRef parent, float size, platform::Color color,
+                                platform::Color textColor, platform::Ref<platform::UiText>& label);
 
 void BuildBoostsButton(platform::UiBuilder& ui, platform::ObjectRef band, const platform::UiPlace& place,
                        const platform::Ref<BoostShopController>& shop);

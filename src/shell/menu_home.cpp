@@ -1,11 +1,17 @@
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "platform/engine/game_object.h"
 #include "platform/render/picture_painter.h"
+#include "platform/input/pointer_state.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_canvas.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "rewards/boost_shop_controller.h"
+#include "rewards/quest_tracker.h"
+#include "shell/boost_controls.h"
 #include "shell/hud_kit.h"
 #include "shell/menu_controller.h"
 #include "shell/menu_scene_parts.h"
@@ -29,13 +35,17 @@ using platform::Vec2;
 using namespace platform::ui_anchor;
 namespace names = platform::picture_names;
 
-constexpr float kTopBandHeight = 190;
-constexpr Vec2 kTitleAnchor{0.5f, 0.775f};
-constexpr Vec2 kButtonsAnchor{0.5f, 0.425f};
+constexpr float kTitleHeight = 420;
+// Kept clear at the bottom for the shot drawn on the field there.
+constexpr float kFieldShot = 450;
+constexpr float kMaxGap = 210;
 constexpr float kColumnWidth = 660;
 constexpr float kPlayHeight = 210;
 constexpr float kUpgradesHeight = 150;
-constexpr float kRowGap = 44;
+constexpr float kRowGap = 36;
+constexpr Vec2 kTile{200, 170};
+constexpr float kTileGap = (kColumnWidth - 3 * kTile.x) / 2;
+constexpr Color kBoostsColor = Color::FromBytes(255, 145, 0);
 constexpr Color kTagline{0.75f, 0.82f, 1.f, 0.75f};
 
 UiPlace CornerSlot(Vec2 corner) {
@@ -45,7 +55,7 @@ UiPlace CornerSlot(Vec2 corner) {
 
 void BuildTopBand(MenuSceneParts& parts) {
     platform::UiBuilder& ui = parts.ui;
-    ObjectRef band = ui.Image(parts.home, UiPlace::Row(1, 0, kTopBandHeight), hud::kBand);
+    ObjectRef band = ui.Image(parts.home, UiPlace::Row(1, 0, kMenuTopBand), hud::kBand);
     band->SetName("TopBand");
     hud::Decoration(ui, band, UiPlace::Row(0, 0, 4), hud::kBandEdge, {});
 
@@ -78,9 +88,10 @@ void BuildAccent(platform::UiBuilder& ui, ObjectRef parent, Vec2 at, Color color
 
 void BuildTitle(MenuSceneParts& parts, Ref<SavedProgressLabels> progress) {
     platform::UiBuilder& ui = parts.ui;
-    ObjectRef title = ui.Rect(parts.home, UiPlace::At(kTitleAnchor, {}, {1000, 480}), "Title");
-    hud::Label(ui, title, "VOLLEY", UiPlace::Row(1, 0, 250), 230, Color::White())->Object().SetName("Name");
-    hud::Label(ui, title, "AIM  \xC2\xB7  BOUNCE  \xC2\xB7  BREAK", UiPlace::Row(1, -250, 80), 46, kTagline)
+    const UiPlace place = UiPlace::At(kTop, {0, -(kMenuTopBand + parts.homeGap)}, {1000, kTitleHeight});
+    ObjectRef title = ui.Rect(parts.home, place, "Title");
+    hud::Label(ui, title, "VOLLEY", UiPlace::Row(1, 0, 230), 215, Color::White())->Object().SetName("Name");
+    hud::Label(ui, title, "AIM  \xC2\xB7  BOUNCE  \xC2\xB7  BREAK", UiPlace::Row(1, -228, 70), 44, kTagline)
         ->Object()
         .SetName("Tagline");
     ObjectRef pill = ui.Image(title, UiPlace::At(kBottom, {0, 20}, {330, 84}), hud::kControl, names::kBar);
@@ -106,10 +117,44 @@ ObjectRef WideButton(platform::UiBuilder& ui, ObjectRef parent, const UiPlace& p
     return button;
 }
 
+// A square-ish shop button: its icon on top, its name under it.
+ObjectRef ShopTile(platform::UiBuilder& ui, ObjectRef row, size_t index, Color color, std::string_view icon,
+                   Color iconColor, std::string caption, std::function<void()> onClick) {
+    const float x = (static_cast<float>(index) - 1) * (kTile.x + kTileGap);
+    ObjectRef tile = ui.Button(row, UiPlace::Centre(kTile, {x, 0}), color, std::move(onClick));
+    hud::Decoration(ui, tile, UiPlace::At(kTop, {0, -18}, {84, 84}), iconColor, icon);
+    hud::Label(ui, tile, std::move(caption), UiPlace::Row(0, 14, 50, 10), 36, Color::White())
+        ->Object()
+        .SetName("Caption");
+    return tile;
+}
+
+void BuildShopTiles(MenuSceneParts& parts, ObjectRef column) {
+    platform::UiBuilder& ui = parts.ui;
+    ObjectRef row = ui.Rect(column, UiPlace::Row(0, 0, kTile.y), "Shops");
+    Ref<BoostShopController> shop = parts.boostShop;
+    ObjectRef boosts = WithButtonId(ShopTile(ui, row, 0, kBoostsColor, names::kIconBoost, Color::White(), "BOOSTS",
+                                             [shop] { shop->OpenBoostShopPanel(); }),
+                                    "menu.boosts");
+    shop->ownedBoostCountObj = CornerBadge(ui, boosts, 60, hud::kAlarm, Color::White(), shop->ownedBoostCountText);
+    shop->ownedBoostCountObj->SetActive(false);
+    ObjectRef quests = WithButtonId(ShopTile(ui, row, 1, hud::kControl, names::kIconStar, hud::kGold, "QUESTS",
+                                             [shop] { shop->OpenQuestPanel(); }),
+                                    "menu.quests");
+    // The badge counts the quests ready to collect.
+    Ref<QuestTracker> tracker = QuestTrackerOf(shop);
+    tracker->questCount = CornerBadge(ui, quests, 56, hud::kAlarm, Color::White(), tracker->questCountText);
+    tracker->questCount->SetActive(false);
+    WithButtonId(ShopTile(ui, row, 2, hud::kControl, names::kBallShaded, Color::FromBytes(0, 229, 255), "BALLS",
+                          [shop] { shop->OpenBallShopPanel(); }),
+                 "menu.balls");
+}
+
 void BuildButtons(MenuSceneParts& parts) {
     platform::UiBuilder& ui = parts.ui;
-    const float columnHeight = kPlayHeight + kRowGap + kUpgradesHeight;
-    ObjectRef column = ui.Rect(parts.home, UiPlace::At(kButtonsAnchor, {}, {kColumnWidth, columnHeight}), "Buttons");
+    const float columnHeight = kPlayHeight + kRowGap + kUpgradesHeight + kRowGap + kTile.y;
+    const float top = kMenuTopBand + 2 * parts.homeGap + kTitleHeight;
+    ObjectRef column = ui.Rect(parts.home, UiPlace::At(kTop, {0, -top}, {kColumnWidth, columnHeight}), "Buttons");
 
     // A soft light behind PLAY that breathes, so the way in is never in doubt.
     Ref<platform::UiImage> glow = hud::Decoration(ui, column, UiPlace::At(kTop, {0, 40}, {980, 300}),
@@ -122,15 +167,23 @@ void BuildButtons(MenuSceneParts& parts) {
                  "menu.play");
 
     // The upgrade screen binds it when it is built.
-    parts.upgradesButton = WithButtonId(WideButton(ui, column, UiPlace::At(kBottom, {}, {kColumnWidth, kUpgradesHeight}),
-                                                   hud::kUpgradeCall, names::kIconUpgrade, "UPGRADES", {}),
+    const UiPlace upgrades = UiPlace::At(kTop, {0, -(kPlayHeight + kRowGap)}, {kColumnWidth, kUpgradesHeight});
+    parts.upgradesButton = WithButtonId(WideButton(ui, column, upgrades, hud::kUpgradeCall, names::kIconUpgrade,
+                                                   "UPGRADES", {}),
                                         "menu.upgrades");
+    BuildShopTiles(parts, column);
 }
 
 }  // namespace
 
 void BuildMenuHome(MenuSceneParts& parts) {
     parts.home = parts.ui.Rect(parts.canvas, UiPlace::Fill(), "Home");
+    // Taller screens space the title and the buttons out, up to a point; the
+    // rest of the height goes to the field below.
+    const float height = platform::UiCanvas::kReferenceWidth * platform::Pointer::Screen().Aspect();
+    const float column = kPlayHeight + kRowGap + kUpgradesHeight + kRowGap + kTile.y;
+    const float spare = height - kMenuTopBand - kTitleHeight - column - kFieldShot;
+    parts.homeGap = std::clamp(spare / 2, 20.f, kMaxGap);
     Ref<SavedProgressLabels> progress = parts.home->AddComponent<SavedProgressLabels>();
     BuildTitle(parts, progress);
     BuildButtons(parts);

@@ -9,10 +9,14 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_slider.h"
 #include "platform/ui/ui_text.h"
+#include "shell/ball_shop_panel.h"
+#include "shell/boost_shop_panel.h"
 #include "shell/hud_kit.h"
 #include "shell/loading_screen.h"
 #include "shell/menu_controller.h"
 #include "shell/menu_scene_parts.h"
+#include "shell/quests_panel.h"
+#include "shell/reward_panels.h"
 #include "shell/settings_button.h"
 #include "shell/upgrade_panel.h"
 #include "shell/version_text_controller.h"
@@ -157,7 +161,8 @@ void BuildResetDialog(MenuSceneParts& parts) {
 
 void BuildUpgradeScreen(MenuSceneParts& parts) {
     platform::UiBuilder& ui = parts.ui;
-    ObjectRef holder = ui.Rect(parts.panelArea, UiPlace::Span(kBottomLeft, kTopRight, {}, {0, 190}), "UpgradeScreen");
+    ObjectRef holder =
+        ui.Rect(parts.panelArea, UiPlace::Span(kBottomLeft, kTopRight, {}, {0, kMenuTopBand}), "UpgradeScreen");
     parts.upgrades = holder->AddComponent<UpgradeController>();
     parts.upgrades->moneyText = parts.moneyText;
     parts.upgrades->moneySuffixText = parts.moneySuffixText;
@@ -166,6 +171,17 @@ void BuildUpgradeScreen(MenuSceneParts& parts) {
     if (parts.upgradesButton) {
         parts.upgradesButton->GetComponent<platform::UiButton>()->onClick = [holder] { SetShown(holder, true); };
     }
+}
+
+void BuildRewardPanels(MenuSceneParts& parts) {
+    platform::UiBuilder& ui = parts.ui;
+    auto belowTopBand = [&] {
+        return ui.Rect(parts.panelArea, UiPlace::Span(kBottomLeft, kTopRight, {}, {0, kMenuTopBand}), "BelowTopBand");
+    };
+    BuildBoostShopPanel(ui, belowTopBand(), parts.boostShop);
+    ObjectRef quests = BuildQuestsPanel(ui, belowTopBand(), parts.boostShop);
+    ObjectRef balls = BuildBallShopPanel(ui, belowTopBand(), parts.boostShop);
+    FillRewardPanels(ui, parts.world, parts.boostShop, quests, balls, parts.content);
 }
 
 void BuildLoadingPanel(MenuSceneParts& parts) {

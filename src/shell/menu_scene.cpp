@@ -11,6 +11,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_button.h"
+#include "rewards/boost_shop_controller.h"
 #include "shell/hud_kit.h"
 #include "shell/look.h"
 #include "shell/menu_controller.h"
@@ -35,17 +36,17 @@ struct Decoration {
 // A shot in progress under the buttons, in the game's colours; heights are
 // from the bottom edge of the view, so every screen shape shows it whole.
 constexpr std::array kBlocks{
-    Decoration{names::kBlockSquareFaded, {-1.95f, 2.35f}, 0.62f, -14, Color::FromBytes(76, 224, 138)},
-    Decoration{names::kBlockTriangleEquilateralFaded, {1.85f, 2.75f}, 0.7f, 8, Color::FromBytes(255, 228, 92)},
-    Decoration{names::kBlockSquareFaded, {2.25f, 1.35f}, 0.45f, 18, Color::FromBytes(255, 92, 122)},
-    Decoration{names::kBlockTriangleFaded, {-2.3f, 1.2f}, 0.42f, -20, Color::FromBytes(63, 200, 255)},
-    Decoration{names::kShooter, {0, 0.95f}, 0.8f, -31, look::kShooter},
+    Decoration{names::kBlockSquareFaded, {-1.95f, 1.75f}, 0.6f, -14, Color::FromBytes(76, 224, 138)},
+    Decoration{names::kBlockTriangleEquilateralFaded, {1.95f, 1.95f}, 0.66f, 8, Color::FromBytes(255, 228, 92)},
+    Decoration{names::kBlockSquareFaded, {2.3f, 0.8f}, 0.42f, 18, Color::FromBytes(255, 92, 122)},
+    Decoration{names::kBlockTriangleFaded, {-2.35f, 0.75f}, 0.4f, -20, Color::FromBytes(63, 200, 255)},
+    Decoration{names::kShooter, {0, 0.62f}, 0.72f, -40, look::kShooter},
     // Balls on their way up from the shooter.
-    Decoration{names::kBall, {0.62f, 1.75f}, 0.14f, 0, look::kBall},
-    Decoration{names::kBall, {1.05f, 2.18f}, 0.14f, 0, look::kBall},
+    Decoration{names::kBall, {0.72f, 1.2f}, 0.13f, 0, look::kBall},
+    Decoration{names::kBall, {1.2f, 1.52f}, 0.13f, 0, look::kBall},
 };
-constexpr Vec2 kAimFrom{0.3f, 1.3f};
-constexpr Vec2 kAimTo{1.62f, 2.6f};
+constexpr Vec2 kAimFrom{0.3f, 0.9f};
+constexpr Vec2 kAimTo{1.72f, 1.85f};
 
 void BuildField(World& world) {
     const float size = WidthKeepingCameraSize(Camera2D::Aspect(Pointer::Screen()));
@@ -99,6 +100,7 @@ void BuildControllers(MenuSceneParts& parts) {
     parts.sound->spSound = names::kIconSoundOn;
     parts.sound->spNoSound = names::kIconSoundOff;
     parts.settings = world.CreateObject("SettingsButton")->AddComponent<SettingsButton>();
+    parts.boostShop = world.CreateObject("BoostShop")->AddComponent<BoostShopController>();
 }
 
 }  // namespace
@@ -117,6 +119,7 @@ void BuildMenuScene(World& world, const GameContent& content) {
     BuildMenuHome(parts);
     parts.panelArea = ui.Rect(canvas, UiPlace::Fill(), "Panels");
     BuildUpgradeScreen(parts);
+    BuildRewardPanels(parts);
     BuildTutorialPages(parts);
     BuildSettingsPanel(parts);
     BuildResetDialog(parts);

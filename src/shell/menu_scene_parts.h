@@ -11,9 +11,13 @@ class MenuController;
 class SoundManager;
 class SettingsButton;
 class UpgradeController;
+class BoostShopController;
 }  // namespace volley
 
 namespace volley::shell {
+
+// The menu's top band, canvas units: panels hang below it.
+inline constexpr float kMenuTopBand = 190;
 
 // What the menu scene's builders share: the scene's controllers, made first,
 // and the layers of its interface, back to front.
@@ -25,12 +29,14 @@ struct MenuSceneParts {
     platform::Ref<SoundManager> sound{};
     platform::Ref<UpgradeController> upgrades{};
     platform::Ref<SettingsButton> settings{};
+    platform::Ref<BoostShopController> boostShop{};
     platform::ObjectRef canvas{};
     // The main screen's buttons and labels, which the splash reveals.
     platform::ObjectRef home{};
     // Panels sit below the top band, so the money stays in sight.
     platform::ObjectRef panelArea{};
     platform::ObjectRef upgradesButton{};
+    float homeGap = 0;  // between the top band, the title and the buttons
     platform::ObjectRef splash{};  // empty when the menu opens without one
     // Money pair of the top band.
     platform::Ref<platform::UiText> moneyText{};
@@ -43,6 +49,9 @@ platform::ObjectRef WithButtonId(platform::ObjectRef button, std::string id);
 // The main screen: top band (tutorial, money, settings), title and level,
 // PLAY, UPGRADES and the shop buttons, the version label.
 void BuildMenuHome(MenuSceneParts& parts);
+// The boost shop, quests and ball-shop panels of the game scene, here with
+// get buttons only, under the top band.
+void BuildRewardPanels(MenuSceneParts& parts);
 // The settings panel behind the gear, with the sound switch, the links and reset.
 void BuildSettingsPanel(MenuSceneParts& parts);
 // The reset dialog: the confirmation page and the success page.
