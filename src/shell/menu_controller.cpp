@@ -62,12 +62,15 @@ void MenuController::GoToMakerPage() {
 }
 
 void MenuController::ResetGameData() {
-    platform::SettingsStore& store = platform::Settings();
-    // One commit: a crash leaves the old data or the wiped store with the flag.
-    store.DeleteAll();
-    store.SetInt(kResetKey, 1);
-    store.Save();
-    platform::Scenes::LoadNow("Menu");
+    // The wipe waits until the menu is gone, so nothing of it (a quest
+    // saving its progress as it goes) writes old data back; then it is one
+    // commit: a crash leaves the old data or the wiped store with the flag.
+    platform::Scenes::LoadNow("Menu", [] {
+        platform::SettingsStore& store = platform::Settings();
+        store.DeleteAll();
+        store.SetInt(kResetKey, 1);
+        store.Save();
+    });
 }
 
 void MenuController::OfferReset() { ShowPage(false); }

@@ -152,7 +152,7 @@ TEST_F(MenuSceneTest, ResetAsksOnceThenWipesEverythingAndShowsTheSuccessPageOnce
     Click("menu.settings");
     Click("settings.reset");
     Click("reset.confirm");
-    EXPECT_GT(store.SaveCount(), savesBefore) << "the wipe is written to disk before the reload";
+    EXPECT_GT(store.SaveCount(), savesBefore) << "the wipe is written to disk before the new menu is built";
     Frames(1);
     EXPECT_EQ(engine.Scenes().ActiveScene(), "Menu");
     EXPECT_TRUE(Shown("Home")) << "the reloaded menu opens at once, without the splash";
@@ -165,7 +165,7 @@ TEST_F(MenuSceneTest, ResetAsksOnceThenWipesEverythingAndShowsTheSuccessPageOnce
     for (const std::string& key : {std::string(SavedKeys::MONEY), std::string(SavedKeys::CURRENT_LEVEL),
                                   SavedKeys::QuestProgression(3), SavedKeys::IsBoughtBallSkin(2),
                                   std::string(SavedKeys::SOUND)}) {
-        EXPECT_FALSE(store.HasKey(key)) << key;
+        EXPECT_FALSE(store.HasKey(key)) << key << " = " << store.GetInt(key, -1);
     }
     EXPECT_EQ(store.GetInt(MenuController::kResetKey, -1), 0);
     Click("reset.ok");

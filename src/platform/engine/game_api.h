@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +27,9 @@ struct Time {
 };
 
 struct Scenes {
-    static void LoadNow(std::string_view name) { Engine::Current().Scenes().LoadNow(name); }
+    static void LoadNow(std::string_view name, std::function<void()> once = {}) {
+        Engine::Current().Scenes().LoadNow(name, std::move(once));
+    }
     static std::shared_ptr<const SceneLoadProgress> LoadInBackground(std::string_view name) {
         return Engine::Current().Scenes().LoadInBackground(name);
     }

@@ -24,9 +24,10 @@ const SceneDirector::Entry& SceneDirector::Find(std::string_view name) const {
     return found->second;
 }
 
-void SceneDirector::LoadNow(std::string_view name) {
+void SceneDirector::LoadNow(std::string_view name, std::function<void()> once) {
     Find(name);
     pendingNow_ = std::string(name);
+    pendingOnce_ = std::move(once);
 }
 
 std::shared_ptr<const SceneLoadProgress> SceneDirector::LoadInBackground(std::string_view name) {
@@ -39,9 +40,11 @@ std::shared_ptr<const SceneLoadProgress> SceneDirector::LoadInBackground(std::st
 void SceneDirector::EndOfFrame(World& world) {
     if (pendingNow_) {
         std::string name = std::move(*pendingNow_);
+        std::function<void()> once = std::move(pendingOnce_);
         pendingNow_.reset();
+        pendingOnce_ = {};
         for (const auto& step : Find(name).preparation) step();
-        Replace(world, name);
+        Replace(world, name, once);
         return;
     }
     if (background_) AdvanceBackground(world);
@@ -79,9 +82,10 @@ void SceneDirector::Fail(const std::string& why) {
     Log::Error(progress->error);
 }
 
-void SceneDirector::Replace(World& world, const std::string& name) {
+void SceneDirector::Replace(World& world, const std::string& name, const std::function<void()>& once) {
     const Entry& entry = Find(name);
     world.ClearScene();
+    if (once) once();
     active_ = name;
     if (onSceneStart_) onSceneStart_();
     world.BeginBuild();

@@ -32,8 +32,9 @@ public:
     bool Has(std::string_view name) const;
     std::vector<std::string> Names() const;
 
-    // Replaces the scene at the end of this frame.
-    void LoadNow(std::string_view name);
+    // Replaces the scene at the end of this frame. `once` runs between the
+    // two, when nothing of the old scene is left to write anything.
+    void LoadNow(std::string_view name, std::function<void()> once = {});
     // Prepares over the coming frames, then replaces the scene; poll the progress.
     std::shared_ptr<const SceneLoadProgress> LoadInBackground(std::string_view name);
 
@@ -60,12 +61,13 @@ private:
     };
 
     const Entry& Find(std::string_view name) const;
-    void Replace(World& world, const std::string& name);
+    void Replace(World& world, const std::string& name, const std::function<void()>& once = {});
     void AdvanceBackground(World& world);
     void Fail(const std::string& why);
 
     std::map<std::string, Entry, std::less<>> scenes_;
     std::optional<std::string> pendingNow_;
+    std::function<void()> pendingOnce_;
     std::optional<BackgroundLoad> background_;
     std::string active_;
     std::function<void()> onSceneStart_;
