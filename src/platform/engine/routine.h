@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -17,6 +18,11 @@ struct WaitSpec {
     uint64_t routine = 0;             // Routine: the routine waited for
 };
 
+// Routine frames come from per-thread free lists by size, so starting a
+// routine in a steady frame (a block's hit pulse) allocates nothing.
+void* AllocateRoutineFrame(std::size_t size);
+void FreeRoutineFrame(void* frame, std::size_t size) noexcept;
+
 // A timed behaviour written as a coroutine: `Routine Fade() { ... co_await NextFrame{}; }`.
 // It does nothing until handed to Component::StartRoutine.
 class Routine {
@@ -32,6 +38,8 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+        static void* operator new(std::size_t size) { return AllocateRoutineFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { FreeRoutineFrame(frame, size); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

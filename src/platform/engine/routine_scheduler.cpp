@@ -120,14 +120,20 @@ void RoutineScheduler::ResumeEndOfFrameRoutines() {
 }
 
 void RoutineScheduler::Sweep() {
-    std::vector<Routine::Handle> finished;
+    std::vector<Routine::Handle>& finished = finished_;
+    finished.clear();
     for (const Entry& entry : entries_) {
         if (entry.stopped) finished.push_back(entry.handle);
     }
     if (finished.empty()) return;
     std::erase_if(entries_, [](const Entry& entry) { return entry.stopped; });
     // Destroying a frame runs destructors of its locals, which must not see a half-swept list.
-    for (Routine::Handle handle : finished) handle.destroy();
+    // A destructor may start routines of its own; it never sweeps, so the list stays whole.
+    std::vector<Routine::Handle> destroying;
+    destroying.swap(finished);
+    for (Routine::Handle handle : destroying) handle.destroy();
+    destroying.clear();
+    finished.swap(destroying);
 }
 
 void RoutineScheduler::Invoke(SlotId owner, std::string name, double seconds, std::function<void()> call) {

@@ -63,6 +63,7 @@ private:
     const GameClock& clock_;
     std::vector<Entry> entries_;
     std::vector<DelayedCall> calls_;
+    std::vector<Routine::Handle> finished_;  // kept between sweeps
     uint64_t nextId_ = 1;
     int running_ = 0;
 };

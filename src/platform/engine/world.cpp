@@ -182,9 +182,23 @@ void World::QueueStart(Component& component) {
     pendingStarts_.push_back(component.id_);
 }
 
+std::vector<GameObject*> World::BorrowList() {
+    if (spareLists_.empty()) return {};
+    std::vector<GameObject*> list;
+    list.swap(spareLists_.back());
+    spareLists_.pop_back();
+    return list;
+}
+
+void World::ReturnList(std::vector<GameObject*>& list) {
+    list.clear();
+    spareLists_.push_back(std::move(list));
+}
+
 void World::ActivationChanged(GameObject& root, bool nowActive) {
     if (building_) return;
-    std::vector<GameObject*> subtree;
+    // Switch-on moments may switch more objects: each call borrows its own list.
+    std::vector<GameObject*> subtree = BorrowList();
     CollectSubtree(root, subtree);
     for (GameObject* object : subtree) {
         if (object->ActiveInHierarchy() != nowActive) continue;  // a switched-off child stays off
@@ -197,6 +211,7 @@ void World::ActivationChanged(GameObject& root, bool nowActive) {
             }
         }
     }
+    ReturnList(subtree);
 }
 
 void World::EnabledChanged(Component& component) {
@@ -213,6 +228,7 @@ void World::RunStarts() {
     while (!pendingStarts_.empty()) {
         std::vector<SlotId> starting;
         starting.swap(pendingStarts_);
+        pendingStarts_.swap(spareStarts_);  // the storage goes round: no allocation in a steady frame
         for (SlotId id : starting) {
             Component* component = Registry::Components().Find(id);
             if (component == nullptr) continue;
@@ -222,6 +238,8 @@ void World::RunStarts() {
             component->started_ = true;
             component->OnStart();
         }
+        starting.clear();
+        if (starting.capacity() > spareStarts_.capacity()) spareStarts_.swap(starting);
     }
 }
 
@@ -264,9 +282,12 @@ void World::FlushDestroyed() {
     while (!pendingDestroys_.empty()) {
         std::vector<ObjectRef> destroying;
         destroying.swap(pendingDestroys_);
+        pendingDestroys_.swap(spareDestroys_);
         for (const ObjectRef& object : destroying) {
             if (GameObject* target = object.Get()) DestroyNow(*target);
         }
+        destroying.clear();
+        if (destroying.capacity() > spareDestroys_.capacity()) spareDestroys_.swap(destroying);
     }
     if (walkHasDead_) {
         DropDeadFromLists();
@@ -283,7 +304,7 @@ void World::DropDeadFromLists() {
 }
 
 void World::DestroyNow(GameObject& object) {
-    std::vector<GameObject*> subtree;
+    std::vector<GameObject*> subtree = BorrowList();
     CollectSubtree(object, subtree);
     for (GameObject* doomed : subtree) {
         for (size_t i = 0; i < doomed->components_.size(); ++i) SwitchOff(*doomed->components_[i]);
@@ -297,6 +318,7 @@ void World::DestroyNow(GameObject& object) {
     }
     if (GameObject* parent = object.parent_.Get()) parent->RemoveChild(object.id_);
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) Release(**it);
+    ReturnList(subtree);
 }
 
 void World::Release(GameObject& object) {

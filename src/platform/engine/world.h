@@ -95,6 +95,8 @@ private:
     void QueueStart(Component& component);
     void DestroyNow(GameObject& object);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
+    std::vector<GameObject*> BorrowList();
+    void ReturnList(std::vector<GameObject*>& list);
     std::vector<GameObject*> CopyTree(const std::vector<GameObject*>& sources);
     void Release(GameObject& object);
 
@@ -111,6 +113,10 @@ private:
     std::vector<KindList> listed_;
     std::vector<SlotId> pendingStarts_;
     std::vector<ObjectRef> pendingDestroys_;
+    // Storage kept between frames, so a steady frame allocates nothing.
+    std::vector<SlotId> spareStarts_;
+    std::vector<ObjectRef> spareDestroys_;
+    std::vector<std::vector<GameObject*>> spareLists_;
     std::vector<SlotId> builtComponents_;
     ObjectRef templateRoot_;
     bool building_ = false;

@@ -28,8 +28,12 @@ b2FixtureDef MaterialOf(const Collider2D& collider) {
 
 }  // namespace
 
-PhysicsBody::PhysicsBody(b2World& world, GameObject& object)
-    : world_(world), object_(object.Handle()), builtScale_(object.WorldScale().xy()), synced_(PoseOf(object)) {
+PhysicsBody::PhysicsBody(b2World& world, GameObject& object) : world_(world) { Bind(object); }
+
+void PhysicsBody::Bind(GameObject& object) {
+    object_ = object.Handle();
+    builtScale_ = object.WorldScale().xy();
+    synced_ = PoseOf(object);
     b2BodyDef def;
     def.type = b2_staticBody;
     def.position = ToB2(synced_.position);
@@ -38,10 +42,14 @@ PhysicsBody::PhysicsBody(b2World& world, GameObject& object)
     previous_ = current_ = synced_;
 }
 
-PhysicsBody::~PhysicsBody() {
+void PhysicsBody::Retire() {
     ReleaseComponents();
-    world_.DestroyBody(body_);
+    if (body_ != nullptr) world_.DestroyBody(body_);
+    body_ = nullptr;
+    object_ = {};
 }
+
+PhysicsBody::~PhysicsBody() { Retire(); }
 
 bool PhysicsBody::MovesItself() const {
     switch (body_->GetType()) {

@@ -28,6 +28,10 @@ class PhysicsBody {
 public:
     PhysicsBody(b2World& world, GameObject& object);
     ~PhysicsBody();
+    // A dropped body kept for another object: the Box2D body goes, the
+    // storage stays, and Bind makes it anew.
+    void Retire();
+    void Bind(GameObject& object);
     PhysicsBody(const PhysicsBody&) = delete;
     PhysicsBody& operator=(const PhysicsBody&) = delete;
 

@@ -10,8 +10,6 @@
 namespace volley::platform {
 namespace {
 
-uint64_t KeyOf(const GameObject& object) { return object.Handle().Id().Packed(); }
-
 // What a press hits first: what is drawn on top. The camera looks along +z,
 // so the smaller z is nearer; at the same depth the later one is drawn over.
 bool DrawnAbove(const Ref<Collider2D>& a, const Ref<Collider2D>& b) {
@@ -52,6 +50,7 @@ PhysicsWorld::~PhysicsWorld() {
     if (engine_.Physics() == this) engine_.SetPhysics(nullptr);
     for (auto& body : bodies_) body->ReleaseComponents();
     bodies_.clear();
+    spareBodies_.clear();
     byObject_.clear();
 }
 
@@ -118,28 +117,40 @@ void PhysicsWorld::ShapeChanged(Collider2D& collider) {
 }
 
 PhysicsBody& PhysicsWorld::BodyOf(GameObject& object) {
-    auto [slot, made] = byObject_.try_emplace(KeyOf(object), nullptr);
-    if (made) {
+    const SlotId id = object.Handle().Id();
+    if (id.index >= byObject_.size()) byObject_.resize(id.index + 1);
+    BodySlot& slot = byObject_[id.index];
+    if (slot.body != nullptr && slot.generation == id.generation) return *slot.body;
+    if (spareBodies_.empty()) {
         bodies_.push_back(std::make_unique<PhysicsBody>(*world_, object));
-        bodies_.back()->SetIndex(bodies_.size() - 1);
-        slot->second = bodies_.back().get();
+    } else {
+        bodies_.push_back(std::move(spareBodies_.back()));
+        spareBodies_.pop_back();
+        bodies_.back()->Bind(object);
     }
-    return *slot->second;
+    bodies_.back()->SetIndex(bodies_.size() - 1);
+    slot = {id.generation, bodies_.back().get()};
+    return *slot.body;
 }
 
 const PhysicsBody* PhysicsWorld::Find(const GameObject& object) const {
-    auto found = byObject_.find(KeyOf(object));
-    return found == byObject_.end() ? nullptr : found->second;
+    const SlotId id = object.Handle().Id();
+    if (id.index >= byObject_.size()) return nullptr;
+    const BodySlot& slot = byObject_[id.index];
+    return slot.generation == id.generation ? slot.body : nullptr;
 }
 
 void PhysicsWorld::DropIfEmpty(PhysicsBody& body) {
     if (!body.Empty()) return;
-    byObject_.erase(body.Object().Id().Packed());
+    const SlotId id = body.Object().Id();
+    if (id.index < byObject_.size() && byObject_[id.index].body == &body) byObject_[id.index] = {};
     size_t index = body.Index();
     if (index + 1 != bodies_.size()) {
         std::swap(bodies_[index], bodies_.back());
         bodies_[index]->SetIndex(index);
     }
+    body.Retire();
+    spareBodies_.push_back(std::move(bodies_.back()));
     bodies_.pop_back();
 }
 
@@ -148,7 +159,8 @@ void PhysicsWorld::Step(float seconds) {
     world_->Step(seconds, kVelocityIterations, kPositionIterations);
     WriteBack();
     // Game code runs only from here on, outside Box2D's step and callbacks.
-    DeliverTouches(CollectTouches());
+    CollectTouches();
+    DeliverTouches(events_);
 }
 
 void PhysicsWorld::FollowObjects() {
@@ -163,13 +175,12 @@ void PhysicsWorld::WriteBack() {
     }
 }
 
-std::vector<TouchEvent> PhysicsWorld::CollectTouches() {
-    std::vector<TouchEvent> events;
-    TouchCollector collector(*world_, touches_, events);
+void PhysicsWorld::CollectTouches() {
+    events_.clear();
+    TouchCollector collector(*world_, touches_, events_, neighbours_);
     collector.CollectContacts();
     collector.CollectStillZones(bodies_);
     touches_.EndStep();
-    return events;
 }
 
 const PhysicsBody* PhysicsWorld::MovingBodyAtSimulatedPose(const GameObject& object) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -11,6 +10,7 @@
 #include "platform/physics/touch_tracker.h"
 
 class b2World;
+class b2Fixture;
 
 namespace volley::platform {
 
@@ -73,13 +73,22 @@ private:
 
     void FollowObjects();
     void WriteBack();
-    std::vector<TouchEvent> CollectTouches();
+    void CollectTouches();
 
     Engine& engine_;
     std::unique_ptr<b2World> world_;
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
-    std::unordered_map<uint64_t, PhysicsBody*> byObject_;
+    std::vector<std::unique_ptr<PhysicsBody>> spareBodies_;  // dropped, kept for reuse
+    // Bodies by their object's slot: found without hashing, kept without allocating.
+    struct BodySlot {
+        uint32_t generation = 0;
+        PhysicsBody* body = nullptr;
+    };
+    std::vector<BodySlot> byObject_;
     TouchTracker touches_;
+    // Kept between steps so a steady step allocates nothing.
+    std::vector<TouchEvent> events_;
+    std::vector<b2Fixture*> neighbours_;
 };
 
 }  // namespace volley::platform

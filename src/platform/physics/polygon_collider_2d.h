@@ -16,6 +16,7 @@ public:
     void BuildShapes(FixtureBuilder& builder, Vec2 scale) const override;
 
 private:
+    static constexpr size_t kSmallOutline = 16;
     std::vector<Vec2> points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}};
 };
 

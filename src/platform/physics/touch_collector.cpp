@@ -26,19 +26,18 @@ bool Overlap(b2Fixture& a, b2Fixture& b) {
 // Collects the kinematic and static fixtures whose bounds meet a zone's.
 class StillNeighbours : public b2QueryCallback {
 public:
-    explicit StillNeighbours(b2Fixture& zone) : zone_(zone) {}
+    StillNeighbours(b2Fixture& zone, std::vector<b2Fixture*>& found) : zone_(zone), found_(found) {}
 
     bool ReportFixture(b2Fixture* fixture) override {
         b2Body* body = fixture->GetBody();
         if (body == zone_.GetBody() || body->GetType() == b2_dynamicBody) return true;
-        if (FiltersAccept(zone_, *fixture) && Overlap(zone_, *fixture)) found.push_back(fixture);
+        if (FiltersAccept(zone_, *fixture) && Overlap(zone_, *fixture)) found_.push_back(fixture);
         return true;
     }
 
-    std::vector<b2Fixture*> found;
-
 private:
     b2Fixture& zone_;
+    std::vector<b2Fixture*>& found_;
 };
 
 }  // namespace
@@ -70,9 +69,10 @@ void TouchCollector::CollectStillZones(const std::vector<std::unique_ptr<Physics
 }
 
 void TouchCollector::ScanZone(b2Fixture& zone) {
-    StillNeighbours neighbours(zone);
+    scratch_.clear();
+    StillNeighbours neighbours(zone, scratch_);
     world_.QueryAABB(&neighbours, TightBounds(zone));
-    for (b2Fixture* other : neighbours.found) AddZoneTouch(zone, *other);
+    for (b2Fixture* other : scratch_) AddZoneTouch(zone, *other);
 }
 
 void TouchCollector::AddZoneTouch(b2Fixture& a, b2Fixture& b) {

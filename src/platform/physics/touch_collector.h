@@ -15,8 +15,10 @@ class PhysicsBody;
 // game code: the events are delivered once the whole list is made.
 class TouchCollector {
 public:
-    TouchCollector(b2World& world, TouchTracker& tracker, std::vector<TouchEvent>& out)
-        : world_(world), tracker_(tracker), out_(out) {}
+    // `scratch` holds a zone's neighbours; kept by the caller between steps.
+    TouchCollector(b2World& world, TouchTracker& tracker, std::vector<TouchEvent>& out,
+                   std::vector<b2Fixture*>& scratch)
+        : world_(world), tracker_(tracker), out_(out), scratch_(scratch) {}
 
     // Touches Box2D reports: at least one side is dynamic.
     void CollectContacts();
@@ -33,6 +35,7 @@ private:
     b2World& world_;
     TouchTracker& tracker_;
     std::vector<TouchEvent>& out_;
+    std::vector<b2Fixture*>& scratch_;
 };
 
 }  // namespace volley::platform

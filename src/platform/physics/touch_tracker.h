@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <cstdint>
-#include <unordered_set>
+#include <vector>
 
 #include "platform/engine/handle.h"
 
@@ -24,20 +23,38 @@ public:
     // inside a zone is a new entry.
     void Forget(SlotId collider);
 
-private:
     struct Pair {
         uint64_t low, high;
         bool operator==(const Pair&) const = default;
     };
-    struct PairHash {
-        size_t operator()(const Pair& pair) const {
-            return std::hash<uint64_t>{}(pair.low * 0x9E3779B97F4A7C15ull ^ pair.high);
-        }
+
+    // A set of pairs in one flat table that keeps its storage when cleared,
+    // so a steady step allocates nothing. Handles never pack to zero, which
+    // marks an empty slot.
+    class PairSet {
+    public:
+        bool Insert(Pair pair);
+        bool Contains(Pair pair) const;
+        void Clear();
+        // Drops every pair holding the collider.
+        void ForgetCollider(uint64_t collider);
+        size_t Size() const { return count_; }
+        void Swap(PairSet& other) noexcept;
+
+    private:
+        size_t SlotOf(Pair pair) const;
+        void Grow();
+
+        std::vector<Pair> slots_;
+        std::vector<Pair> kept_;  // scratch while forgetting
+        size_t count_ = 0;
     };
+
+private:
     static Pair MakePair(SlotId a, SlotId b);
 
-    std::unordered_set<Pair, PairHash> last_;
-    std::unordered_set<Pair, PairHash> now_;
+    PairSet last_;
+    PairSet now_;
 };
 
 }  // namespace volley::platform
