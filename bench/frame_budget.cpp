@@ -2,7 +2,8 @@
 // taken side by side so a busy machine slows both sides alike. scripts/bench
 // builds it in Release and runs it under Xvfb.
 //
-//   frame_budget [--quick]        the table
+//   frame_budget [--quick] [--only load,growth,speed,alloc,window,start]
+//                                 the table, or some of its rows
 //   frame_budget --empty-window   opens an empty window, draws one frame, quits
 //                                 (the start-up reference)
 #include <SDL.h>
@@ -337,14 +338,19 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "--empty-window") return EmptyWindow();
     quick = std::find(args.begin(), args.end(), "--quick") != args.end();
+    std::string only;
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "--only") only = "," + args[i + 1] + ",";
+    }
+    auto wanted = [&](const char* part) { return only.empty() || only.find("," + std::string(part) + ",") != std::string::npos; };
     const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
 
-    FullLoadRow();
-    GrowthTable();
-    HeadlessSpeedRows();
-    HeadlessAllocationRow();
-    WindowRows();
-    StartUpRow(self);
+    if (wanted("load")) FullLoadRow();
+    if (wanted("growth")) GrowthTable();
+    if (wanted("speed")) HeadlessSpeedRows();
+    if (wanted("alloc")) HeadlessAllocationRow();
+    if (wanted("window")) WindowRows();
+    if (wanted("start")) StartUpRow(self);
     PrintTable();
     return 0;
 }
