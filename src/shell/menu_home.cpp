@@ -155,6 +155,7 @@ void BuildButtons(MenuSceneParts& parts) {
     const float columnHeight = kPlayHeight + kRowGap + kUpgradesHeight + kRowGap + kTile.y;
     const float top = kMenuTopBand + 2 * parts.homeGap + kTitleHeight;
     ObjectRef column = ui.Rect(parts.home, UiPlace::At(kTop, {0, -top}, {kColumnWidth, columnHeight}), "Buttons");
+    parts.homeButtons = column;
 
     // A soft light behind PLAY that breathes, so the way in is never in doubt.
     Ref<platform::UiImage> glow = hud::Decoration(ui, column, UiPlace::At(kTop, {0, 40}, {980, 300}),

@@ -16,6 +16,7 @@
 #include "shell/look.h"
 #include "shell/menu_controller.h"
 #include "shell/menu_scene_parts.h"
+#include "shell/resolve_bug.h"
 #include "shell/screen_fitting.h"
 #include "shell/settings_button.h"
 #include "shooter/sound_manager.h"
@@ -127,6 +128,11 @@ void BuildMenuScene(World& world, const GameContent& content) {
     // A run opens on the splash; coming back from the game does not.
     if (Engine::Current().Scenes().ScenesBuilt() == 0) BuildSplash(parts);
     else parts.home->SetActive(true);
+    // Now and then the buttons are put back on and a splash that failed to
+    // go is taken off, whatever a stray path left behind.
+    Ref<ResolveBug> restore = canvas->AddComponent<ResolveBug>();
+    restore->a = parts.homeButtons;
+    restore->c = parts.splash;
 }
 
 }  // namespace volley::shell

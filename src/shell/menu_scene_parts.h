@@ -36,6 +36,7 @@ struct MenuSceneParts {
     // Panels sit below the top band, so the money stays in sight.
     platform::ObjectRef panelArea{};
     platform::ObjectRef upgradesButton{};
+    platform::ObjectRef homeButtons{};  // PLAY, UPGRADES and the shop buttons
     float homeGap = 0;  // between the top band, the title and the buttons
     platform::ObjectRef splash{};  // empty when the menu opens without one
     // Money pair of the top band.

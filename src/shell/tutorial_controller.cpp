@@ -19,6 +19,13 @@ void TutorialController::SetTutorial() { ShowPage(true); }
 
 void TutorialController::CloseTutorialPanel() { Object().SetActive(false); }
 
+void TutorialController::GoTo(int32_t page) {
+    if (page < 0 || static_cast<size_t>(page) >= tutorials.size()) return;
+    ShowPage(false);
+    i = page;
+    SetTutorial();
+}
+
 bool TutorialController::HasPage() const { return i >= 0 && static_cast<size_t>(i) < tutorials.size(); }
 
 void TutorialController::ShowPage(bool shown) {

@@ -20,6 +20,8 @@ public:
     void Back();
     void SetTutorial();
     void CloseTutorialPanel();
+    // Straight to a page (a tab); a page outside the list changes nothing.
+    void GoTo(int32_t page);
 
 private:
     // Page i kept inside the list: an empty list has no page at all.

@@ -5,6 +5,7 @@
 #include "platform/render/picture_painter.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "shell/button_group.h"
 #include "shell/hud_kit.h"
 #include "shell/look.h"
 #include "shell/menu_controller.h"
@@ -24,9 +25,12 @@ using platform::Vec2;
 using namespace platform::ui_anchor;
 namespace names = platform::picture_names;
 
-constexpr Vec2 kCard{960, 1330};
-constexpr Vec2 kFrame{860, 580};
-constexpr float kFrameTop = -170;
+constexpr Vec2 kCard{960, 1400};
+constexpr Vec2 kFrame{860, 560};
+constexpr float kFrameTop = -250;
+constexpr float kTabsTop = -160;
+constexpr Vec2 kTab{196, 66};
+constexpr Vec2 kTabSelected{212, 76};
 constexpr size_t kPageCount = 4;
 
 constexpr Color kPink = Color::FromBytes(255, 92, 122);
@@ -150,20 +154,21 @@ void DrawBoss(platform::UiBuilder& ui, ObjectRef frame) {
 struct PageText {
     void (*draw)(platform::UiBuilder&, ObjectRef);
     const char* title;
+    const char* tab;
     const char* help;
 };
 
 constexpr std::array<PageText, kPageCount> kPages{{
-    {DrawAiming, "AIM",
+    {DrawAiming, "AIM", "AIM",
      "Hold a finger low on the screen and slide to aim. The shooter fires on its own; balls bounce and break "
      "blocks. Tap a block to hit it too."},
-    {DrawUpgrades, "UPGRADE",
+    {DrawUpgrades, "UPGRADE", "UPGRADE",
      "Every hit pays. Spend money on six upgrades: more balls, harder hits, faster fire, and income while you "
      "are away. Orange prices are yours to buy."},
-    {DrawBoosts, "BOOST",
+    {DrawBoosts, "BOOST", "BOOST",
      "When the field fills up, a boost turns it round: five-fold money, a stronger tap, or every block "
      "destroyed or halved at once."},
-    {DrawBoss, "BEAT THE BOSS",
+    {DrawBoss, "BEAT THE BOSS", "BOSS",
      "Every fifth wave a boss arrives with its own hit-point bar. Break it before it sinks to the bottom and "
      "your level keeps climbing."},
 }};
@@ -189,6 +194,43 @@ ObjectRef BuildPage(platform::UiBuilder& ui, ObjectRef card, size_t index) {
     return page;
 }
 
+// Keeps the tabs on the page shown, however it was reached (next, back, a tab
+// or the page kept from the last visit).
+class TutorialTabs : public platform::Behaviour<TutorialTabs> {
+public:
+    Ref<TutorialController> tutorial;
+    Ref<buttonGroup> tabs;
+
+    void OnLateFrame() override {
+        if (!tutorial || !tabs || !tabs->Started()) return;
+        const auto page = static_cast<size_t>(tutorial->i);
+        if (page < tabs->buttons.size() && tabs->Current() != tabs->buttons[page]) tabs->click(tabs->buttons[page]);
+    }
+};
+
+void BuildTabs(platform::UiBuilder& ui, ObjectRef card, const Ref<TutorialController>& tutorial) {
+    ObjectRef strip = ui.Rect(card, UiPlace::Row(1, kTabsTop, kTabSelected.y, 40), "Tabs");
+    Ref<buttonGroup> group = strip->AddComponent<buttonGroup>();
+    group->sizeChange = true;
+    group->smallWidth = kTab.x, group->smallHeight = kTab.y;
+    group->bigWidth = kTabSelected.x, group->bigHeight = kTabSelected.y;
+    group->colorChange = true;
+    group->textChange = true;
+    group->color1 = hud::kRow;
+    for (size_t i = 0; i < kPageCount; ++i) {
+        const float x = (static_cast<float>(i) - 1.5f) * (kTabSelected.x + 8);
+        const auto page = static_cast<int32_t>(i);
+        ObjectRef tab = ui.Button(strip, UiPlace::Centre(kTab, {x, 0}), hud::kRow,
+                                  [tutorial, page] { tutorial->GoTo(page); });
+        hud::Label(ui, tab, kPages[i].tab, UiPlace::Fill(10), 34, Color::White())->Object().SetName("Caption");
+        WithButtonId(tab, "tutorial.tab" + std::to_string(i + 1));
+        group->buttons.push_back(tab);
+    }
+    Ref<TutorialTabs> follow = strip->AddComponent<TutorialTabs>();
+    follow->tutorial = tutorial;
+    follow->tabs = group;
+}
+
 }  // namespace
 
 void BuildTutorialPages(MenuSceneParts& parts) {
@@ -204,6 +246,7 @@ void BuildTutorialPages(MenuSceneParts& parts) {
     hud::NamePanel(panel.root, "tutorial");
     Ref<TutorialController> tutorial = panel.root->AddComponent<TutorialController>();
     for (size_t i = 0; i < kPageCount; ++i) tutorial->tutorials.push_back(BuildPage(ui, panel.card, i));
+    BuildTabs(ui, panel.card, tutorial);
 
     panel.closeButton = ui.Button(panel.card, UiPlace::At(kTopRight, {-30, -30}, {110, 110}), style.closeColor,
                                   [tutorial] { tutorial->CloseTutorialPanel(); }, names::kButtonRound);

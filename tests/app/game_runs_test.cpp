@@ -120,6 +120,33 @@ TEST_F(GameRuns, AScriptOpensTheBoostShopUsesBoostsAndBuysDestroyAll) {
     EXPECT_LT(money, 10000);
 }
 
+TEST_F(GameRuns, AScriptBuysInTheMenuPlaysTheGameAndComesBackToTheMenu) {
+    const fs::path data = testing::ReturningPlayer(folder / "menu");
+    {
+        platform::SqliteSettingsStore store(data);
+        store.SetString(SavedKeys::MONEY, "1000");
+        store.Save();
+    }
+    // Past the splash, buy one more ball (30) on the upgrade screen, play, and come back.
+    std::ofstream(folder / "menu.txt") << "190 click menu.upgrades\n"
+                                          "200 click upgrades.maxBallNum\n"
+                                          "210 click upgrades.close\n"
+                                          "220 click menu.play\n"
+                                          "260 click hud.menu\n";
+    const Run run = Volley("--headless --seed 3 --frames 280 --dump-state --input '" + (folder / "menu.txt").string() +
+                           "' --data-dir '" + data.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const nlohmann::json state = nlohmann::json::parse(run.out);
+    EXPECT_EQ(state["scene"], "Menu");
+    EXPECT_EQ(state["maxBallNumLevel"], 1);
+    EXPECT_TRUE(state["loadingProgress"].is_null());
+    EXPECT_EQ(state["resetPage"], nullptr);
+    EXPECT_EQ(state["sound"], true);
+    // What the game paid for its few frames of hits comes on top of the 970.
+    EXPECT_GE(std::stol(state["money"].get<std::string>()), 970);
+    EXPECT_LT(std::stol(state["money"].get<std::string>()), 1000);
+}
+
 TEST_F(GameRuns, AClickOnAButtonNotShownEndsTheRunWithCodeTwo) {
     const fs::path data = testing::ReturningPlayer(folder / "hidden");
     std::ofstream(folder / "script.txt") << "10 click boosts.close\n";

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <ostream>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -13,6 +15,8 @@
 #include "platform/engine/game_api.h"
 #include "platform/render/picture_painter.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+#include "economy/upgrade_tracks.h"
 #include "platform/ui/ui_slider.h"
 #include "shell/game_content.h"
 #include "shell/menu_controller.h"
@@ -211,6 +215,108 @@ TEST_F(MenuSceneTest, TheSoundSwitchIsSavedAndSeenByTheGame) {
     Frames(1);
     EXPECT_EQ(Dump()["sound"], false);
     EXPECT_FALSE(SoundManager::_instance->hasSound);
+}
+
+// What one row of an upgrade card shows: value, level, price and the buy
+// button's colour.
+struct RowLook {
+    std::string value, level, price;
+    platform::Color colour;
+    bool operator==(const RowLook&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const RowLook& row) {
+    return out << row.value << " | " << row.level << " | " << row.price << " | " << row.colour.r << ","
+               << row.colour.g << "," << row.colour.b;
+}
+
+class UpgradeScreen : public MenuSceneTest {
+protected:
+    platform::ObjectRef Under(const platform::ObjectRef& root, const std::string& name) {
+        for (const auto& rect : root->GetComponentsInChildren<platform::UiRect>(true)) {
+            if (rect->Object().Name() == name) return rect->ObjectHandle();
+        }
+        return {};
+    }
+    std::vector<RowLook> Rows() {
+        std::vector<RowLook> rows;
+        for (const char* title : {"BALLS", "BALL DAMAGE", "TAP DAMAGE", "BALL SPEED", "OFFLINE INCOME", "FIRE RATE"}) {
+            platform::ObjectRef band = Find(title);
+            if (!band) return rows;
+            platform::ObjectRef buy = Under(band, "Buy");
+            rows.push_back({TextOf(Under(band, "Value")), TextOf(Under(band, "Level")), TextOf(Under(band, "Price")),
+                            buy->GetComponent<platform::UiImage>()->color});
+        }
+        return rows;
+    }
+    void Store(const std::string& money, const std::array<int32_t, 6>& levels) {
+        store.DeleteAll();
+        store.SetInt(SavedKeys::FIRST_LAUNCH, 1);
+        store.SetString(SavedKeys::MONEY, money);
+        for (size_t i = 0; i < kAllTracks.size(); ++i) store.SetInt(RulesOf(kAllTracks[i]).savedKey, levels[i]);
+    }
+    std::vector<RowLook> GamePanel() {
+        engine.LoadFirstScene("Game");
+        Frames(2);
+        Click("hud.upgrades");
+        return Rows();
+    }
+    std::vector<RowLook> MenuScreen() {
+        engine.LoadFirstScene("Menu");
+        Frames(2);
+        Click("menu.upgrades");
+        return Rows();
+    }
+};
+
+TEST_F(UpgradeScreen, ShowsWhatTheGamePanelShowsForTheSameStore) {
+    struct State {
+        const char* money;
+        std::array<int32_t, 6> levels;  // balls, damage, tap, speed, offline, fire rate
+    };
+    Open("Menu");
+    for (const State& state : {
+             State{"0", {0, 0, 0, 0, 0, 0}},
+             State{"1000000", {5, 3, 10, 2, 1, 4}},
+             State{"4050", {0, 2, 0, 0, 0, 0}},  // exactly the next ball damage: lit; equal elsewhere: gray
+             State{"999999999999", {45, 200, 100, 15, 15, 21}},
+             State{"10", {99, -5, 500, 16, -1, 30}},  // outside the tracks' range: clamped
+         }) {
+        Store(state.money, state.levels);
+        const std::vector<RowLook> game = GamePanel();
+        Store(state.money, state.levels);
+        const std::vector<RowLook> menu = MenuScreen();
+        ASSERT_EQ(game.size(), 6u) << state.money;
+        EXPECT_EQ(menu, game) << state.money;
+    }
+    Store("999999999999", {45, 0, 100, 15, 15, 21});
+    const std::vector<RowLook> maxed = MenuScreen();
+    EXPECT_EQ(maxed[0].price, "MAX");
+    EXPECT_EQ(maxed[4].level, "MAX") << "offline income shows MAX on its level";
+}
+
+TEST_F(UpgradeScreen, ALevelBoughtInTheGameShowsInTheMenuAndTheReverse) {
+    Open("Menu");
+    Store("1000", {0, 0, 0, 0, 0, 0});
+    MenuScreen();
+    store.SetString(SavedKeys::MONEY, "2000");  // earned elsewhere since the screen was shown
+    Click("upgrades.maxBallNum");
+    EXPECT_EQ(store.GetString(SavedKeys::MONEY), "1970") << "re-read before the buy, written at once";
+    EXPECT_EQ(store.GetInt(SavedKeys::MAX_BALL_NUM), 1);
+    EXPECT_EQ(TextOf(Under(Find("BALLS"), "Level")), "1 lv");
+    EXPECT_EQ(TextOf(Find("MoneyText")), "1.970");
+
+    engine.LoadFirstScene("Game");
+    Frames(2);
+    EXPECT_EQ(Dump()["maxBallNumLevel"], 1);
+    Click("hud.upgrades");
+    Click("upgrades.ballDamage");
+    EXPECT_EQ(store.GetInt(SavedKeys::BALL_DAMAGE), 1);
+    const std::string left = store.GetString(SavedKeys::MONEY);
+
+    const std::vector<RowLook> menu = MenuScreen();
+    EXPECT_EQ(menu[1].level, "1 lv");
+    EXPECT_EQ(Dump()["money"], left);
 }
 
 }  // namespace
