@@ -12,6 +12,7 @@
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_button.h"
 #include "rewards/boost_shop_controller.h"
+#include "shell/game_templates.h"
 #include "shell/hud_kit.h"
 #include "shell/look.h"
 #include "shell/menu_controller.h"
@@ -19,6 +20,7 @@
 #include "shell/resolve_bug.h"
 #include "shell/screen_fitting.h"
 #include "shell/settings_button.h"
+#include "shooter/ball.h"
 #include "shooter/sound_manager.h"
 
 namespace volley::shell {
@@ -49,7 +51,7 @@ constexpr std::array kBlocks{
 constexpr Vec2 kAimFrom{0.3f, 0.9f};
 constexpr Vec2 kAimTo{1.72f, 1.85f};
 
-void BuildField(World& world) {
+void BuildField(World& world, const std::vector<BallSkin>& skins) {
     const float size = WidthKeepingCameraSize(Camera2D::Aspect(Pointer::Screen()));
     ObjectRef holder = world.CreateObject("Main Camera");
     holder->SetTag("MainCamera");
@@ -87,6 +89,8 @@ void BuildField(World& world) {
         sprite->pictureName = block.picture;
         sprite->color = block.color;
         sprite->sortingOrder = look::kBlocks;
+        // The balls wear the skin picked in the ball shop, here as in the game.
+        if (block.picture == names::kBall) object->AddComponent<ActiveSkinSprite>()->ballSkinSprites = skins;
     }
 }
 
@@ -112,7 +116,7 @@ ObjectRef WithButtonId(ObjectRef button, std::string id) {
 }
 
 void BuildMenuScene(World& world, const GameContent& content) {
-    BuildField(world);
+    BuildField(world, BallSkinsById(content));
     UiBuilder ui(world, Pictures::Installed());
     ObjectRef canvas = ui.Canvas("Menu Interface");
     MenuSceneParts parts{.world = world, .content = content, .ui = ui, .canvas = canvas};

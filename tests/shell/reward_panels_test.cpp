@@ -87,6 +87,18 @@ TEST_F(RewardPanelsTest, QuestsOpenedAtOnceShowTheirSavedProgress) {
     EXPECT_EQ(FirstQuest().progression, 40);
 }
 
+TEST_F(RewardPanelsTest, TheMenusBallsWearTheSkinInUse) {
+    store.SetInt(SavedKeys::IsBoughtBallSkin(4), 1);
+    store.SetInt(SavedKeys::ACTIVE_BALL_ID, 4);
+    Open("Menu");
+    Frames(2);
+    const auto balls = engine.GetWorld().FindAll<ActiveSkinSprite>();
+    ASSERT_FALSE(balls.empty());
+    for (const Ref<ActiveSkinSprite>& ball : balls) {
+        EXPECT_EQ(ball->Object().GetComponent<platform::SpriteRenderer>()->pictureName, "ball_star");
+    }
+}
+
 TEST_F(RewardPanelsTest, QuestsCountedJustBeforeLeavingAreKept) {
     Open("Game");
     Frames(120);
