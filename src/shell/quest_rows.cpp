@@ -104,7 +104,8 @@ std::string QuestGoalText(Level::Type type, int32_t goal) {
 
 std::string QuestRewardText(const QuestReward& reward) {
     switch (reward.kind) {
-        case Level::RewardKind::money: return "+" + GroupedMoneyText(DecimalValue(reward.amount));
+        // Appended, not "+" + ...: g++ 12 warns falsely on that in Release.
+        case Level::RewardKind::money: return std::string("+").append(GroupedMoneyText(DecimalValue(reward.amount)));
         case Level::RewardKind::pentaEarnings: return std::to_string(reward.amount) + " x 5x EARNINGS";
         case Level::RewardKind::profileIcon: return "PROFILE ICON";
     }

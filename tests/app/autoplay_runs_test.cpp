@@ -36,7 +36,7 @@ protected:
 
     std::string Play(const std::string& name) {
         const fs::path data = testing::ReturningPlayer(folder / name), out = folder / (name + ".json");
-        const std::string command = "'" + std::string(VOLLEY_BINARY) + "' --headless --scene Game --autoplay --seed " +
+        const std::string command = std::string("'").append(VOLLEY_BINARY) + "' --headless --scene Game --autoplay --seed " +
                                     std::to_string(GetParam()) + " --now '12/18/2023 08:00:00' --frames " +
                                     std::to_string(kFiveGameMinutes) +
                                     " --dump-state --data-dir '" + data.string() + "' >'" + out.string() +

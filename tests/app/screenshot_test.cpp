@@ -37,7 +37,9 @@ std::string ReadText(const fs::path& file) {
 }
 
 std::string Describe(Rgb pixel) {
-    return "(" + std::to_string(pixel.r) + "," + std::to_string(pixel.g) + "," + std::to_string(pixel.b) + ")";
+    // Appended, not "(" + ...: g++ 12 warns falsely on that in Release.
+    return std::string("(").append(std::to_string(pixel.r)) + "," + std::to_string(pixel.g) + "," +
+           std::to_string(pixel.b) + ")";
 }
 
 struct ShotCase {

@@ -19,7 +19,8 @@ TEST(GetSuffix, ShowsThreeLeadingDigitsWithTheSuffixOfTheirGroup) {
         {"0", "0"},
         {"999", "999"},
         {"-5000", "-5000"},
-        {"-" + std::string("1") + std::string(21, '0'), "-1" + std::string(21, '0')},
+        // Appended, not `"-1" + ...`: g++ 12 warns falsely on that in Release.
+        {std::string("-1").append(21, '0'), std::string("-1").append(21, '0')},
         {"1000", "1.00K"},
         {"1234", "1.23K"},
         {"1999", "1.99K"},  // cut, not rounded
