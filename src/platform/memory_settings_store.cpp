@@ -26,6 +26,13 @@ void MemorySettingsStore::SetString(std::string_view key, std::string_view value
     found->second = std::string(value);
 }
 
+std::vector<std::string> MemorySettingsStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& [key, value] : values_) keys.push_back(key);
+    return keys;
+}
+
 bool MemorySettingsStore::HasKey(std::string_view key) { return Find(key) != nullptr; }
 
 void MemorySettingsStore::DeleteAll() { values_.clear(); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/settings_store.h"
 
@@ -28,6 +29,7 @@ public:
 
     const SettingValue* Find(std::string_view key) const override;
     std::size_t Size() const { return values_.size(); }
+    std::vector<std::string> Keys() const;
     // How often the game flushed, so tests can check a reset flushes.
     int SaveCount() const { return saveCount_; }
 

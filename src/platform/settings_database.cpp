@@ -330,6 +330,7 @@ void SettingsDatabase::LoadValue(MemorySettingsStore& rows, std::string_view key
 bool SettingsDatabase::Write(bool deleteAllFirst, const std::vector<Change>& changes, bool durable,
                              std::string& error) {
     stepError_.clear();
+    writeFoundDamage_ = false;
     if (durable && !Execute("PRAGMA synchronous=FULL", error)) return false;
     int code = Step(begin_);
     if (code == SQLITE_DONE && deleteAllFirst) code = Step(deleteAll_);
@@ -378,7 +379,10 @@ int SettingsDatabase::WriteChange(const Change& change) {
 
 int SettingsDatabase::Step(const Statement& statement) {
     int code = sqlite3_step(statement.get());
-    if (code != SQLITE_DONE && code != SQLITE_ROW) stepError_ = sqlite3_errmsg(connection_);
+    if (code != SQLITE_DONE && code != SQLITE_ROW) {
+        stepError_ = sqlite3_errmsg(connection_);
+        writeFoundDamage_ = writeFoundDamage_ || MeansUnreadable(code);
+    }
     sqlite3_reset(statement.get());
     return code;
 }

@@ -55,6 +55,9 @@ public:
     // Writes the batch in one transaction; on failure nothing of it stays
     // written. `durable` syncs this commit to the disk before returning.
     bool Write(bool deleteAllFirst, const std::vector<Change>& changes, bool durable, std::string& error);
+    // The latest failed write found the file damaged (a check at open reads
+    // the rows but not every index, so some damage only shows when writing).
+    bool WriteFoundDamage() const { return writeFoundDamage_; }
     // Syncs commits made without `durable` by checkpointing the WAL.
     bool Checkpoint(std::string& error);
     // Copies the WAL into the file and empties it, so the log never grows
@@ -83,6 +86,7 @@ private:
 
     sqlite3* connection_;
     std::string stepError_;  // message of the latest failed step, before reset clears it
+    bool writeFoundDamage_ = false;
     Statement selectAll_, upsert_, deleteOne_, deleteAll_, begin_, commit_, rollback_;
 };
 

@@ -79,6 +79,29 @@ void SqliteSettingsStore::TryReopen() {
     if (PendingChanges() > 0) Commit(false);
 }
 
+bool SqliteSettingsStore::WriteAllToAFreshFile() {
+    movedAsideWhileWriting_ = true;
+    database_.reset();
+    const std::string problem = "settings store: " + file_.string() + " turned out damaged when written";
+    std::string error;
+    std::optional<std::filesystem::path> aside = SettingsDatabase::MoveAside(file_, error);
+    MemorySettingsStore onFile;
+    SettingsDatabase::OpenResult fresh;
+    if (aside) fresh = SettingsDatabase::Open(file_, options_.busyTimeoutMs, onFile);
+    if (!fresh.database) {
+        Log::Error(problem + (aside ? "; cannot start a fresh one (" + fresh.error + ")" : " and cannot be moved aside (" + error + ")") +
+                   "; " + kMemoryOnly);
+        return false;
+    }
+    database_ = std::move(fresh.database);
+    // The values were read from the damaged file before: all of them go to the fresh one.
+    for (const std::string& key : cache_.Keys()) MarkDirty(key);
+    deleteAllPending_ = false;
+    Log::Error(problem + "; moved aside to " + aside->string() + " and writing all " +
+               std::to_string(cache_.Size()) + " values to a fresh one");
+    return Commit(false);
+}
+
 int32_t SqliteSettingsStore::ReadInt(std::string_view key, int32_t defaultValue) {
     return cache_.GetInt(key, defaultValue);
 }
@@ -161,6 +184,8 @@ bool SqliteSettingsStore::Commit(bool durable) {
     // On a full disk the log's own pages may be what is in the way.
     if (!written && database_->CheckpointAndTruncate(ignored))
         written = database_->Write(deleteAllPending_, changes, durable, error);
+    // Once only: a fresh file that fails too is kept and retried like any write failure.
+    if (!written && database_->WriteFoundDamage() && !movedAsideWhileWriting_) return WriteAllToAFreshFile();
     if (written) {
         ++committedTransactions_;
         dirtyKeys_.clear();

@@ -42,6 +42,8 @@ struct SqliteSettingsOptions {
 // disk) is loaded read-only and played on; opening it for writing is tried
 // again every reopenIntervalSeconds and the changes kept meanwhile are then
 // written. A file that cannot even be read is left untouched for the run.
+// A file found damaged only when written is moved aside like an unreadable
+// one, and every value the game holds goes to a fresh file.
 class SqliteSettingsStore : public SettingsStore {
 public:
     static constexpr std::string_view kFileName = "settings.db";
@@ -80,6 +82,7 @@ private:
     void OpenOrStartFresh();
     void PlayOnWithoutWriting(const std::string& openError);
     void TryReopen();
+    bool WriteAllToAFreshFile();
     void MarkDirty(std::string_view key);
     bool Commit(bool durable);
     void ReportWrite(bool written, const std::string& error);
@@ -96,6 +99,7 @@ private:
     // Writing is tried again from Tick; false when the file must be left alone.
     bool reopenPending_ = false;
     bool closed_ = false;
+    bool movedAsideWhileWriting_ = false;
     double secondsSinceReopen_ = 0.0;
     double secondsSinceCommit_ = 0.0;
     uint64_t committedTransactions_ = 0;

@@ -266,6 +266,28 @@ TEST_F(SqliteSettingsStoreTest, ATriggerStoredInTheFileDoesNotRunOnTheStoresWrit
     EXPECT_EQ(raw.Text("SELECT value FROM prefs WHERE key = 'MONEY'"), "900");
 }
 
+// Found by fuzzing: a file whose rows read well (it passes the check at open)
+// but whose key index is out of order refuses every write. It is moved aside
+// and every value read from it goes to a fresh file.
+TEST_F(SqliteSettingsStoreTest, AFileFoundDamagedWhenWrittenIsMovedAsideAndEveryValueKept) {
+    fs::copy_file(fs::path(VOLLEY_SOURCE_DIR) / "tests/platform/data/index_out_of_order.db", File());
+    ErrorLogCapture log;
+    {
+        auto store = Open();
+        ASSERT_EQ(store->GetInt("FIRST_LAUNCH"), 1);
+        store->SetString("MONEY", "12");
+        store->Save();
+        EXPECT_TRUE(store->SavingWorks());
+    }
+    EXPECT_EQ(log.ErrorLines().size(), 1u);
+    EXPECT_EQ(AsideFiles().size(), 1u);
+    auto store = Open();
+    EXPECT_EQ(store->GetString("MONEY"), "12");
+    EXPECT_EQ(store->GetInt("FIRST_LAUNCH"), 1);
+    EXPECT_TRUE(store->HasKey("QUEST_PROGRESSION_9"));
+    EXPECT_TRUE(store->HasKey("QUES._PROGRESSION_3")) << "the damaged key is kept as it was read";
+}
+
 TEST_F(SqliteSettingsStoreTest, DeleteAllReachesTheFileAndKeepsLaterWrites) {
     {
         auto store = Open();
