@@ -55,6 +55,8 @@ function(volley_browser_page target)
     # SDL2's browser code calls these helpers of emscripten's (named in a
     # file: their names start with '$', which the build tools would mangle).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/sdl-helpers.json
+    # The page's automation asks the game through these.
+    -sEXPORTED_RUNTIME_METHODS=ccall
     "SHELL:--pre-js ${web}/storage-pre.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${VOLLEY_WEB_FONT}@/fonts/DejaVuSans-Bold.ttf"

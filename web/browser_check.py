@@ -34,7 +34,7 @@ class Browser:
             find_browser(), "--remote-debugging-pipe", f"--user-data-dir={profile}",
             f"--window-size={width},{height}", "--no-first-run", "--no-default-browser-check",
             # No GPU here: WebGL runs on the software rasteriser, which Chromium now asks to be chosen.
-            "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required", "about:blank",
+            "--enable-unsafe-swiftshader", "about:blank",
         ]
         # Chromium's sandbox refuses to start as root; anyone else keeps it.
         if os.geteuid() == 0:
@@ -135,6 +135,36 @@ class Browser:
                 if entry.get("level") == "error":
                     return "error", f"{entry.get('source')}: {entry.get('text')} {entry.get('url', '')}".strip()
 
+    def game(self, function):
+        """A JSON answer of the game's page automation (volley_state, volley_buttons)."""
+        text = self.evaluate(f"typeof Module !== 'undefined' && Module.calledRun ? Module.ccall('{function}', "
+                             "'string', [], []) : null")
+        return json.loads(text) if text else None
+
+    def button_on_page(self, ident):
+        """Where the shown button is on the page, in CSS pixels, or None."""
+        for button in self.game("volley_buttons") or []:
+            if button["id"] == ident:
+                rect = self.evaluate("(() => { const c = document.getElementById('canvas'); const r = "
+                                     "c.getBoundingClientRect(); return [r.left, r.top, r.width / c.width, "
+                                     "r.height / c.height]; })()")
+                return rect[0] + button["x"] * rect[2], rect[1] + button["y"] * rect[3]
+        return None
+
+    # A person's click or tap holds for about a tenth of a second, over several frames.
+    HOLD_SECONDS = 0.12
+
+    def click(self, x, y):
+        self.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+        self.call("Input.dispatchMouseEvent", type="mousePressed", x=x, y=y, button="left", buttons=1, clickCount=1)
+        time.sleep(self.HOLD_SECONDS)
+        self.call("Input.dispatchMouseEvent", type="mouseReleased", x=x, y=y, button="left", buttons=0, clickCount=1)
+
+    def tap(self, x, y):
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        time.sleep(self.HOLD_SECONDS)
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", format="png")["data"]
         with open(path, "wb") as file:
@@ -169,6 +199,17 @@ def play(browser, url, timeout):
                 return json.loads(text), lines
             except ValueError:
                 pass
+
+
+def wait_until(what, condition, timeout):
+    """Polls condition() until it holds; a bound on a hung page, not a speed limit."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.2)
+    raise TimeoutError(f"gave up waiting for {what} after {timeout} s")
 
 
 def wait_for_storage(browser, timeout=30):

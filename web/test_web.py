@@ -138,6 +138,20 @@ def run_in_browser(browser, address, volley, script, output):
     kept = browser.evaluate("FS.readdir('/volley-data').filter(name => name.includes('corrupt')).length")
     check(bool(kept), "the damaged file is kept beside the fresh one")
 
+    print("A player's mouse and finger on the page:")
+    browser.navigate(address)
+    shows = lambda ident: lambda: browser.button_on_page(ident)
+    play_button = browser_check.wait_until("the menu's PLAY button", shows("menu.play"), 300)
+    audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+    check(browser.evaluate(audio) != "running", "no sound before the player touches the page")
+    browser.click(*play_button)
+    upgrades = browser_check.wait_until("the game's upgrades button", shows("hud.upgrades"), 120)
+    check(browser.game("volley_state").get("scene") == "Game", "a mouse click on PLAY opens the game")
+    check(browser.evaluate(audio) == "running", "sound runs after the first touch")
+    browser.tap(*upgrades)
+    browser_check.wait_until("the upgrade panel", lambda: "upgrades" in browser.game("volley_state")["panels"], 60)
+    check(True, "a finger's tap opens the upgrade panel")
+
 
 if __name__ == "__main__":
     sys.exit(main())

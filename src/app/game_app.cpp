@@ -6,6 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "app/engine_setup.h"
 #include "app/frame_rate_meter.h"
 #include "app/headless_loop.h"
@@ -248,6 +252,9 @@ void EndBrowserRun(BrowserRun& run, int code) {
     Log::Line("run ended with code " + std::to_string(code));
 }
 
+// The run the page's automation reads (volley_state, volley_buttons).
+BrowserRun* pageRun = nullptr;
+
 // Returns at once; the page's frames run the game from here on.
 int StartInBrowser(const std::filesystem::path& folder, const LaunchOptions& options) {
     if (options.now) platform::LocalClock::StartAt(*options.now);
@@ -277,12 +284,36 @@ int StartInBrowser(const std::filesystem::path& folder, const LaunchOptions& opt
     });
     live.engine.LoadFirstScene(*scene);
     live.window->Start(live.engine, [&live](int code) { EndBrowserRun(live, code); });
-    run.release();
+    pageRun = run.release();
     return 0;
 }
 #endif
 
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// What the page can ask at any moment (Module.ccall): the --dump-state line,
+// and the shown buttons with their centres in drawing pixels from the top
+// left, as the page's own pointer events count them.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* volley_state() {
+    static std::string text;
+    text = pageRun ? FullState(pageRun->engine, pageRun->bot) : "{}";
+    return text.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* volley_buttons() {
+    static std::string text;
+    nlohmann::json buttons = nlohmann::json::array();
+    if (pageRun && pageRun->window) {
+        const float height = float(pageRun->window->OutputSize().height);
+        for (const platform::ShownButton& shown : platform::ShownButtons(pageRun->engine.GetWorld())) {
+            buttons.push_back({{"id", shown.id}, {"x", shown.centre.x}, {"y", height - shown.centre.y}});
+        }
+    }
+    text = buttons.dump();
+    return text.c_str();
+}
+#endif
 
 int RunGame(const LaunchOptions& options) {
     std::string error;

@@ -98,6 +98,12 @@ private:
                 if (!scripted) Away(AwayReason::FocusLost, true);
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: Away(AwayReason::FocusLost, false); break;
+#ifdef __EMSCRIPTEN__
+            // The page's tab was put away (or is closing): as going to the
+            // background on a phone, so progress is saved then.
+            case SDL_WINDOWEVENT_HIDDEN: Away(AwayReason::Background, true); break;
+            case SDL_WINDOWEVENT_SHOWN: Away(AwayReason::Background, false); break;
+#endif
             default: break;
         }
         return true;
