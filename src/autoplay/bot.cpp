@@ -76,8 +76,9 @@ void Bot::Decide(const shell::PlayerView& view) {
 bool Bot::AnswerPanel(const shell::PlayerView& view) {
     if (view.PanelOpen("advert")) {
         if (advertWatchStart_ < 0) advertWatchStart_ = frame_;
-        // Watched to the end: closing early would forfeit the reward.
-        if (frame_ - advertWatchStart_ < kLongestAdvert || !Press(view, "advert.close")) finger_.Rest(15);
+        // Closed only once the card says the reward is earned: closing early forfeits it.
+        const bool over = view.PanelSays("Reward earned") || frame_ - advertWatchStart_ >= kLongestAdvert;
+        if (!over || !Press(view, "advert.close")) finger_.Rest(15);
         return true;
     }
     advertWatchStart_ = -1;

@@ -8,6 +8,7 @@
 #include "economy/statistics.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
 #include "platform/render/camera_2d.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_interface.h"
@@ -76,6 +77,12 @@ void SeeInterface(PlayerView& view, const platform::World& world) {
         view.buttons.push_back(std::move(seen));
     }
     view.panels = platform::OpenPanels(world);
+    for (const auto& panel : world.FindAll<platform::UiPanel>()) {
+        if (!panel->Enabled()) continue;
+        for (const auto& text : panel->Object().GetComponentsInChildren<platform::UiText>()) {
+            if (!text->text.empty()) view.panelTexts.push_back(text->text);
+        }
+    }
     if (Statistics::_instance && Statistics::_instance->moneyText) {
         view.moneyLabel = Statistics::_instance->moneyText->text;
     }
@@ -102,6 +109,11 @@ const SeenButton* PlayerView::Button(std::string_view id) const {
 
 bool PlayerView::PanelOpen(std::string_view name) const {
     return std::find(panels.begin(), panels.end(), name) != panels.end();
+}
+
+bool PlayerView::PanelSays(std::string_view words) const {
+    return std::any_of(panelTexts.begin(), panelTexts.end(),
+                       [words](const std::string& text) { return text.find(words) != std::string::npos; });
 }
 
 PlayerView LookAtField(const platform::World& world) { return Look(world, false); }

@@ -42,9 +42,12 @@ struct PlayerView {
     std::string moneyLabel;                 // the full money label
     std::vector<SeenButton> buttons;        // in drawing order
     std::vector<std::string> panels;        // open panels, sorted
+    std::vector<std::string> panelTexts;    // every text on the open panels
 
     const SeenButton* Button(std::string_view id) const;
     bool PanelOpen(std::string_view name) const;
+    // Whether an open panel shows a text that contains `words`.
+    bool PanelSays(std::string_view words) const;
 };
 
 // Looks at the screen now. Only the field, or the whole interface too: the

@@ -62,6 +62,10 @@ TEST_P(AutoplayRuns, FiveMinutesMeetABossEarnAndBuyAndPlayTheSameTwice) {
     EXPECT_GE(state["level"].get<int>(), 2);
     for (const auto& panel : state["panels"]) EXPECT_NE(panel, "gameOver") << "no game over left standing";
     EXPECT_EQ(state["autoplay"]["style"], "active");
+    // Adverts it asked for were watched to the end: each one shown was paid,
+    // but for one the run may have ended in.
+    EXPECT_GE(state["adverts"]["paid"].get<int>(), 1);
+    EXPECT_GE(state["adverts"]["paid"].get<int>(), state["adverts"]["shown"].get<int>() - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayRuns, ::testing::Values(1, 2),
