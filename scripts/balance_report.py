@@ -18,6 +18,7 @@ LEVEL_MARKS = (5, 10, 20, 30)
 CORE_PRICES = ("priceBallNum", "priceBallDamage", "priceFireRate")
 STALL_FACTOR = 3
 HOARD_FACTOR = 10
+LOOP_GAME_OVERS = 3
 
 
 def read_games(out):
@@ -126,21 +127,29 @@ def hoard_warnings(data, hours):
     return []
 
 
-def game_over_loop_warnings(data, hours, style):
+def hourly_game_overs(rows):
+    """Game overs in each hour the game played, a last part-hour of 30 minutes or more included."""
+    played = minutes_of(rows[-1])
+    counts = []
+    for hour in range(1, math.floor(played / 60 + 0.5) + 1):
+        end = min(hour * 60, math.floor(played))
+        now, before = at_minute(rows, end), at_minute(rows, (hour - 1) * 60)
+        if now is not None and before is not None:
+            counts.append(now["gameOvers"] - before["gameOvers"])
+    return counts
+
+
+def game_over_loop_warnings(data, style):
     looping = 0
     for rows in data.values():
-        hourly = []
-        for hour in range(1, int(hours) + 1):
-            now, before = at_minute(rows, hour * 60), at_minute(rows, (hour - 1) * 60)
-            if now is not None and before is not None:
-                hourly.append(now["gameOvers"] - before["gameOvers"])
+        hourly = hourly_game_overs(rows)
         # Game over after game over, hour after hour: the player never gets ahead.
-        if len(hourly) >= 2 and all(n >= 1 for n in hourly[-2:]):
+        if len(hourly) >= 2 and all(n >= LOOP_GAME_OVERS for n in hourly[-2:]):
             looping += 1
     if looping:
-        who = "an idle player" if style == "idle" else f"a {style} player"
-        return [f"{who} is game-overed in a loop: {looping} of {len(data)} games had game overs "
-                f"in each of their last two hours"]
+        who = f"{'an' if style[0] in 'aeiou' else 'a'} {style} player"
+        return [f"{who} is game-overed in a loop: {looping} of {len(data)} games had {LOOP_GAME_OVERS} or more "
+                f"game overs in each of their last two hours"]
     return []
 
 
@@ -150,7 +159,8 @@ def summary(out, games, hours, start, style):
         print("no game wrote any progress")
         return
     wall = time.time() - start
-    lines = [f"{len(data)} {style} games of {hours} game-hours ({wall:.0f} s of wall time)", ""]
+    played = statistics.median(minutes_of(rows[-1]) / 60.0 for rows in data.values())
+    lines = [f"{len(data)} {style} games, {played:.2f} game-hours each ({wall:.0f} s of wall time)", ""]
     lines.append("time to reach a level (game minutes): median [fastest - slowest]")
     times = [level_times(rows) for rows in data.values()]
     for mark in LEVEL_MARKS:
@@ -183,7 +193,7 @@ def summary(out, games, hours, start, style):
     speeds = [s for s in (per_core_speed(rows) for rows in data.values()) if s]
     if speeds:
         lines.append(f"speed: {statistics.median(speeds):.0f}x real time per core (median over games)")
-    warnings = stall_warnings(data) + hoard_warnings(data, hours) + game_over_loop_warnings(data, hours, style)
+    warnings = stall_warnings(data) + hoard_warnings(data, hours) + game_over_loop_warnings(data, style)
     lines.append("")
     if warnings:
         lines.extend("warning: " + w for w in warnings)
