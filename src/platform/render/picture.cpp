@@ -15,6 +15,16 @@ Picture::Picture(std::string name, SurfacePtr pixels, int sliceBorderPx)
     if (pixels_->format->format != SDL_PIXELFORMAT_RGBA32) {
         throw std::invalid_argument("picture \"" + name_ + "\" must be RGBA32");
     }
+    opaque_ = true;
+    for (int y = 0; y < pixels_->h && opaque_; ++y) {
+        const auto* row = static_cast<const Uint8*>(pixels_->pixels) + y * pixels_->pitch;
+        for (int x = 0; x < pixels_->w; ++x) {
+            if (row[x * 4 + 3] != 255) {
+                opaque_ = false;
+                break;
+            }
+        }
+    }
 }
 
 int Picture::Width() const { return pixels_->w; }

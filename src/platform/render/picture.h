@@ -25,6 +25,9 @@ public:
     int Height() const;
     Vec2 Size() const { return {float(Width()), float(Height())}; }
     int SliceBorder() const { return sliceBorder_; }
+    // Every pixel fully opaque (a background): drawn untinted by alpha, it
+    // needs no blending, which a software rasteriser pays for per pixel.
+    bool Opaque() const { return opaque_; }
 
     // Straight (not premultiplied) colour of one pixel; outside the image is transparent.
     Color PixelAt(int x, int y) const;
@@ -37,6 +40,7 @@ private:
     std::string name_;
     SurfacePtr pixels_;
     int sliceBorder_;
+    bool opaque_ = false;
     mutable CachedTexture texture_;
 };
 

@@ -44,6 +44,13 @@ void ApplyTint(SDL_Texture* texture, Color tint) {
     SDL_SetTextureAlphaMod(texture, c.a);
 }
 
+// Blending an opaque picture drawn at full alpha changes no pixel; leaving it
+// out spares the rasteriser a read of what lies below.
+void ChooseBlend(SDL_Texture* texture, const Picture& picture, Color tint) {
+    const bool opaque = picture.Opaque() && ToSdl(tint).a == 255;
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 std::string RendererName(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return "unknown";
@@ -109,6 +116,7 @@ void RenderDevice::DrawPicture(const Picture& picture, Vec2 centerPx, Vec2 sizeP
     SDL_Texture* texture = picture.TextureFor(life_);
     if (!texture) return;
     const Vec2 topLeft = centerPx - sizePx * 0.5f;
+    ChooseBlend(texture, picture, tint);
     if (fill.amount >= 1) {
         ApplyTint(texture, tint);
         SDL_FRect target{topLeft.x, topLeft.y, sizePx.x, sizePx.y};
@@ -142,6 +150,7 @@ void RenderDevice::DrawSlicedPicture(const Picture& picture, RectPx rect, float 
     }
     SDL_Texture* texture = picture.TextureFor(life_);
     if (!texture) return;
+    ChooseBlend(texture, picture, tint);
     const float border = std::min({borderPx, rect.width * 0.5f, rect.height * 0.5f});
     const float su = float(picture.SliceBorder()) / float(picture.Width());
     const float sv = float(picture.SliceBorder()) / float(picture.Height());
