@@ -58,6 +58,7 @@ bool DrawsBefore(const DrawKey& a, const DrawKey& b);
 // particles, lines. A copy (a clone) is a new drawable, made after its original.
 class WorldDrawable : public Component {
 public:
+    using ListedAs = WorldDrawable;  // the renderer finds every drawable without a search
     int sortingOrder = 0;
 
     WorldDrawable();

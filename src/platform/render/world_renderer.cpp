@@ -7,20 +7,26 @@
 
 namespace volley::platform {
 
-std::vector<Ref<WorldDrawable>> WorldRenderer::InDrawOrder(const World& world) {
-    struct Entry {
-        DrawKey key;
-        Ref<WorldDrawable> drawable;
-    };
-    std::vector<Entry> entries;
-    for (Ref<WorldDrawable>& drawable : world.FindAll<WorldDrawable>()) {
-        if (drawable->Enabled()) entries.push_back({drawable->Key(), drawable});
+void WorldRenderer::CollectInDrawOrder(const World& world, std::vector<DrawEntry>& entries) {
+    entries.clear();
+    for (SlotId id : world.Listed<WorldDrawable>()) {
+        Ref<WorldDrawable> drawable(id);
+        if (!drawable || !drawable->Enabled()) continue;
+        const GameObject& object = drawable->Object();
+        if (object.PendingDestroy() || !object.ActiveInHierarchy()) continue;
+        entries.push_back({drawable->Key(), drawable});
     }
+    // Keys differ in their serials, so the order is whole whatever the listing order.
     std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return DrawsBefore(a.key, b.key); });
+              [](const DrawEntry& a, const DrawEntry& b) { return DrawsBefore(a.key, b.key); });
+}
+
+std::vector<Ref<WorldDrawable>> WorldRenderer::InDrawOrder(const World& world) {
+    std::vector<DrawEntry> entries;
+    CollectInDrawOrder(world, entries);
     std::vector<Ref<WorldDrawable>> ordered;
     ordered.reserve(entries.size());
-    for (Entry& entry : entries) ordered.push_back(std::move(entry.drawable));
+    for (DrawEntry& entry : entries) ordered.push_back(entry.drawable);
     return ordered;
 }
 
@@ -29,8 +35,9 @@ void WorldRenderer::Render(World& world, float interpolation) {
     device_.Clear(camera ? camera->backgroundColor : kNoCameraBackground);
     if (!camera) return;
     DrawContext context{device_, camera->ViewFor(device_.OutputSize()), &poses_, interpolation, &mirrors_};
-    for (const Ref<WorldDrawable>& drawable : InDrawOrder(world)) {
-        if (drawable) drawable->Draw(context);
+    CollectInDrawOrder(world, drawOrder_);
+    for (const DrawEntry& entry : drawOrder_) {
+        if (entry.drawable) entry.drawable->Draw(context);
     }
 }
 

@@ -29,7 +29,14 @@ public:
     static std::vector<Ref<WorldDrawable>> InDrawOrder(const World& world);
 
 private:
+    struct DrawEntry {
+        DrawKey key;
+        Ref<WorldDrawable> drawable;
+    };
+    static void CollectInDrawOrder(const World& world, std::vector<DrawEntry>& entries);
+
     RenderDevice& device_;
+    std::vector<DrawEntry> drawOrder_;  // kept between frames: drawing allocates nothing
     PoseSource poses_;
     MirroredPictures mirrors_;
 };
