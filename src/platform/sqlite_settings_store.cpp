@@ -76,7 +76,7 @@ void SqliteSettingsStore::TryReopen() {
     database_ = std::move(opened.database);
     reopenPending_ = false;
     Log::Line("settings store: " + file_.string() + " can be written again");
-    if (PendingChanges() > 0) Commit(false);
+    if (PendingChanges() > 0) HandOver(false);
 }
 
 bool SqliteSettingsStore::WriteAllToAFreshFile() {
@@ -130,18 +130,18 @@ void SqliteSettingsStore::DeleteAll() {
 }
 
 void SqliteSettingsStore::Save() {
+    CollectOutcome(true);
     if (PendingChanges() > 0) {
         Commit(true);
         return;
     }
     if (!unsyncedCommits_ || !database_) return;
-    std::string error;
-    bool synced = database_->Checkpoint(error);
-    if (synced) unsyncedCommits_ = false;
-    ReportWrite(synced, error);
+    writer_.Run([this] { SyncLog(); });
+    CollectOutcome(true);
 }
 
 void SqliteSettingsStore::Tick(double realSecondsElapsed) {
+    if (batchInFlight_) CollectOutcome(false);
     if (!(realSecondsElapsed > 0.0)) return;
     if (reopenPending_) {
         secondsSinceReopen_ += realSecondsElapsed;
@@ -149,19 +149,31 @@ void SqliteSettingsStore::Tick(double realSecondsElapsed) {
         return;
     }
     secondsSinceCommit_ += realSecondsElapsed;
-    if (secondsSinceCommit_ >= options_.commitIntervalSeconds && PendingChanges() > 0) Commit(false);
+    if (batchInFlight_ || secondsSinceCommit_ < options_.commitIntervalSeconds) return;
+    if (PendingChanges() > 0) HandOver(false);
 }
 
 void SqliteSettingsStore::CommitPending() {
+    CollectOutcome(true);
     if (PendingChanges() > 0) Commit(false);
+}
+
+void SqliteSettingsStore::WaitForWrites() { CollectOutcome(true); }
+
+std::size_t SqliteSettingsStore::PendingChanges() const {
+    std::size_t inFlight = batchInFlight_ ? inFlight_.count + (inFlight_.deleteAllFirst ? 1 : 0) : 0;
+    return dirtyKeys_.size() + (deleteAllPending_ ? 1 : 0) + inFlight;
 }
 
 void SqliteSettingsStore::Close() {
     if (closed_) return;
     closed_ = true;
+    CollectOutcome(true);
     if (reopenPending_ && PendingChanges() > 0) TryReopen();
     reopenPending_ = false;
+    CollectOutcome(true);
     if (PendingChanges() > 0 && !Commit(false)) LogUnwritten();
+    writer_.AwaitIdle();
     database_.reset();
 }
 
@@ -170,31 +182,92 @@ void SqliteSettingsStore::MarkDirty(std::string_view key) {
     if (dirtyKeys_.find(key) == dirtyKeys_.end()) dirtyKeys_.emplace(key);
 }
 
-bool SqliteSettingsStore::Commit(bool durable) {
+bool SqliteSettingsStore::HandOver(bool durable) {
     // A failed commit waits a full interval too, so a broken disk is not hammered every frame.
     secondsSinceCommit_ = 0.0;
     if (!database_) return false;
-    std::vector<SettingsDatabase::Change> changes;
-    changes.reserve(dirtyKeys_.size());
-    for (const std::string& key : dirtyKeys_) changes.push_back({key, cache_.Find(key)});
+    if (batchInFlight_) CollectOutcome(true);  // one batch at a time, in order
+    // The entries' strings are reused from batch to batch, so a steady game allocates nothing here.
+    inFlight_.deleteAllFirst = deleteAllPending_;
+    inFlight_.durable = durable;
+    if (inFlight_.entries.size() < dirtyKeys_.size()) inFlight_.entries.resize(dirtyKeys_.size());
+    inFlight_.count = 0;
+    for (const std::string& key : dirtyKeys_) {
+        Batch::Entry& entry = inFlight_.entries[inFlight_.count++];
+        entry.key.assign(key);
+        const SettingValue* value = cache_.Find(key);
+        if (value) entry.value = *value;
+        else entry.value.reset();
+    }
+    dirtyKeys_.clear();
+    deleteAllPending_ = false;
+    batchInFlight_ = true;
+    writer_.Run([this] { WriteBatch(); });
+    CollectOutcome(false);  // without threads the batch is already written
+    return true;
+}
 
-    std::string error;
-    bool written = database_->Write(deleteAllPending_, changes, durable, error);
+void SqliteSettingsStore::WriteBatch() {
+    changes_.clear();
+    for (std::size_t i = 0; i < inFlight_.count; ++i) {
+        const Batch::Entry& entry = inFlight_.entries[i];
+        changes_.push_back({entry.key, entry.value ? &*entry.value : nullptr});
+    }
+    Outcome outcome;
+    outcome.written = database_->Write(inFlight_.deleteAllFirst, changes_, inFlight_.durable, outcome.error);
     std::string ignored;
     // On a full disk the log's own pages may be what is in the way.
-    if (!written && database_->CheckpointAndTruncate(ignored))
-        written = database_->Write(deleteAllPending_, changes, durable, error);
-    // Once only: a fresh file that fails too is kept and retried like any write failure.
-    if (!written && database_->WriteFoundDamage() && !movedAsideWhileWriting_) return WriteAllToAFreshFile();
-    if (written) {
-        ++committedTransactions_;
-        dirtyKeys_.clear();
-        deleteAllPending_ = false;
-        bool checkpointed = database_->CheckpointAndTruncate(ignored);
-        unsyncedCommits_ = !durable && !checkpointed;
+    if (!outcome.written && database_->CheckpointAndTruncate(ignored))
+        outcome.written = database_->Write(inFlight_.deleteAllFirst, changes_, inFlight_.durable, outcome.error);
+    if (outcome.written) outcome.checkpointed = database_->CheckpointAndTruncate(ignored);
+    else outcome.foundDamage = database_->WriteFoundDamage();
+    std::lock_guard lock(outcomeMutex_);
+    outcome_ = std::move(outcome);
+}
+
+void SqliteSettingsStore::SyncLog() {
+    Outcome outcome;
+    outcome.written = database_->Checkpoint(outcome.error);
+    outcome.checkpointed = outcome.written;
+    std::lock_guard lock(outcomeMutex_);
+    outcome_ = std::move(outcome);
+}
+
+void SqliteSettingsStore::CollectOutcome(bool wait) {
+    if (wait) writer_.AwaitIdle();
+    std::optional<Outcome> outcome;
+    {
+        std::lock_guard lock(outcomeMutex_);
+        outcome.swap(outcome_);
     }
-    ReportWrite(written, error);
-    return written;
+    if (!outcome) return;
+    if (!batchInFlight_) {  // a sync of the log alone
+        if (outcome->written) unsyncedCommits_ = false;
+        ReportWrite(outcome->written, outcome->error);
+        return;
+    }
+    batchInFlight_ = false;
+    // Once only: a fresh file that fails too is kept and retried like any write failure.
+    if (outcome->foundDamage && !movedAsideWhileWriting_) {
+        WriteAllToAFreshFile();
+        return;
+    }
+    if (outcome->written) {
+        ++committedTransactions_;
+        unsyncedCommits_ = !inFlight_.durable && !outcome->checkpointed;
+    } else if (!deleteAllPending_) {
+        // Still pending: a newer wipe would have replaced the batch anyway, and
+        // the keys' newest values are in memory.
+        deleteAllPending_ = inFlight_.deleteAllFirst;
+        for (std::size_t i = 0; i < inFlight_.count; ++i) MarkDirty(inFlight_.entries[i].key);
+    }
+    ReportWrite(outcome->written, outcome->error);
+}
+
+bool SqliteSettingsStore::Commit(bool durable) {
+    if (!HandOver(durable)) return false;
+    CollectOutcome(true);
+    return !writeFailing_;
 }
 
 void SqliteSettingsStore::LogUnwritten() const {

@@ -4,16 +4,19 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/memory_settings_store.h"
+#include "platform/settings_database.h"
 #include "platform/settings_store.h"
+#include "platform/worker_thread.h"
 
 namespace volley::platform {
-
-class SettingsDatabase;
 
 struct SqliteSettingsOptions {
     // Pending writes reach the file at most this often from Tick.
@@ -44,6 +47,12 @@ struct SqliteSettingsOptions {
 // written. A file that cannot even be read is left untouched for the run.
 // A file found damaged only when written is moved aside like an unreadable
 // one, and every value the game holds goes to a fresh file.
+//
+// The file is written on a thread of the store's own, so a frame never waits
+// on the disk: Tick hands a copy of the pending values over (one batch at a
+// time) and picks up how it went on a later frame. Save(), CommitPending()
+// and Close() wait for that thread. The browser build has no threads and
+// writes on the calling thread.
 class SqliteSettingsStore : public SettingsStore {
 public:
     static constexpr std::string_view kFileName = "settings.db";
@@ -70,10 +79,13 @@ public:
     // memory only for this run.
     bool IsPersistent() const { return database_ != nullptr; }
     bool SavingWorks() const override { return database_ != nullptr && !writeFailing_; }
-    // Transactions written to the file so far.
+    // Transactions written to the file so far (as picked up by the last Tick or wait).
     uint64_t CommittedTransactions() const { return committedTransactions_; }
-    // Keys (and a pending delete-all) not yet written to the file.
-    std::size_t PendingChanges() const { return dirtyKeys_.size() + (deleteAllPending_ ? 1 : 0); }
+    // Keys (and a pending delete-all) not yet written to the file, the batch
+    // being written included.
+    std::size_t PendingChanges() const;
+    // Blocks until the batch being written is done and takes in how it went.
+    void WaitForWrites();
 
 private:
     int32_t ReadInt(std::string_view key, int32_t defaultValue) override;
@@ -83,7 +95,33 @@ private:
     void PlayOnWithoutWriting(const std::string& openError);
     void TryReopen();
     bool WriteAllToAFreshFile();
+    // One batch as handed to the writing thread: copies, so the game's
+    // writes meanwhile do not touch it.
+    struct Batch {
+        struct Entry {
+            std::string key;
+            std::optional<SettingValue> value;  // nullopt deletes the key
+        };
+        bool deleteAllFirst = false;
+        bool durable = false;
+        std::vector<Entry> entries;
+        std::size_t count = 0;  // entries beyond it are kept only for their memory
+    };
+    struct Outcome {
+        bool written = false;
+        bool checkpointed = false;
+        bool foundDamage = false;  // the file refused the write as malformed
+        std::string error;
+    };
+
     void MarkDirty(std::string_view key);
+    // Hands the pending changes over; false when there is no file to write.
+    bool HandOver(bool durable);
+    // Runs on the writing thread: the only code that touches database_ once open.
+    void WriteBatch();
+    void SyncLog();
+    // Takes in a finished batch; with `wait`, waits for it first.
+    void CollectOutcome(bool wait);
     bool Commit(bool durable);
     void ReportWrite(bool written, const std::string& error);
     void LogUnwritten() const;
@@ -104,6 +142,13 @@ private:
     double secondsSinceCommit_ = 0.0;
     uint64_t committedTransactions_ = 0;
     std::unique_ptr<SettingsDatabase> database_;
+
+    Batch inFlight_;        // the writing thread's while batchInFlight_
+    bool batchInFlight_ = false;
+    std::vector<SettingsDatabase::Change> changes_;  // the writing thread's own
+    std::mutex outcomeMutex_;
+    std::optional<Outcome> outcome_;  // set by the writing thread, taken by the game's
+    WorkerThread writer_;  // last: stops (finishing its job) before the rest goes
 };
 
 }  // namespace volley::platform

@@ -310,25 +310,31 @@ TEST_F(SqliteSettingsStoreTest, TickBatchesPendingWritesIntoOneTransactionASecon
     for (int i = 0; i < 1000; ++i) store->SetString("QUEST_PROGRESSION_" + std::to_string(i % 250), std::to_string(i));
 
     store->Tick(0.5);
+    store->WaitForWrites();
     EXPECT_EQ(store->CommittedTransactions(), 0u);
     EXPECT_EQ(raw.Text("SELECT count(*) FROM prefs"), "0");
 
     store->Tick(0.6);
+    store->WaitForWrites();
     EXPECT_EQ(store->CommittedTransactions(), 1u);
     EXPECT_EQ(raw.Text("SELECT count(*) FROM prefs"), "250");
     EXPECT_EQ(raw.Text("SELECT value FROM prefs WHERE key = 'QUEST_PROGRESSION_249'"), "999");
 
     store->SetString("MONEY", "1");  // within a second of the last commit: waits
     store->Tick(0.9);
+    store->WaitForWrites();
     EXPECT_EQ(store->CommittedTransactions(), 1u);
     store->Tick(0.2);
+    store->WaitForWrites();
     EXPECT_EQ(store->CommittedTransactions(), 2u);
     EXPECT_EQ(store->PendingChanges(), 0u);
 
     store->Tick(5.0);  // nothing pending: nothing to write
+    store->WaitForWrites();
     EXPECT_EQ(store->CommittedTransactions(), 2u);
     store->SetString("MONEY", "2");  // the last commit is long past: goes with the next frame
     store->Tick(0.016);
+    store->WaitForWrites();
     EXPECT_EQ(store->CommittedTransactions(), 3u);
 }
 
@@ -454,8 +460,10 @@ TEST_F(SqliteSettingsStoreTest, WriteErrorKeepsValuesLogsOnceAndRetries) {
     ErrorLogCapture log;
     store->SetString("MONEY", "777");
     store->Tick(1.1);
+    store->WaitForWrites();
     store->SetInt("CURRENT_LEVEL", 3);
     store->Tick(1.1);
+    store->WaitForWrites();
     store->Save();
     EXPECT_EQ(log.ErrorLines().size(), 1u);
     EXPECT_EQ(store->CommittedTransactions(), 0u);
@@ -464,12 +472,85 @@ TEST_F(SqliteSettingsStoreTest, WriteErrorKeepsValuesLogsOnceAndRetries) {
 
     ASSERT_TRUE(blocker.Execute("ROLLBACK"));
     store->Tick(0.5);
+    store->WaitForWrites();
     EXPECT_EQ(store->CommittedTransactions(), 0u);  // the retry waits for the next interval
     store->Tick(0.6);
+    store->WaitForWrites();
     EXPECT_EQ(store->CommittedTransactions(), 1u);
     EXPECT_EQ(store->PendingChanges(), 0u);
     EXPECT_EQ(blocker.Text("SELECT value FROM prefs WHERE key = 'MONEY'"), "777");
     EXPECT_EQ(blocker.Text("SELECT value FROM prefs WHERE key = 'CURRENT_LEVEL'"), "3");
+}
+
+// The file is written on the store's own thread from copies: what the game
+// writes meanwhile is never torn into the batch, and a batch that fails
+// leaves the newest values (not the copies) to the next one.
+TEST_F(SqliteSettingsStoreTest, WritesDuringABatchGoWithTheNextOne) {
+    struct Case {
+        const char* name;
+        bool fails;
+        bool wipeDuringTheBatch;
+        std::size_t pendingAfter;  // once the batch is done
+        const char* moneyOnFile;   // after the next batch
+        const char* levelOnFile;
+    };
+    const Case cases[] = {
+        {"written", false, false, 1, "2", "3"},
+        {"failed", true, false, 2, "2", "3"},
+        {"failed, then everything wiped", true, true, 2, "2", "<none>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder_.Path());
+        fs::create_directories(folder_.Path());
+        auto store = Open(SqliteSettingsOptions{.commitIntervalSeconds = 1.0, .busyTimeoutMs = 1});
+        RawDatabase blocker(File());
+        if (c.fails) {
+            ASSERT_TRUE(blocker.Execute("BEGIN EXCLUSIVE"));
+        }
+        ErrorLogCapture log;
+        store->SetString("MONEY", "1");
+        store->SetInt("CURRENT_LEVEL", 3);
+        store->Tick(1.1);
+        if (c.wipeDuringTheBatch) store->DeleteAll();
+        store->SetString("MONEY", "2");
+        store->WaitForWrites();
+        EXPECT_EQ(store->CommittedTransactions(), c.fails ? 0u : 1u);
+        EXPECT_EQ(store->SavingWorks(), !c.fails);
+        EXPECT_EQ(store->PendingChanges(), c.pendingAfter);
+        if (!c.fails) {
+            EXPECT_EQ(blocker.Text("SELECT value FROM prefs WHERE key = 'MONEY'"), "1");
+        }
+
+        if (c.fails) {
+            ASSERT_TRUE(blocker.Execute("ROLLBACK"));
+        }
+        store->Tick(1.1);
+        store->WaitForWrites();
+        EXPECT_EQ(store->PendingChanges(), 0u);
+        EXPECT_TRUE(store->SavingWorks());
+        EXPECT_EQ(blocker.Text("SELECT value FROM prefs WHERE key = 'MONEY'"), c.moneyOnFile);
+        EXPECT_EQ(blocker.Text("SELECT value FROM prefs WHERE key = 'CURRENT_LEVEL'"), c.levelOnFile);
+        EXPECT_EQ(log.ErrorLines().size(), c.fails ? 1u : 0u);
+    }
+}
+
+// Quitting or going to the background while a batch is being written.
+TEST_F(SqliteSettingsStoreTest, ABatchBeingWrittenIsFinishedBeforeTheStoreLetsGo) {
+    {
+        auto store = Open();
+        store->SetString("MONEY", "1");
+        store->Tick(1.1);
+        store->SetInt("CURRENT_LEVEL", 4);
+        store->CommitPending();
+        EXPECT_EQ(store->PendingChanges(), 0u);
+        EXPECT_EQ(store->CommittedTransactions(), 2u);
+        store->SetString("MONEY", "5");
+        store->Tick(1.1);
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetString("MONEY"), "5");
+    EXPECT_EQ(store->GetInt("CURRENT_LEVEL"), 4);
 }
 
 // Another program holding the file's lock when the game starts: what is
@@ -487,10 +568,12 @@ TEST_F(SqliteSettingsStoreTest, AFileLockedAtStartIsStillLoadedAndWrittenOnceFre
     EXPECT_EQ(store->GetString("MONEY"), "900");
     store->SetString("MONEY", "950");
     store->Tick(5.1);
+    store->WaitForWrites();
     EXPECT_FALSE(store->SavingWorks());
 
     ASSERT_TRUE(blocker.Execute("ROLLBACK"));
     store->Tick(5.1);
+    store->WaitForWrites();
     EXPECT_TRUE(store->SavingWorks());
     EXPECT_EQ(store->PendingChanges(), 0u);
     EXPECT_EQ(blocker.Text("SELECT value FROM prefs WHERE key = 'MONEY'"), "950");
@@ -505,6 +588,7 @@ TEST_F(SqliteSettingsStoreTest, TheLogStaysSmallHoweverLongThePlayGoesOn) {
     for (int batch = 0; batch < 60; ++batch) {
         for (int key = 0; key < 20; ++key) store->SetString(NumberedKey(key), filler + std::to_string(batch));
         store->Tick(1.1);
+        store->WaitForWrites();
         std::error_code missing;
         largestLog = std::max(largestLog, fs::exists(File().string() + "-wal", missing)
                                               ? fs::file_size(File().string() + "-wal") : 0);

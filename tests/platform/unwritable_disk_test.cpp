@@ -130,6 +130,7 @@ TEST_P(UnwritableDiskTest, LoadsWhatIsThereKeepsTheChangesAndWritesThemOnceItCan
         if (!fromStart && refusal.inPlayerProcess) refusal.block(Folder(), true);
         store.SetString("MONEY", "950");
         store.Tick(kPastReopen);
+        store.WaitForWrites();
         CHILD_CHECK(!store.SavingWorks());
         CHILD_CHECK(store.PendingChanges() == 1);
         char byte = 1;
@@ -137,6 +138,7 @@ TEST_P(UnwritableDiskTest, LoadsWhatIsThereKeepsTheChangesAndWritesThemOnceItCan
         CHILD_CHECK(read(go[0], &byte, 1) == 1);
         if (refusal.inPlayerProcess) refusal.block(Folder(), false);
         store.Tick(kPastReopen);
+        store.WaitForWrites();
         CHILD_CHECK(store.SavingWorks());
         CHILD_CHECK(store.PendingChanges() == 0);
         store.Close();
