@@ -25,6 +25,7 @@
 #include "shell/reward_panels.h"
 #include "shell/toast_view.h"
 #include "shell/upgrade_panel.h"
+#include "shooter/sound_manager.h"
 
 // The game screen's interface: money, level and the corner controls across
 // the top, the upgrade, boost, quest and ball-shop buttons in the band under
@@ -61,10 +62,18 @@ UiPlace CornerSlot(Vec2 corner, int slot) {
 
 // The pause control: pauses the battlefield, then plays on; its icon and the
 // hint over the field say which.
-void BuildPauseControl(platform::UiBuilder& ui, ObjectRef band, ObjectRef canvas, const Ref<GameManager>& manager) {
+void BuildPauseControl(platform::UiBuilder& ui, ObjectRef band, ObjectRef canvas, const Ref<GameManager>& manager,
+                       const Ref<SoundManager>& sound) {
     ObjectRef hint = ui.Rect(canvas, UiPlace::Centre({900, 300}, {0, 120}), "PausedHint");
     hud::Label(ui, hint, "PAUSED", UiPlace::Row(1, 0, 150), 120, {1, 1, 1, 0.6f});
     hud::Label(ui, hint, "Tap play to go on", UiPlace::Row(0, 20, 70), 44, {1, 1, 1, 0.45f});
+    // While paused, the sound switch, showing its state as in the menu.
+    ObjectRef toggle = hud::RoundIconButton(ui, hint, UiPlace::At(kBottom, {0, -150}, {130, 130}), names::kIconSoundOn,
+                                            [sound] { sound->TurnOnOffSound(); });
+    hud::WithId(toggle, "hud.sound");
+    sound->soundImage = toggle->GetComponentsInChildren<platform::UiImage>(true).at(1);
+    sound->spSound = names::kIconSoundOn;
+    sound->spNoSound = names::kIconSoundOff;
     hint->SetActive(false);
 
     ObjectRef button = hud::RoundIconButton(ui, band, CornerSlot(kTopLeft, 0), names::kIconPause, {});
@@ -79,8 +88,9 @@ void BuildPauseControl(platform::UiBuilder& ui, ObjectRef band, ObjectRef canvas
     };
 }
 
-void BuildCornerControls(platform::UiBuilder& ui, ObjectRef band, ObjectRef canvas, const Ref<GameManager>& manager) {
-    BuildPauseControl(ui, band, canvas, manager);
+void BuildCornerControls(platform::UiBuilder& ui, ObjectRef band, ObjectRef canvas, const Ref<GameManager>& manager,
+                         const Ref<SoundManager>& sound) {
+    BuildPauseControl(ui, band, canvas, manager, sound);
     ObjectRef menu = hud::RoundIconButton(ui, band, CornerSlot(kTopLeft, 1), names::kIconMenu,
                                           [manager] { manager->GoToMenuScene(); });
     menu->SetName("Menu");
@@ -144,7 +154,7 @@ void BuildTopBand(platform::UiBuilder& ui, ObjectRef canvas, const GameScenePart
     hud::Decoration(ui, band, UiPlace::Row(0, 0, 4), hud::kBandEdge, {});
     BuildMoney(ui, band, parts.statistics);
     BuildLevelRow(ui, band, parts.levelBar);
-    BuildCornerControls(ui, band, canvas, parts.gameManager);
+    BuildCornerControls(ui, band, canvas, parts.gameManager, parts.sound);
 }
 
 // The band under the floor line, inside the part of the screen where a press

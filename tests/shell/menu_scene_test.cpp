@@ -215,6 +215,11 @@ TEST_F(MenuSceneTest, TheSoundSwitchIsSavedAndSeenByTheGame) {
     Frames(1);
     EXPECT_EQ(Dump()["sound"], false);
     EXPECT_FALSE(SoundManager::_instance->hasSound);
+    EXPECT_EQ(SoundManager::_instance->soundImage->pictureName, platform::picture_names::kIconSoundOff);
+    Click("hud.pause");  // the game's switch sits on the pause screen
+    Click("hud.sound");
+    EXPECT_TRUE(SoundManager::_instance->hasSound);
+    EXPECT_EQ(store.GetInt(SavedKeys::SOUND, -1), SoundManager::kOn);
 }
 
 // What one row of an upgrade card shows: value, level, price and the buy
