@@ -17,7 +17,7 @@
 #include "shell/game_panels.h"
 #include "shell/game_scene_parts.h"
 #include "shell/hud_kit.h"
-#include "shell/inline_row.h"
+#include "shell/money_row.h"
 #include "shell/ball_shop_panel.h"
 #include "shell/boost_controls.h"
 #include "shell/boost_shop_panel.h"
@@ -68,12 +68,14 @@ void BuildPauseControl(platform::UiBuilder& ui, ObjectRef band, ObjectRef canvas
     hud::Label(ui, hint, "PAUSED", UiPlace::Row(1, 0, 150), 120, {1, 1, 1, 0.6f});
     hud::Label(ui, hint, "Tap play to go on", UiPlace::Row(0, 20, 70), 44, {1, 1, 1, 0.45f});
     // While paused, the sound switch, showing its state as in the menu.
-    ObjectRef toggle = hud::RoundIconButton(ui, hint, UiPlace::At(kBottom, {0, -150}, {130, 130}), names::kIconSoundOn,
-                                            [sound] { sound->TurnOnOffSound(); });
-    hud::WithId(toggle, "hud.sound");
-    sound->soundImage = toggle->GetComponentsInChildren<platform::UiImage>(true).at(1);
-    sound->spSound = names::kIconSoundOn;
-    sound->spNoSound = names::kIconSoundOff;
+    if (sound) {
+        ObjectRef toggle = hud::RoundIconButton(ui, hint, UiPlace::At(kBottom, {0, -150}, {130, 130}),
+                                                names::kIconSoundOn, [sound] { sound->TurnOnOffSound(); });
+        hud::WithId(toggle, "hud.sound");
+        sound->soundImage = toggle->GetComponentsInChildren<platform::UiImage>(true).at(1);
+        sound->spSound = names::kIconSoundOn;
+        sound->spNoSound = names::kIconSoundOff;
+    }
     hint->SetActive(false);
 
     ObjectRef button = hud::RoundIconButton(ui, band, CornerSlot(kTopLeft, 0), names::kIconPause, {});
@@ -112,22 +114,10 @@ void BuildCornerControls(platform::UiBuilder& ui, ObjectRef band, ObjectRef canv
 // The money total in full behind a coin, with the short form in a pill
 // beside it; the three stay together, centred, whatever the amount.
 void BuildMoney(platform::UiBuilder& ui, ObjectRef band, const Ref<Statistics>& statistics) {
-    constexpr Vec2 kCoin{80, 80};
-    constexpr Vec2 kPill{160, 72};
-    ObjectRef money = ui.Rect(band, UiPlace::At(kTop, {0, -hud::kCornerMargin}, {kMoneyWidth, hud::kCornerButton}),
-                              "Money");
-    Ref<InlineRow> row = money->AddComponent<InlineRow>();
-    row->before = hud::Decoration(ui, money, UiPlace::At(kLeft, {}, kCoin), hud::kGold, names::kIconCoin)
-                      ->ObjectHandle();
-    const float textWidth = kMoneyWidth - kCoin.x - kPill.x - 2 * row->gap;
-    statistics->moneyText = hud::Label(ui, money, "0", UiPlace::At(kLeft, {}, {textWidth, hud::kCornerButton}), 72,
-                                       Color::White(), platform::UiHAlign::Left);
-    statistics->moneyText->Object().SetName("MoneyText");
-    row->label = statistics->moneyText;
-    row->after = hud::Decoration(ui, money, UiPlace::At(kRight, {}, kPill), hud::kControl, names::kBar)
-                     ->ObjectHandle();
-    statistics->moneySuffixText = hud::Label(ui, row->after, "0", UiPlace::Fill(10), 44, hud::kGold);
-    statistics->moneySuffixText->Object().SetName("MoneySuffixText");
+    hud::MoneyRow money = hud::BuildMoneyRow(
+        ui, band, UiPlace::At(kTop, {0, -hud::kCornerMargin}, {kMoneyWidth, hud::kCornerButton}));
+    statistics->moneyText = money.full;
+    statistics->moneySuffixText = money.shortForm;
 }
 
 // "LEVEL  n" and the bar of destroyed blocks with its "N / M".

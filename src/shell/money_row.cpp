@@ -1,5 +1,7 @@
 #include "shell/money_row.h"
 
+#include <cmath>
+
 #include "platform/engine/game_object.h"
 #include "platform/ui/ui_text.h"
 #include "shell/hud_kit.h"
@@ -22,12 +24,12 @@ MoneyRow BuildMoneyRow(platform::UiBuilder& ui, platform::ObjectRef parent, cons
     platform::Ref<InlineRow> row = money.root->AddComponent<InlineRow>();
     row->before = Decoration(ui, money.root, UiPlace::At(kLeft, {}, coin), kGold, names::kIconCoin)->ObjectHandle();
     const float textWidth = place.size.x - coin.x - pill.x - 2 * row->gap;
-    money.full = Label(ui, money.root, "0", UiPlace::At(kLeft, {}, {textWidth, height}), height * 0.69f,
+    money.full = Label(ui, money.root, "0", UiPlace::At(kLeft, {}, {textWidth, height}), std::round(height * 0.69f),
                        Color::White(), platform::UiHAlign::Left);
     money.full->Object().SetName("MoneyText");
     row->label = money.full;
     row->after = Decoration(ui, money.root, UiPlace::At(kRight, {}, pill), kControl, names::kBar)->ObjectHandle();
-    money.shortForm = Label(ui, row->after, "0", UiPlace::Fill(10), height * 0.42f, kGold);
+    money.shortForm = Label(ui, row->after, "0", UiPlace::Fill(10), std::round(height * 0.42f), kGold);
     money.shortForm->Object().SetName("MoneySuffixText");
     return money;
 }
