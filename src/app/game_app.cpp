@@ -60,6 +60,11 @@ platform::PointerSource PointerSourceFor(const LaunchOptions& options, platform:
     return [&bot, &engine](int64_t) { return bot->NextFrame(engine.GetWorld()); };
 }
 
+// The bot's thinking happens inside frames but is no part of the game's cost.
+std::function<double()> BotThinking(const std::optional<autoplay::Bot>& bot) {
+    return [&bot] { return bot ? bot->ThinkingSeconds() : 0.0; };
+}
+
 // The state --dump-state prints, the bot's tally included.
 std::string FullState(platform::Engine& engine, const std::optional<autoplay::Bot>& bot) {
     if (!bot) return shell::DumpState(engine);
@@ -202,7 +207,7 @@ int RunWithEngine(platform::SettingsStore& store, const LaunchOptions& options) 
     std::optional<autoplay::Bot> bot;
     if (options.autoplay) bot.emplace(*options.autoplay);
     std::optional<PlaySamples> samples;
-    if (options.samples) samples.emplace(*options.samples, [&engine, &bot] { return FullState(engine, bot); });
+    if (options.samples) samples.emplace(*options.samples, [&engine, &bot] { return FullState(engine, bot); }, BotThinking(bot));
     RunParts parts{services, meter, PointerSourceFor(options, engine, bot), samples};
     int code = options.headless ? RunHeadless(engine, parts, store, options, *scene)
                                 : RunWindowed(engine, parts, store, options, *scene);
@@ -264,7 +269,9 @@ int StartInBrowser(const std::filesystem::path& folder, const LaunchOptions& opt
     if (!scene) return 2;
     live.services.emplace(live.engine);
     if (options.autoplay) live.bot.emplace(*options.autoplay);
-    if (options.samples) live.samples.emplace(*options.samples, [&live] { return FullState(live.engine, live.bot); });
+    if (options.samples) {
+        live.samples.emplace(*options.samples, [&live] { return FullState(live.engine, live.bot); }, BotThinking(live.bot));
+    }
     RunParts parts{*live.services, live.meter, PointerSourceFor(options, live.engine, live.bot), live.samples};
     platform::WindowOptions windowOptions = WindowOptionsFor(options, parts);
     // A scripted run steps like the desktop's, so both play the same game.

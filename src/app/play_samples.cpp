@@ -57,8 +57,9 @@ std::string Cell(const nlohmann::json& state, const nlohmann::json::json_pointer
 
 }  // namespace
 
-PlaySamples::PlaySamples(const std::filesystem::path& file, std::function<std::string()> state)
-    : out_(file), state_(std::move(state)) {
+PlaySamples::PlaySamples(const std::filesystem::path& file, std::function<std::string()> state,
+                         std::function<double()> notFrameSeconds)
+    : out_(file), state_(std::move(state)), notFrameSeconds_(std::move(notFrameSeconds)) {
     if (!out_) throw std::runtime_error("cannot write samples to '" + file.string() + "'");
     const char* separator = "";
     for (const Column& column : Columns()) {
@@ -69,6 +70,11 @@ PlaySamples::PlaySamples(const std::filesystem::path& file, std::function<std::s
 }
 
 void PlaySamples::AfterFrame(double gameSeconds, double frameCpuSeconds) {
+    if (notFrameSeconds_) {
+        const double spent = notFrameSeconds_();
+        frameCpuSeconds -= spent - notFrameSecondsSoFar_;
+        notFrameSecondsSoFar_ = spent;
+    }
     ++frames_;
     frameSeconds_ += frameCpuSeconds;
     worstFrameSeconds_ = std::max(worstFrameSeconds_, frameCpuSeconds);

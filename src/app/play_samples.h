@@ -18,7 +18,11 @@ public:
     static constexpr double kEverySeconds = 60;
 
     // `state` gives the live state as --dump-state prints it: one JSON object.
-    PlaySamples(const std::filesystem::path& file, std::function<std::string()> state);
+    // `notFrameSeconds`, when given, counts processor seconds spent inside
+    // frames on something other than the game (the bot's thinking), which
+    // the frame costs leave out.
+    PlaySamples(const std::filesystem::path& file, std::function<std::string()> state,
+                std::function<double()> notFrameSeconds = {});
 
     // After every frame, with the game time it has reached and the
     // processor seconds the frame took.
@@ -29,6 +33,8 @@ private:
 
     std::ofstream out_;
     std::function<std::string()> state_;
+    std::function<double()> notFrameSeconds_;
+    double notFrameSecondsSoFar_ = 0;
     double nextAt_ = 0;
     // Frame costs since the last row.
     int64_t frames_ = 0;

@@ -5,6 +5,7 @@
 
 #include "autoplay/field_aim.h"
 #include "autoplay/shown_amount.h"
+#include "platform/process_usage.h"
 
 namespace volley::autoplay {
 namespace {
@@ -59,7 +60,11 @@ Bot::Bot(Style style) : style_(style) {}
 
 platform::PointerState Bot::NextFrame(const platform::World& world) {
     ++frame_;
-    if (finger_.Idle()) Decide(shell::LookAtScreen(world));
+    if (finger_.Idle()) {
+        const double start = platform::ThreadCpuSeconds();
+        Decide(shell::LookAtScreen(world));
+        thinkingSeconds_ += platform::ThreadCpuSeconds() - start;
+    }
     return finger_.Next();
 }
 

@@ -36,6 +36,9 @@ public:
 
     Style PlayStyle() const { return style_; }
     const BotTally& Tally() const { return tally_; }
+    // Processor seconds spent looking at the screen and deciding: the bot's
+    // own cost, which is not the game's.
+    double ThinkingSeconds() const { return thinkingSeconds_; }
 
 private:
     enum class Errand { None, Upgrades, Boosts, Quests };
@@ -58,6 +61,7 @@ private:
     Finger finger_;
     BotTally tally_;
     int64_t frame_ = 0;
+    double thinkingSeconds_ = 0;
     Errand errand_ = Errand::None;
     int errandSteps_ = 0;
     bool askedToDouble_ = false;  // on the panel now shown
