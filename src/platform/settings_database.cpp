@@ -297,7 +297,7 @@ int SettingsDatabase::LoadRows(MemorySettingsStore& rows) {
     int code;
     while ((code = sqlite3_step(select)) == SQLITE_ROW) {
         const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-        std::string_view key(keyText ? keyText : "", sqlite3_column_bytes(select, 0));
+        std::string_view key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(select, 0)));
         LoadValue(rows, key, select);
     }
     if (code != SQLITE_DONE) stepError_ = sqlite3_errmsg(connection_);
