@@ -1,5 +1,7 @@
 #include "shell/advert_state_dump.h"
 
+#include <nlohmann/json.hpp>
+
 #include "economy/statistics.h"
 #include "foundations/saved_keys.h"
 #include "platform/settings_store.h"

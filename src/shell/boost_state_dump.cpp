@@ -1,5 +1,7 @@
 #include "shell/boost_state_dump.h"
 
+#include <nlohmann/json.hpp>
+
 #include "rewards/boost_shop_controller.h"
 
 namespace volley::shell {

@@ -1,5 +1,7 @@
 #include "shell/menu_state_dump.h"
 
+#include <nlohmann/json.hpp>
+
 #include "economy/level_progress.h"
 #include "foundations/number_format.h"
 #include "economy/scene_widgets.h"
