@@ -165,6 +165,10 @@ class Browser:
         time.sleep(self.HOLD_SECONDS)
         self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
+    def page_urls(self):
+        """The addresses of the browser's open pages (tabs)."""
+        return [target["url"] for target in self.call("Target.getTargets")["targetInfos"] if target["type"] == "page"]
+
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", format="png")["data"]
         with open(path, "wb") as file:
