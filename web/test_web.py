@@ -138,6 +138,11 @@ def run_in_browser(browser, address, volley, script, output):
     kept = browser.evaluate("FS.readdir('/volley-data').filter(name => name.includes('corrupt')).length")
     check(bool(kept), "the damaged file is kept beside the fresh one")
 
+    print("An input script given inline in the address:")
+    inline = quote("10 click tutorial.close;60 click hud.upgrades")
+    clicked, lines = browser_check.play(browser, f"{address}?scene=Game&frames=120&input={inline}", timeout=300)
+    check("upgrades" in clicked.get("panels", []) and not errors_in(lines), "its clicks open the upgrade panel")
+
     print("A player's mouse and finger on the page:")
     browser.navigate(address)
     shows = lambda ident: lambda: browser.button_on_page(ident)
