@@ -68,6 +68,8 @@ struct PackCase {
     const char* destroyAllPrice;
 };
 
+void PrintTo(const PackCase& c, std::ostream* out) { *out << c.name; }
+
 class MoneyPack : public BoostShopTest, public ::testing::WithParamInterface<PackCase> {};
 
 TEST_P(MoneyPack, FollowsDamageFireRateAndLevelAboveItsFloor) {
@@ -93,6 +95,8 @@ struct BuyCase {
     int32_t bought;
     const char* moneyAfter;
 };
+
+void PrintTo(const BuyCase& c, std::ostream* out) { *out << c.name; }
 
 class DestroyAllForMoney : public BoostShopTest, public ::testing::WithParamInterface<BuyCase> {};
 
@@ -129,6 +133,8 @@ struct RewardCase {
     std::vector<int32_t> counts;  // penta, tap, halfLife, destroyAll
     int32_t questsGained;
 };
+
+void PrintTo(const RewardCase& c, std::ostream* out) { *out << c.name; }
 
 class Rewards : public BoostShopTest, public ::testing::WithParamInterface<RewardCase> {};
 
@@ -250,6 +256,8 @@ struct BadgeCase {
     bool shown;
     const char* text;
 };
+
+void PrintTo(const BadgeCase& c, std::ostream* out) { *out << c.name; }
 
 class OwnedBoostBadge : public BoostShopTest, public ::testing::WithParamInterface<BadgeCase> {};
 

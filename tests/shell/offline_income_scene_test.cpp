@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/ui/ui_text.h"
 #include "shell/game_scene_fixture.h"
+#include "support/case_names.h"
 
 namespace volley::shell {
 namespace {
@@ -48,6 +49,8 @@ struct Return {
     const char* shown;
 };
 
+void PrintTo(const Return& c, std::ostream* out) { *out << c.stored; }
+
 class OfflineIncomeReturn : public OfflineIncomeScene, public ::testing::WithParamInterface<Return> {};
 
 TEST_P(OfflineIncomeReturn, PaysForTheWholeMinutesAwayAndShowsThePanel) {
@@ -66,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Away, OfflineIncomeReturn,
                                            Return{"12/18/2023 09:56:01", 3, 2, "2"},       // 3:59 is 3 minutes
                                            Return{"12/18/2023 09:50:00", 10, 5, "5"},
                                            Return{"12/17/2023 21:00:00", 780, 360, "360"}  // 13 h pay as 12
-                                           ));
+                                           ),
+                         [](const auto& caseInfo) { return "LastOpened" + case_names::TestName(caseInfo.param.stored); });
 
 TEST_F(OfflineIncomeScene, NothingIsPaidBeforeThreeMinutesAndTheOlderTimeIsKept) {
     OpenAt("12/18/2023 09:57:01");
