@@ -188,6 +188,9 @@ class Browser:
 
 def play(browser, url, timeout):
     """Opens url and gathers the console until the state line shows. Returns (state, lines)."""
+    # What the page before said after its state line is not this page's.
+    while browser.next_console_line(0.2) is not None:
+        pass
     browser.navigate(url)
     lines = []
     deadline = time.monotonic() + timeout
@@ -203,6 +206,10 @@ def play(browser, url, timeout):
                 return json.loads(text), lines
             except ValueError:
                 pass
+        # A run that failed prints no state line, only how it ended.
+        if text.startswith("run ended with code") or text.startswith("ERROR: stopped"):
+            raise RuntimeError(f"{url} ended without a state line; console:\n" +
+                               "\n".join(f"  [{k}] {t}" for k, t in lines))
 
 
 def wait_until(what, condition, timeout):

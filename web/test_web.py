@@ -139,7 +139,8 @@ def run_in_browser(browser, address, volley, script, output):
     check(bool(kept), "the damaged file is kept beside the fresh one")
 
     print("An input script given inline in the address:")
-    inline = quote("10 click tutorial.close;60 click hud.upgrades")
+    # The store that started fresh above has had its first start: no tutorial now.
+    inline = quote("30 click hud.upgrades;60 move 270 480")
     clicked, lines = browser_check.play(browser, f"{address}?scene=Game&frames=120&input={inline}", timeout=300)
     check("upgrades" in clicked.get("panels", []) and not errors_in(lines), "its clicks open the upgrade panel")
 
