@@ -45,8 +45,6 @@ double TrackWeight(std::string_view track, Style style) {
     return 0.02;  // offline income
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 // The whole number a counter label shows ("3"), or 0.
 int64_t CountOn(const shell::SeenButton* button) {
     if (!button) return 0;
@@ -153,7 +151,7 @@ void Bot::BuyUpgrades(const shell::PlayerView& view) {
     const shell::SeenButton* buyable = nullptr;
     double bestScore = 0, buyableScore = 0;
     for (const shell::SeenButton& button : view.buttons) {
-        if (!StartsWith(button.id, "upgrades.") || button.id == "upgrades.close") continue;
+        if (!button.id.starts_with("upgrades.") || button.id == "upgrades.close") continue;
         const auto price = ReadShownAmount(button.label);
         if (!price || *price <= 0) continue;  // "MAX"
         const double score = TrackWeight(std::string_view(button.id).substr(9), style_) / *price;
@@ -189,7 +187,7 @@ void Bot::UseBoosts(const shell::PlayerView& view) {
 
 void Bot::CollectQuests(const shell::PlayerView& view) {
     for (const shell::SeenButton& button : view.buttons) {
-        if (!StartsWith(button.id, "quests.collect.")) continue;
+        if (!button.id.starts_with("quests.collect.")) continue;
         finger_.Click(button.centre);
         finger_.Rest(3);
         return;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/ui/ui_interface.h"
+
 namespace volley::autoplay {
 namespace {
 
@@ -56,7 +58,7 @@ std::optional<Vec2> AimPoint(const shell::PlayerView& view, Vec2 target) {
     for (float step : kSteps) {
         const Vec2 point = from + along * step;
         if (point.y <= view.noSteerHeight + margin || !OnScreen(view, point)) continue;
-        if (OnAnyBlock(view, point) || shell::LandsOnInterface(point)) continue;
+        if (OnAnyBlock(view, point) || platform::IsOverInterface(point)) continue;
         return point;
     }
     return std::nullopt;
@@ -64,7 +66,7 @@ std::optional<Vec2> AimPoint(const shell::PlayerView& view, Vec2 target) {
 
 std::optional<Vec2> TapPoint(const shell::PlayerView& view, const shell::SeenBlock& block) {
     if (!OnScreen(view, block.centre)) return std::nullopt;
-    if (shell::LandsOnInterface(block.centre)) return std::nullopt;
+    if (platform::IsOverInterface(block.centre)) return std::nullopt;
     return block.centre;
 }
 

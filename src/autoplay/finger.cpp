@@ -19,18 +19,6 @@ void Finger::Rest(int frames) {
     for (int i = 0; i < frames; ++i) plan_.push_back({Step::Rest, {}});
 }
 
-void Finger::Slide(platform::Vec2 at) {
-    for (Planned& planned : plan_) {
-        if (planned.step == Step::Stay || planned.step == Step::Up) planned.at = at;
-    }
-    if (state_.held) state_.position = at;
-}
-
-void Finger::Cancel() {
-    plan_.clear();
-    if (state_.held) plan_.push_back({Step::Up, state_.position});
-}
-
 platform::PointerState Finger::Next() {
     state_.pressedThisFrame = false;
     state_.releasedThisFrame = false;

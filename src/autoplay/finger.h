@@ -13,7 +13,6 @@ namespace volley::autoplay {
 class Finger {
 public:
     bool Idle() const { return plan_.empty(); }
-    bool Down() const { return state_.held; }
 
     // Down at `at`, kept there `frames` frames (the first included), then lifted.
     void Hold(platform::Vec2 at, int frames);
@@ -23,11 +22,6 @@ public:
     void Click(platform::Vec2 at);
     // Nothing for `frames` frames.
     void Rest(int frames);
-    // Moves a finger that is down, and every planned step, to `at`.
-    void Slide(platform::Vec2 at);
-    // Drops the plan; a finger that is down lifts on the next frame.
-    void Cancel();
-
     platform::PointerState Next();
 
 private:

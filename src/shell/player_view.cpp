@@ -11,7 +11,6 @@
 #include "platform/engine/world.h"
 #include "platform/render/camera_2d.h"
 #include "platform/ui/ui_button.h"
-#include "platform/ui/ui_interface.h"
 #include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_shown_buttons.h"
 #include "platform/ui/ui_text.h"
@@ -88,16 +87,6 @@ void SeeInterface(PlayerView& view, const platform::World& world) {
     }
 }
 
-PlayerView Look(const platform::World& world, bool withInterface) {
-    PlayerView view;
-    view.scene = platform::Engine::Current().Scenes().ActiveScene();
-    view.screen = platform::Pointer::Screen();
-    SeeBlocks(view);
-    SeeShooter(view);
-    if (withInterface) SeeInterface(view, world);
-    return view;
-}
-
 }  // namespace
 
 const SeenButton* PlayerView::Button(std::string_view id) const {
@@ -116,10 +105,14 @@ bool PlayerView::PanelSays(std::string_view words) const {
                        [words](const std::string& text) { return text.find(words) != std::string::npos; });
 }
 
-PlayerView LookAtField(const platform::World& world) { return Look(world, false); }
-
-PlayerView LookAtScreen(const platform::World& world) { return Look(world, true); }
-
-bool LandsOnInterface(Vec2 screenPx) { return platform::IsOverInterface(screenPx); }
+PlayerView LookAtScreen(const platform::World& world) {
+    PlayerView view;
+    view.scene = platform::Engine::Current().Scenes().ActiveScene();
+    view.screen = platform::Pointer::Screen();
+    SeeBlocks(view);
+    SeeShooter(view);
+    SeeInterface(view, world);
+    return view;
+}
 
 }  // namespace volley::shell

@@ -50,12 +50,7 @@ struct PlayerView {
     bool PanelSays(std::string_view words) const;
 };
 
-// Looks at the screen now. Only the field, or the whole interface too: the
-// interface costs more to read, and the field changes every frame.
-PlayerView LookAtField(const platform::World& world);
+// Looks at the screen now: the field and the interface over it.
 PlayerView LookAtScreen(const platform::World& world);
-
-// Whether a finger at this point lands on the interface rather than the field.
-bool LandsOnInterface(platform::Vec2 screenPx);
 
 }  // namespace volley::shell

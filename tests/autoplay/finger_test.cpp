@@ -45,18 +45,6 @@ TEST(Finger, ClickPressesAndReleasesInOneFrameAsAScriptedClickDoes) {
     EXPECT_FLOAT_EQ(state.position.y, 60);
 }
 
-TEST(Finger, SlideMovesAHeldFingerAndCancelLiftsIt) {
-    Finger finger;
-    finger.Hold({0, 0}, 10);
-    finger.Next();
-    finger.Slide({5, 7});
-    EXPECT_FLOAT_EQ(finger.Next().position.x, 5);
-    finger.Cancel();
-    const PointerState lifted = finger.Next();
-    EXPECT_TRUE(lifted.releasedThisFrame && !lifted.held);
-    EXPECT_TRUE(finger.Idle());
-}
-
 TEST(Finger, RestKeepsTheFingerUpForItsFrames) {
     Finger finger;
     finger.Rest(2);
