@@ -6,6 +6,9 @@
 //                                 the table, or some of its rows
 //   frame_budget --empty-window   opens an empty window, draws one frame, quits
 //                                 (the start-up reference)
+//   frame_budget --screenshot FILE [WxH]
+//                                 saves the full-load window frame the window
+//                                 rows measure (default 1080x1920)
 #include <SDL.h>
 
 #include <algorithm>
@@ -207,11 +210,13 @@ struct WindowRun {
     double allocationsPerFrame = 0;
 };
 
-// The full-load scene drawn every frame, with the frame cap lifted.
-WindowRun GameWindowRun(int width, int height, int frames) {
+// The full-load scene drawn every frame, with the frame cap lifted; with a
+// file, its last frame is saved there, to compare how it looks.
+WindowRun GameWindowRun(int width, int height, int frames, const char* screenshot = nullptr) {
     WindowOptions options;
     options.width = width;
     options.height = height;
+    if (screenshot != nullptr) options.screenshot = screenshot;
     const int warmUp = 30;
     options.frames = warmUp + frames;
     GameWindow window(options);
@@ -321,6 +326,17 @@ int EmptyWindow() {
     return 0;
 }
 
+int FullLoadScreenshot(const std::vector<std::string>& args) {
+    int width = 1080, height = 1920;
+    if (args.size() >= 3 && std::sscanf(args[2].c_str(), "%dx%d", &width, &height) != 2) {
+        std::fprintf(stderr, "size must be WxH, not %s\n", args[2].c_str());
+        return 2;
+    }
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    GameWindowRun(width, height, 60, args[1].c_str());
+    return 0;
+}
+
 void PrintTable() {
     size_t width = 0;
     for (const Row& row : rows) width = std::max(width, row.measure.size());
@@ -337,6 +353,7 @@ int main(int argc, char** argv) {
     Log::SetEcho(false);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "--empty-window") return EmptyWindow();
+    if (args.size() >= 2 && args[0] == "--screenshot") return FullLoadScreenshot(args);
     quick = std::find(args.begin(), args.end(), "--quick") != args.end();
     std::string only;
     for (size_t i = 0; i + 1 < args.size(); ++i) {

@@ -109,10 +109,13 @@ public:
         const float angle = 55.f * kDegToRad * std::sin(static_cast<float>(frames_++) * 0.03f);
         Player::_instance->difference = {std::sin(angle), std::cos(angle)};
     }
-    // Level-up and game-over panels freeze the game; the player closes them.
+    // Level-up and game-over panels freeze the game; the player closes them,
+    // so the field is measured as it plays, not under a panel.
     void AfterFrame() {
-        for (std::string_view holder : {holders::kLevelUp, holders::kGameOver}) {
-            LevelBar::_instance->SetTimeScaleBack(holder);
+        LevelBar& bar = *LevelBar::_instance;
+        for (std::string_view holder : {holders::kLevelUp, holders::kGameOver}) bar.SetTimeScaleBack(holder);
+        for (ObjectRef* shown : {&bar.upgradePanel, &bar.upgradeEffect, &bar.gameOverPanel, &bar.gameOverEffect}) {
+            if (*shown && (*shown)->ActiveSelf()) (*shown)->SetActive(false);
         }
     }
     // The field wears out: fresh when too few blocks stand, or the waves sank.
