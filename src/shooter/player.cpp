@@ -61,8 +61,9 @@ void Player::Rotate() {
     const platform::PointerState& pointer = platform::Pointer::State();
     const float limit = static_cast<float>(NoSteerLimitPixels(platform::Pointer::Screen()));
     // The first touch is the pointer here, so a touch landing on the
-    // interface is turned away by this test too.
-    if (!pointer.held || platform::IsOverInterface(pointer.position) || pointer.position.y <= limit) {
+    // interface is turned away by this test too; the band is asked first, as
+    // it costs nothing.
+    if (!pointer.held || pointer.position.y <= limit || platform::IsOverInterface(pointer.position)) {
         ShowGuide(false);
         trajectoryTimer = 0;
         return;

@@ -21,7 +21,9 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_input_dispatcher.h"
 #include "platform/ui/ui_interface.h"
+#include "platform/ui/ui_shown_buttons.h"
 #include "rewards/boost_shop_controller.h"
 #include "shell/field_layout.h"
 #include "shell/game_content.h"
@@ -162,6 +164,42 @@ TEST_F(GameSceneTest, ABlockPressedAtItsScreenPositionPaysTheTap) {
     Frames(2);
     EXPECT_EQ(block->hp, hp - stats.tapDamage);
     EXPECT_EQ(stats.money, money + DMin(hp, stats.tapDamage * 5));
+}
+
+// Asks the interface at a point in a click's frame, after the canvas has
+// routed the click (it is made after the scene, so it runs later in the frame).
+class ClickFrameQuestion : public platform::Behaviour<ClickFrameQuestion> {
+public:
+    platform::Vec2 at;
+    Ref<platform::UiControl> answer;
+    void OnFrame() override {
+        if (!platform::Pointer::State().releasedThisFrame) return;
+        answer = platform::ControlAt(platform::HitTestInterface(Object().GetWorld(), at).element);
+    }
+};
+
+platform::ShownButton Shown(const platform::World& world, const std::string& id) {
+    for (const platform::ShownButton& shown : platform::ShownButtons(world)) {
+        if (shown.id == id) return shown;
+    }
+    ADD_FAILURE() << id << " is not shown";
+    return {};
+}
+
+// The press lays the interface out before the click opens the upgrade panel;
+// a press later in that frame must already meet the panel, not the field.
+TEST_F(GameSceneTest, APanelAClickOpensTakesPressesInTheSameFrame) {
+    Open("Game");
+    Frames(60);
+    Tap("hud.upgrades");
+    const platform::ShownButton buy = Shown(engine.GetWorld(), "upgrades.ballDamage");
+    Tap("upgrades.close");
+    ASSERT_FALSE(platform::ControlAt(platform::HitTestInterface(engine.GetWorld(), buy.centre).element) == buy.button);
+    auto question = engine.GetWorld().CreateObject("Question")->AddComponent<ClickFrameQuestion>();
+    question->at = buy.centre;
+
+    Tap("hud.upgrades");
+    EXPECT_TRUE(question->answer == buy.button);
 }
 
 }  // namespace

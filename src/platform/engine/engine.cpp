@@ -54,6 +54,9 @@ void Engine::RunFrame(double realSeconds) {
     routines_->ResumeEndOfFrameRoutines();
     world_->FlushDestroyed();
     scenes_.EndOfFrame(*world_);
+    // Late steps and routines may have moved anything: what was worked out
+    // from the tree during the frame is not trusted between frames.
+    world_->MarkTreeChanged();
 }
 
 }  // namespace volley::platform

@@ -102,6 +102,7 @@ void GameObject::SetParent(ObjectRef parent, bool keepWorldPose) {
     Vec3 worldScale = WorldScale();
     bool wasActive = ActiveInHierarchy();
 
+    world_.MarkTreeChanged();
     if (GameObject* old = parent_.Get()) old->RemoveChild(id_);
     parent_ = parent;
     if (newParent != nullptr) newParent->children_.push_back(Handle());

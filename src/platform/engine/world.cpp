@@ -1,16 +1,24 @@
 #include "platform/engine/world.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/engine/routine_scheduler.h"
 
 namespace volley::platform {
 
-World::World(RoutineScheduler& routines) : routines_(routines) {}
+World::World(RoutineScheduler& routines) : routines_(routines) { MarkTreeChanged(); }
+
+void World::MarkTreeChanged() {
+    // One count for every world, so a new world never repeats an old one's version.
+    static std::atomic<uint64_t> versions{0};
+    treeVersion_ = ++versions;
+}
 
 World::~World() { ClearAll(); }
 
 ObjectRef World::CreateObject(std::string name, ObjectRef parent) {
+    MarkTreeChanged();
     SlotId id = Registry::Objects().Add(nullptr);
     auto object = std::make_unique<GameObject>(*this, id, std::move(name));
     GameObject& created = *object;
@@ -42,6 +50,7 @@ void World::EndBuild() {
 }
 
 ObjectRef World::Clone(ObjectRef original, ObjectRef parent) {
+    MarkTreeChanged();
     std::vector<GameObject*> sources;
     CollectSubtree(*original, sources);
     bool wasBuilding = building_;
@@ -102,6 +111,7 @@ std::vector<GameObject*> World::CopyTree(const std::vector<GameObject*>& sources
 }
 
 void World::Destroy(ObjectRef object) {
+    MarkTreeChanged();
     GameObject* target = object.Get();
     if (target == nullptr || target->pendingDestroy_) return;
     target->pendingDestroy_ = true;
@@ -139,6 +149,7 @@ const std::vector<SlotId>& World::ListedOf(const std::type_info& kind) const {
 }
 
 void World::ComponentAttached(Component& component) {
+    MarkTreeChanged();
     const uint8_t moments = component.StepMoments();
     if (moments & kPhysicsStepMoment) physicsStepOrder_.push_back(component.id_);
     if (moments & kFrameMoment) frameOrder_.push_back(component.id_);
@@ -196,6 +207,7 @@ void World::ReturnList(std::vector<GameObject*>& list) {
 }
 
 void World::ActivationChanged(GameObject& root, bool nowActive) {
+    MarkTreeChanged();
     if (building_) return;
     // Switch-on moments may switch more objects: each call borrows its own list.
     std::vector<GameObject*> subtree = BorrowList();
@@ -215,6 +227,7 @@ void World::ActivationChanged(GameObject& root, bool nowActive) {
 }
 
 void World::EnabledChanged(Component& component) {
+    MarkTreeChanged();
     if (building_ || !component.owner_->ActiveInHierarchy()) return;
     if (component.enabled_) {
         Wake(component);
@@ -304,6 +317,7 @@ void World::DropDeadFromLists() {
 }
 
 void World::DestroyNow(GameObject& object) {
+    MarkTreeChanged();
     std::vector<GameObject*> subtree = BorrowList();
     CollectSubtree(object, subtree);
     for (GameObject* doomed : subtree) {

@@ -65,6 +65,12 @@ public:
     const std::vector<SlotId>& Listed() const {
         return ListedOf(typeid(T));
     }
+    // Changes whenever the tree may have changed shape (objects made, destroyed
+    // or moved to another parent, switched on or off, components added or
+    // switched) and at each frame's end; unique across worlds, so what is
+    // worked out from one tree can tell when to work it out again.
+    uint64_t TreeVersion() const { return treeVersion_; }
+    void MarkTreeChanged();
     ObjectRef FindByName(std::string_view name) const;
     std::vector<ObjectRef> Roots() const;
     size_t ObjectCount() const { return objects_.size(); }
@@ -119,6 +125,7 @@ private:
     std::vector<std::vector<GameObject*>> spareLists_;
     std::vector<SlotId> builtComponents_;
     ObjectRef templateRoot_;
+    uint64_t treeVersion_ = 0;
     bool building_ = false;
     bool walkHasDead_ = false;
 };

@@ -43,6 +43,7 @@ public:
     void PointerDrag(Vec2 screenPx, bool overSelf) override;
     void PointerUp(Vec2 screenPx, bool overSelf) override;
     void PointerCancel() override { hold_ = {}; }
+    bool HoldChangesInterface() const override { return false; }
     void OnDisable() override { hold_ = {}; }
 
 private:

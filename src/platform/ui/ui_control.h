@@ -19,6 +19,9 @@ public:
     virtual void PointerUp(Vec2 screenPx, bool overSelf) = 0;
     // The press was lost: the control was switched off, or the pointer vanished.
     virtual void PointerCancel() = 0;
+    // Whether its press and drag may change the interface (a slider moves its
+    // handle and tells the game); a button's only change how it looks.
+    virtual bool HoldChangesInterface() const { return true; }
 };
 
 }  // namespace volley::platform

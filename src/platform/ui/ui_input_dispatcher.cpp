@@ -2,6 +2,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/ui/ui_canvas.h"
+#include "platform/ui/ui_hit_layout.h"
 #include "platform/ui/ui_interface.h"
 
 namespace volley::platform {
@@ -9,6 +10,14 @@ namespace {
 
 Ref<UiControl> ControlUnder(const UiCanvas& canvas, Vec2 position) {
     return ControlAt(HitTestInterface(canvas.Object().GetWorld(), position).element);
+}
+
+// A control's handler may change anything (a click opens a panel, a drag
+// moves a slider's handle): the next question lays the interface out again.
+template <class Handler>
+void Handled(Handler handler, bool changesInterface = true) {
+    handler();
+    if (changesInterface) UiHitLayout::Shared().Invalidate();
 }
 
 }  // namespace
@@ -26,7 +35,10 @@ void UiInputDispatcher::Dispatch(const UiCanvas& canvas, const PointerState& poi
     if (held_ && !held_->IsActiveAndEnabled()) Cancel();
     if (pointer.pressedThisFrame) Press(canvas, pointer.position);
     if (!held_) return;
-    if (pointer.held) held_->PointerDrag(pointer.position, ControlUnder(canvas, pointer.position) == held_);
+    if (pointer.held) {
+        const bool overSelf = ControlUnder(canvas, pointer.position) == held_;
+        Handled([&] { held_->PointerDrag(pointer.position, overSelf); }, held_->HoldChangesInterface());
+    }
     if (pointer.releasedThisFrame) Release(canvas, pointer.position);
     else if (!pointer.held) Cancel();  // the pointer went away without a release
 }
@@ -39,18 +51,18 @@ void UiInputDispatcher::Press(const UiCanvas& canvas, Vec2 position) {
     Ref<UiControl> control = ControlAt(hit.element);
     if (!control || !control->interactable || !control->IsActiveAndEnabled()) return;
     held_ = control;
-    control->PointerDown(position);
+    Handled([&] { control->PointerDown(position); }, control->HoldChangesInterface());
 }
 
 void UiInputDispatcher::Release(const UiCanvas& canvas, Vec2 position) {
     bool overSelf = ControlUnder(canvas, position) == held_;
     Ref<UiControl> control = held_;
     held_ = {};  // the control's operation may press again or switch panels
-    if (control) control->PointerUp(position, overSelf);
+    if (control) Handled([&] { control->PointerUp(position, overSelf); });
 }
 
 void UiInputDispatcher::Cancel() {
-    if (UiControl* control = held_.Get()) control->PointerCancel();
+    if (UiControl* control = held_.Get()) Handled([control] { control->PointerCancel(); });
     held_ = {};
 }
 

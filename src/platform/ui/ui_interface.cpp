@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/world.h"
+#include "platform/ui/ui_hit_layout.h"
 
 namespace volley::platform {
 
@@ -32,14 +33,7 @@ void DrawInterface(const World& world, RenderDevice& device, const PictureLibrar
     for (const Ref<UiCanvas>& canvas : canvases) canvas->Draw(device, pictures);
 }
 
-UiHit HitTestInterface(const World& world, Vec2 screenPx) {
-    thread_local std::vector<Ref<UiCanvas>> canvases;
-    CollectActiveCanvases(world, canvases);
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        if (UiHit hit = (*canvas)->HitTest(screenPx)) return hit;
-    }
-    return {};
-}
+UiHit HitTestInterface(const World& world, Vec2 screenPx) { return UiHitLayout::Shared().HitTest(world, screenPx); }
 
 bool IsOverInterface(Vec2 screenPx) {
     return Engine::HasCurrent() && static_cast<bool>(HitTestInterface(Engine::Current().GetWorld(), screenPx));

@@ -7,6 +7,14 @@ namespace {
 
 using namespace ui_anchor;
 
+// Asks the interface at a point every frame, after the canvas has routed the pointer.
+class LateQuestion : public Behaviour<LateQuestion> {
+public:
+    Vec2 at;
+    ObjectRef answer;
+    void OnFrame() override { answer = HitTestInterface(Object().GetWorld(), at).element; }
+};
+
 class HitTest : public testing::UiTest {
 protected:
     HitTest() : UiTest({540, 960}) {}  // half scale: pixels are not canvas units
@@ -88,6 +96,52 @@ TEST_F(HitTest, ACanvasOfHigherOrderCoversTheOthers) {
     EXPECT_EQ(HitTestInterface(world(), CentreOf(below) + Vec2{90, 0}).element, below);
     ASSERT_EQ(ActiveCanvases(world()).size(), 3u);
     EXPECT_EQ(ActiveCanvases(world()).front()->Object().Name(), "Low");
+}
+
+// The interface is laid out once for a frame's questions: what changes the
+// tree's shape in between is seen by the next question.
+TEST_F(HitTest, TheFramesLayoutFollowsPanelsOpenedClosedAndMadeWithinIt) {
+    ObjectRef under = ui.Button(canvas, UiPlace::Centre({300, 300}), Color::White(), [] {});
+    UiCard panel = ui.Card(canvas, {.size = {800, 800}});
+    panel.root->SetActive(false);
+    Frames(1);
+    const Vec2 at = CentreOf(under);
+
+    EXPECT_EQ(HitTestInterface(world(), at).element, under);
+    panel.root->SetActive(true);
+    EXPECT_EQ(HitTestInterface(world(), at).element, panel.card) << "opened after the frame's first question";
+    panel.root->SetActive(false);
+    EXPECT_EQ(HitTestInterface(world(), at).element, under) << "closed again";
+    ObjectRef cover = ui.Image(canvas, UiPlace::Centre({100, 100}), Color::White());
+    EXPECT_EQ(HitTestInterface(world(), at).element, cover) << "made within the frame";
+    cover->GetComponent<UiImage>()->SetEnabled(false);
+    EXPECT_EQ(HitTestInterface(world(), at).element, under) << "its image switched off";
+}
+
+TEST_F(HitTest, ANewFrameFindsElementsWhereTheyHaveMoved) {
+    ObjectRef button = ui.Button(canvas, UiPlace::Centre({200, 200}), Color::White(), [] {});
+    const Vec2 before = CentreOf(button);
+    EXPECT_EQ(HitTestInterface(world(), before).element, button);
+
+    button->GetComponent<UiRect>()->SetAnchoredPosition({300, 0});
+    Frames(1);
+    EXPECT_FALSE(HitTestInterface(world(), before));
+    EXPECT_EQ(HitTestInterface(world(), CentreOf(button)).element, button);
+}
+
+// A quick tap's click moves a button: a question later in the same frame,
+// after the press laid the interface out, finds it at its new place.
+TEST_F(HitTest, WhatAClickMovesIsSeenByTheRestOfItsFrame) {
+    ObjectRef target = ui.Button(canvas, UiPlace::Centre({200, 200}), Color::White(), [] {});
+    ObjectRef mover = ui.Button(canvas, UiPlace::At(kBottomLeft, {150, 150}, {200, 200}), Color::White(),
+                                [target] { target->GetComponent<UiRect>()->SetAnchoredPosition({300, 0}); });
+    auto question = world().CreateObject("Question")->AddComponent<LateQuestion>();
+    question->at = CentreOf(target) + Vec2{300 * Canvas().Scale(), 0};
+    Frames(1);
+    EXPECT_FALSE(question->answer) << "nothing there before the click";
+
+    QuickTap(CentreOf(mover));
+    EXPECT_EQ(question->answer, target);
 }
 
 }  // namespace
