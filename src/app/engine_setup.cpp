@@ -1,7 +1,6 @@
 #include "app/engine_setup.h"
 
 #include "platform/render/camera_2d.h"
-#include "platform/render/picture_painter.h"
 #include "platform/ui/ui_interface.h"
 
 namespace volley::app {
@@ -30,10 +29,12 @@ EngineServices::~EngineServices() {
     engine_.SetInput(nullptr);
 }
 
-void EngineServices::LoadPictures() {
+void EngineServices::LoadPictures(std::unique_ptr<PictureJob> started) {
     if (pictures_) return;
-    pictures_ = std::make_unique<PictureLibrary>();
-    PaintStandardPictures(*pictures_);
+    if (!started) started = std::make_unique<PictureJob>(StandardPictureRecipes());
+    auto library = std::make_unique<PictureLibrary>();
+    started->Finish(*library);
+    pictures_ = std::move(library);
     installedPictures_.emplace(*pictures_);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/physics/pointer_press_dispatcher.h"
 #include "platform/render/picture.h"
 #include "platform/render/picture_catalog.h"
+#include "platform/render/picture_painter.h"
 #include "platform/render/render_device.h"
 #include "platform/render/world_renderer.h"
 
@@ -43,9 +44,11 @@ public:
     EngineServices(const EngineServices&) = delete;
     EngineServices& operator=(const EngineServices&) = delete;
 
-    // Paints the game's pictures and installs them for the scenes to find
-    // by name; done once, before the first scene of a run that draws.
-    void LoadPictures();
+    // Installs the game's pictures for the scenes to find by name: those of
+    // `started` when given (painted on helper threads meanwhile, waited for
+    // here), otherwise painted now. Done once, before the first scene of a
+    // run that draws.
+    void LoadPictures(std::unique_ptr<platform::PictureJob> started = nullptr);
     // Draws every frame from now on into `device`, which must outlive this.
     void DrawInto(platform::RenderDevice& device);
     bool Draws() const { return renderer_.has_value(); }

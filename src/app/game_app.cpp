@@ -108,6 +108,8 @@ struct RunParts {
     FrameRateMeter& meter;
     platform::PointerSource pointer;
     std::optional<PlaySamples>& samples;
+    // The pictures, being painted while the run gets ready; none if it never draws.
+    std::unique_ptr<platform::PictureJob> painting;
 };
 
 // The game scene's sounds reach the speakers for as long as a window run lasts.
@@ -119,7 +121,7 @@ public:
     SoundThroughDevice& operator=(const SoundThroughDevice&) = delete;
 
 private:
-    platform::AudioDevice device_{platform::AudioMode::Speakers};
+    platform::AudioDevice device_{platform::AudioMode::RunSpeakers};
 };
 
 platform::WindowOptions WindowOptionsFor(const LaunchOptions& options, RunParts& parts) {
@@ -164,7 +166,7 @@ int RunHeadless(platform::Engine& engine, RunParts& parts, platform::SettingsSto
     std::optional<SoftwareTarget> target;
     if (options.screenshot) {
         target.emplace(options.windowWidth, options.windowHeight);
-        services.LoadPictures();
+        services.LoadPictures(std::move(parts.painting));
     }
     HeadlessLoop loop(engine, std::move(parts.pointer));
     loop.OnFrameEnd(FrameEndHook(store, parts.meter, engine, parts.samples));
@@ -184,6 +186,7 @@ int RunWindowed(platform::Engine& engine, RunParts& parts, platform::SettingsSto
                 const LaunchOptions& options, const std::string& scene) {
     platform::GameWindow window(WindowOptionsFor(options, parts));
     SoundThroughDevice sound;
+    parts.services.LoadPictures(std::move(parts.painting));
     parts.services.DrawInto(window.Device());
     window.OnFrameEnd(FrameEndHook(store, parts.meter, engine, parts.samples));
     window.OnAway([&store] {
@@ -194,7 +197,11 @@ int RunWindowed(platform::Engine& engine, RunParts& parts, platform::SettingsSto
     return window.Run(engine);
 }
 
-int RunWithEngine(platform::SettingsStore& store, const LaunchOptions& options) {
+// A run draws in its window, or headless for a screenshot.
+bool RunDraws(const LaunchOptions& options) { return !options.headless || options.screenshot.has_value(); }
+
+int RunWithEngine(platform::SettingsStore& store, const LaunchOptions& options,
+                  std::unique_ptr<platform::PictureJob> painting) {
     if (options.now) platform::LocalClock::StartAt(*options.now);
     shell::RunServices outside(options.adverts, shell::LoadGameContent(shell::GameContentFile()).adverts,
                                options.headless);
@@ -208,7 +215,7 @@ int RunWithEngine(platform::SettingsStore& store, const LaunchOptions& options) 
     if (options.autoplay) bot.emplace(*options.autoplay);
     std::optional<PlaySamples> samples;
     if (options.samples) samples.emplace(*options.samples, [&engine, &bot] { return FullState(engine, bot); }, BotThinking(bot));
-    RunParts parts{services, meter, PointerSourceFor(options, engine, bot), samples};
+    RunParts parts{services, meter, PointerSourceFor(options, engine, bot), samples, std::move(painting)};
     int code = options.headless ? RunHeadless(engine, parts, store, options, *scene)
                                 : RunWindowed(engine, parts, store, options, *scene);
     PrintRunReport(engine, bot, options, meter, code);
@@ -272,7 +279,7 @@ int StartInBrowser(const std::filesystem::path& folder, const LaunchOptions& opt
     if (options.samples) {
         live.samples.emplace(*options.samples, [&live] { return FullState(live.engine, live.bot); }, BotThinking(live.bot));
     }
-    RunParts parts{*live.services, live.meter, PointerSourceFor(options, live.engine, live.bot), live.samples};
+    RunParts parts{*live.services, live.meter, PointerSourceFor(options, live.engine, live.bot), live.samples, nullptr};
     platform::WindowOptions windowOptions = WindowOptionsFor(options, parts);
     // A scripted run steps like the desktop's, so both play the same game.
     windowOptions.fixedStep = options.frames.has_value();
@@ -339,9 +346,12 @@ int RunGame(const LaunchOptions& options) {
 #ifdef __EMSCRIPTEN__
         if (!options.headless) return StartInBrowser(*folder, options);
 #endif
+        // Painting needs nothing else, so it runs beside the rest of start-up.
+        std::unique_ptr<platform::PictureJob> painting;
+        if (RunDraws(options)) painting = std::make_unique<platform::PictureJob>(platform::StandardPictureRecipes());
         platform::SqliteSettingsStore store(*folder);
         platform::ScopedSettings installed(store);
-        int code = RunWithEngine(store, options);
+        int code = RunWithEngine(store, options, std::move(painting));
         store.Save();
         return code;
     } catch (const platform::PointerScriptError& scriptError) {

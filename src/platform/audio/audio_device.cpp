@@ -28,12 +28,21 @@ private:
 }  // namespace
 
 AudioDevice::AudioDevice(AudioMode mode) : mixer_(std::make_unique<VoiceMixer>()) {
-    if (mode == AudioMode::Speakers) Open();
+    if (mode == AudioMode::Silent) return;
+    if (mode == AudioMode::RunSpeakers) {
+        quitsSystem_ = false;
+#ifndef __EMSCRIPTEN__
+        opener_ = std::thread([this] { Open(); });
+        return;
+#endif
+    }
+    Open();
 }
 
 AudioDevice::~AudioDevice() {
+    if (opener_.joinable()) opener_.join();
     if (device_) SDL_CloseAudioDevice(device_);
-    if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (subsystemStarted_ && quitsSystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioDevice::Open() {
@@ -41,7 +50,10 @@ void AudioDevice::Open() {
         Log::Line(std::string("no audio (") + SDL_GetError() + "), playing silently");
         return;
     }
-    subsystemStarted_ = true;
+    {
+        std::lock_guard lock(mutex_);
+        subsystemStarted_ = true;
+    }
     SDL_AudioSpec wanted{};
     wanted.freq = SoundClip::kSampleRate;
     wanted.format = AUDIO_S16SYS;
@@ -50,12 +62,27 @@ void AudioDevice::Open() {
     wanted.callback = &AudioDevice::FillStream;
     wanted.userdata = this;
     // No changes allowed: SDL converts to whatever the hardware wants.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (!device_) {
+    const SDL_AudioDeviceID opened = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (!opened) {
         Log::Line(std::string("no audio device (") + SDL_GetError() + "), playing silently");
         return;
     }
-    SDL_PauseAudioDevice(device_, 0);
+    {
+        std::lock_guard lock(mutex_);
+        device_ = opened;
+    }
+    // Opened paused: the mixer is first read after this, under the device's lock.
+    SDL_PauseAudioDevice(opened, 0);
+}
+
+bool AudioDevice::IsOpen() const {
+    std::lock_guard lock(mutex_);
+    return device_ != 0;
+}
+
+bool AudioDevice::WaitUntilSettled() {
+    if (opener_.joinable()) opener_.join();
+    return IsOpen();
 }
 
 void AudioDevice::FillStream(void* self, std::uint8_t* stream, int length) {
@@ -64,23 +91,26 @@ void AudioDevice::FillStream(void* self, std::uint8_t* stream, int length) {
 }
 
 void AudioDevice::Play(const SoundClip& clip, float volume) {
+    std::lock_guard lock(mutex_);
     if (!device_) return;
-    MixerLock lock(device_);
+    MixerLock mixing(device_);
     mixer_->Start(clip, volume);
 }
 
 void AudioDevice::SetMasterVolume(float volume) {
+    std::lock_guard lock(mutex_);
     if (!device_) {
         mixer_->SetMasterVolume(volume);
         return;
     }
-    MixerLock lock(device_);
+    MixerLock mixing(device_);
     mixer_->SetMasterVolume(volume);
 }
 
 std::size_t AudioDevice::ActiveVoices() const {
+    std::lock_guard lock(mutex_);
     if (!device_) return 0;
-    MixerLock lock(device_);
+    MixerLock mixing(device_);
     return mixer_->ActiveVoices();
 }
 

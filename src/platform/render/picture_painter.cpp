@@ -1,13 +1,15 @@
 #include "platform/render/picture_painter.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <thread>
 
 namespace volley::platform {
 
 namespace {
+
+// A few helpers paint the largest pictures side by side, and the largest one
+// bounds the time anyway; more only crowd the thread that opens the window
+// meanwhile, off its core and out of the page tables.
+constexpr std::size_t kMostHelpers = 4;
 
 // Helpers besides the calling thread. The browser build has no threads: the
 // page paints everything on its one thread.
@@ -16,65 +18,66 @@ std::size_t HelperThreads(std::size_t recipes) {
     (void)recipes;
     return 0;
 #else
-    return std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), recipes) - 1;
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::min({cores - 1, kMostHelpers, recipes > 0 ? recipes - 1 : 0});
 #endif
 }
 
-// Joins every helper on the way out, also when starting one failed.
-class HelperThreadGroup {
-public:
-    HelperThreadGroup() = default;
-    ~HelperThreadGroup() {
-        for (auto& thread : threads_) thread.join();
-    }
-    HelperThreadGroup(const HelperThreadGroup&) = delete;
-    HelperThreadGroup& operator=(const HelperThreadGroup&) = delete;
-
-    template <class Work>
-    void Start(Work& work) {
-        threads_.emplace_back(work);
-    }
-
-private:
-    std::vector<std::thread> threads_;
-};
-
 }  // namespace
 
-void PaintPictures(PictureLibrary& library, const std::vector<PictureRecipe>& recipes) {
-    if (recipes.empty()) return;
-    std::vector<PaintedImage> images(recipes.size());
-    std::vector<std::exception_ptr> failures(recipes.size());
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < recipes.size(); i = next++) {
-            try {
-                images[i] = recipes[i].paint();
-            } catch (...) {
-                failures[i] = std::current_exception();
-            }
-        }
-    };
-    const std::size_t helpers = HelperThreads(recipes.size());
-    {
-        HelperThreadGroup threads;
-        for (std::size_t i = 0; i < helpers; ++i) threads.Start(work);
-        work();
-    }
-    for (std::size_t i = 0; i < recipes.size(); ++i) {
-        if (failures[i]) std::rethrow_exception(failures[i]);
-        library.Add(Picture(std::string(recipes[i].name), std::move(images[i].pixels), images[i].sliceBorder));
+PictureJob::PictureJob(std::vector<PictureRecipe> recipes)
+    : recipes_(std::move(recipes)), images_(recipes_.size()), failures_(recipes_.size()) {
+    const std::size_t helpers = HelperThreads(recipes_.size());
+    try {
+        for (std::size_t i = 0; i < helpers; ++i) helpers_.emplace_back([this] { PaintUntilNoneLeft(); });
+    } catch (...) {
+        // Fewer helpers than asked for: the ones running and Finish() paint the rest.
     }
 }
 
-void PaintStandardPictures(PictureLibrary& library) {
-    // The large backgrounds first, so they are not the last ones started.
+PictureJob::~PictureJob() {
+    // No recipe is started once the job goes; the running ones are waited for.
+    next_ = recipes_.size();
+    JoinHelpers();
+}
+
+void PictureJob::PaintUntilNoneLeft() {
+    for (std::size_t i = next_++; i < recipes_.size(); i = next_++) {
+        try {
+            images_[i] = recipes_[i].paint();
+        } catch (...) {
+            failures_[i] = std::current_exception();
+        }
+    }
+}
+
+void PictureJob::JoinHelpers() {
+    for (std::thread& helper : helpers_) helper.join();
+    helpers_.clear();
+}
+
+void PictureJob::Finish(PictureLibrary& library) {
+    PaintUntilNoneLeft();
+    JoinHelpers();
+    for (std::size_t i = 0; i < recipes_.size(); ++i) {
+        if (failures_[i]) std::rethrow_exception(failures_[i]);
+        library.Add(Picture(std::string(recipes_[i].name), std::move(images_[i].pixels), images_[i].sliceBorder));
+    }
+}
+
+void PaintPictures(PictureLibrary& library, std::vector<PictureRecipe> recipes) {
+    PictureJob(std::move(recipes)).Finish(library);
+}
+
+std::vector<PictureRecipe> StandardPictureRecipes() {
     std::vector<PictureRecipe> recipes = BackgroundRecipes();
     for (auto* group : {&ShapeRecipes, &IconRecipes, &BallSkinRecipes}) {
         std::vector<PictureRecipe> more = group();
         recipes.insert(recipes.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     }
-    PaintPictures(library, recipes);
+    return recipes;
 }
+
+void PaintStandardPictures(PictureLibrary& library) { PaintPictures(library, StandardPictureRecipes()); }
 
 }  // namespace volley::platform

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <exception>
 #include <functional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/render/picture.h"
@@ -90,10 +93,6 @@ inline constexpr std::array kAll{
 
 namespace volley::platform {
 
-// Paints every picture named above into the library. Pictures are painted side
-// by side on a few threads and added in a fixed order.
-void PaintStandardPictures(PictureLibrary& library);
-
 // Pixels of one painted picture, before it gets its name.
 struct PaintedImage {
     SurfacePtr pixels;
@@ -112,7 +111,40 @@ std::vector<PictureRecipe> IconRecipes();
 std::vector<PictureRecipe> BackgroundRecipes();
 std::vector<PictureRecipe> BallSkinRecipes();
 
+// Every picture named above, the large backgrounds first so they are not the
+// last ones started.
+std::vector<PictureRecipe> StandardPictureRecipes();
+
+// Recipes being painted on helper threads while the caller gets on with
+// other start-up work (opening a window takes long and barely needs the CPU).
+// Finish() lends the calling thread to what is left, waits for the rest and
+// adds the pictures in the recipes' order, so the library never holds a
+// picture half painted. An unfinished job waits for its helpers when destroyed.
+class PictureJob {
+public:
+    explicit PictureJob(std::vector<PictureRecipe> recipes);
+    ~PictureJob();
+    PictureJob(const PictureJob&) = delete;
+    PictureJob& operator=(const PictureJob&) = delete;
+
+    // Once only. Rethrows the first recipe's failure, in the recipes' order.
+    void Finish(PictureLibrary& library);
+
+private:
+    void PaintUntilNoneLeft();
+    void JoinHelpers();
+
+    std::vector<PictureRecipe> recipes_;
+    std::vector<PaintedImage> images_;
+    std::vector<std::exception_ptr> failures_;
+    std::atomic<std::size_t> next_{0};
+    std::vector<std::thread> helpers_;
+};
+
 // Runs the recipes (in parallel) and adds their pictures in the recipes' order.
-void PaintPictures(PictureLibrary& library, const std::vector<PictureRecipe>& recipes);
+void PaintPictures(PictureLibrary& library, std::vector<PictureRecipe> recipes);
+
+// Paints every picture named above into the library.
+void PaintStandardPictures(PictureLibrary& library);
 
 }  // namespace volley::platform

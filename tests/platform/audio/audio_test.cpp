@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -132,6 +133,31 @@ TEST_F(SilentAudio, HeadlessModeNeverOpensADevice) {
     EXPECT_FALSE(audio.IsOpen());
     audio.Play(SynthesizeHitSound());
     EXPECT_EQ(audio.ActiveVoices(), 0u);
+}
+
+TEST_F(SilentAudio, RunSpeakersOpenBesideTheCallerAndLeaveTheSystemUpForExit) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const SoundClip hit = SynthesizeHitSound();
+    {
+        AudioDevice audio(AudioMode::RunSpeakers);
+        audio.Play(hit);  // dropped or played, whichever comes first
+        audio.SetMasterVolume(0.5f);
+        ASSERT_TRUE(audio.WaitUntilSettled());
+        for (int i = 0; i < 20; ++i) audio.Play(hit, 0.8f);
+        EXPECT_LE(audio.ActiveVoices(), 8u);
+    }
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+TEST_F(SilentAudio, RunSpeakersClosedWhileStillOpening) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    { AudioDevice audio(AudioMode::RunSpeakers); }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    AudioDevice audio(AudioMode::RunSpeakers);
+    EXPECT_FALSE(audio.WaitUntilSettled());
+    EXPECT_NE(Log::LastLine().find("playing silently"), std::string_view::npos) << Log::LastLine();
 }
 
 }  // namespace

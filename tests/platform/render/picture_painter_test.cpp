@@ -1,8 +1,12 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "platform/render/picture_painter.h"
@@ -177,6 +181,51 @@ TEST(PaintPictures, AddsPicturesInTheRecipesOrderAndPassesFailuresOn) {
         {"broken", []() -> PaintedImage { throw std::runtime_error("no pixels today"); }}};
     PictureLibrary other;
     EXPECT_THROW(PaintPictures(other, broken), std::runtime_error);
+}
+
+// A job started early gives the same pictures as painting at once, while the
+// caller does other work, and a job dropped unfinished leaves nothing running.
+TEST(PictureJob, PaintsBesideTheCallerTheSamePicturesInTheSameOrder) {
+    std::atomic<int> painted{0};
+    std::vector<PictureRecipe> recipes;
+    for (const char* name : {"first", "second", "third", "fourth", "fifth", "sixth"}) {
+        recipes.push_back({name, [&painted] {
+                               ++painted;
+                               return PaintedImage{MakeRgbaSurface(8, 8), 2};
+                           }});
+    }
+    PictureJob job(recipes);
+    PictureLibrary library;
+    job.Finish(library);
+    EXPECT_EQ(painted.load(), 6);
+    ASSERT_EQ(library.Size(), 6u);
+    EXPECT_EQ(library.Get("sixth").SliceBorder(), 2);
+
+    PictureJob standard(StandardPictureRecipes());
+    PictureLibrary started;
+    standard.Finish(started);
+    ASSERT_EQ(started.Size(), StandardPictures().Size());
+    for (std::string_view name : names::kAll) {
+        const Picture& a = started.Get(name);
+        const Picture& b = StandardPictures().Get(name);
+        ASSERT_EQ(a.Width(), b.Width()) << name;
+        const SDL_Surface* pa = a.Pixels();
+        const SDL_Surface* pb = b.Pixels();
+        EXPECT_EQ(std::memcmp(pa->pixels, pb->pixels, std::size_t(pa->pitch) * std::size_t(pa->h)), 0) << name;
+    }
+
+    { PictureJob dropped(recipes); }
+    EXPECT_LE(painted.load(), 12);
+}
+
+TEST(PictureJob, PassesOnTheFirstFailureInTheRecipesOrder) {
+    std::vector<PictureRecipe> broken{
+        {"fine", [] { return PaintedImage{MakeRgbaSurface(4, 4)}; }},
+        {"early", []() -> PaintedImage { throw std::runtime_error("first"); }},
+        {"late", []() -> PaintedImage { throw std::logic_error("second"); }}};
+    PictureJob job(broken);
+    PictureLibrary library;
+    EXPECT_THROW(job.Finish(library), std::runtime_error);
 }
 
 }  // namespace
