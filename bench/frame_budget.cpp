@@ -208,6 +208,9 @@ double EmptyPresentFps(int width, int height, int frames) {
 struct WindowRun {
     double fps = 0;
     double allocationsPerFrame = 0;
+    double drawCalls = 0;       // per frame
+    double screensFilled = 0;   // covered pixels per frame ÷ the output's
+    double screensBlended = 0;
 };
 
 // The full-load scene drawn every frame, with the frame cap lifted; with a
@@ -224,8 +227,15 @@ WindowRun GameWindowRun(int width, int height, int frames, const char* screensho
     scene.Start();
     int64_t frame = 0;
     SteadyClock::time_point start;
+    DrawStats drawn;
     window.OnFrameEnd([&](double) {
         counting = false;
+        if (frame > warmUp) {
+            const DrawStats& last = window.Device().LastFrameStats();
+            drawn.drawCalls += last.drawCalls;
+            drawn.pixels += last.pixels;
+            drawn.blendedPixels += last.blendedPixels;
+        }
         scene.AfterFrame();
         scene.BeforeFrame();
         scene.GetEngine().Clock().SetTargetFrameRate(0);
@@ -241,6 +251,11 @@ WindowRun GameWindowRun(int width, int height, int frames, const char* screensho
     WindowRun run;
     run.fps = frames / Seconds(SteadyClock::now() - start);
     run.allocationsPerFrame = static_cast<double>(allocations.load()) / frames;
+    const double counted = std::max(1.0, static_cast<double>(frame - warmUp - 1));
+    const double screen = static_cast<double>(width) * height;
+    run.drawCalls = static_cast<double>(drawn.drawCalls) / counted;
+    run.screensFilled = drawn.pixels / counted / screen;
+    run.screensBlended = drawn.blendedPixels / counted / screen;
     return run;
 }
 
@@ -254,9 +269,10 @@ void WindowRows() {
     for (auto [width, height] : {std::pair{1080, 1920}, std::pair{540, 960}}) {
         std::vector<double> ratios;
         double gameFps = 0, emptyFps = 0;
+        WindowRun game;
         for (int round = 0; round < 2; ++round) {
             emptyFps = EmptyPresentFps(width, height, Scaled(300));
-            const WindowRun game = GameWindowRun(width, height, Scaled(300));
+            game = GameWindowRun(width, height, Scaled(300));
             gameFps = game.fps;
             allocationsPerFrame = std::max(allocationsPerFrame, game.allocationsPerFrame);
             ratios.push_back(emptyFps / gameFps);
@@ -266,6 +282,8 @@ void WindowRows() {
                             " frame / empty clear+present (" + Format("%.0f", gameFps) + " fps vs " +
                             Format("%.0f", emptyFps) + ")",
                         Format("%.2fx", ratio), "<= 2x", ratio <= 2});
+        std::printf("window %dx%d: %.0f draw calls a frame, %.2f screens covered (%.2f blended)\n", width, height,
+                    game.drawCalls, game.screensFilled, game.screensBlended);
     }
     rows.push_back({"heap allocations per steady frame, window", Format("%.2f", allocationsPerFrame), "0",
                     allocationsPerFrame == 0});

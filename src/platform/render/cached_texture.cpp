@@ -4,11 +4,15 @@
 
 #include <utility>
 
+#include "platform/render/geometry_batch.h"
+
 namespace volley::platform {
 
-RendererLife::RendererLife(SDL_Renderer* renderer) : renderer_(renderer) {}
+RendererLife::RendererLife(SDL_Renderer* renderer)
+    : renderer_(renderer), batch_(std::make_unique<GeometryBatch>(renderer)) {}
 
 RendererLife::~RendererLife() {
+    batch_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
@@ -37,8 +41,14 @@ void CachedTexture::Set(const RendererHandle& life, SDL_Texture* texture) {
 }
 
 void CachedTexture::Reset() {
-    // A dead renderer has already freed the texture.
-    if (texture_ && !owner_.expired()) SDL_DestroyTexture(texture_);
+    // A dead renderer has already freed the texture; a live one may still
+    // have it in a waiting draw.
+    if (texture_) {
+        if (RendererHandle owner = owner_.lock()) {
+            owner->Batch().Flush();
+            SDL_DestroyTexture(texture_);
+        }
+    }
     texture_ = nullptr;
     owner_.reset();
 }

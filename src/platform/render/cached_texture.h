@@ -7,7 +7,9 @@ struct SDL_Texture;
 
 namespace volley::platform {
 
-// Owns an SDL renderer. SDL frees every texture of a renderer together with it,
+class GeometryBatch;
+
+// Owns an SDL renderer and the draws waiting for it. SDL frees every texture of a renderer together with it,
 // so textures cached elsewhere hold a weak link to this and check it before use.
 class RendererLife {
 public:
@@ -17,9 +19,13 @@ public:
     RendererLife& operator=(const RendererLife&) = delete;
 
     SDL_Renderer* Renderer() const { return renderer_; }
+    // Draws wait here until the texture or blend mode changes; whatever
+    // touches the renderer or a texture directly flushes it first.
+    GeometryBatch& Batch() const { return *batch_; }
 
 private:
     SDL_Renderer* renderer_;
+    std::unique_ptr<GeometryBatch> batch_;
 };
 
 using RendererHandle = std::shared_ptr<RendererLife>;

@@ -2,12 +2,75 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/log.h"
 
 namespace volley::platform {
+namespace {
+
+// Keeps the part of a convex polygon where dot(p, normal) <= limit.
+std::vector<Vec2> ClipByHalfPlane(const std::vector<Vec2>& polygon, Vec2 normal, float limit) {
+    std::vector<Vec2> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        const float da = a.x * normal.x + a.y * normal.y - limit;
+        const float db = b.x * normal.x + b.y * normal.y - limit;
+        if (da <= 0) kept.push_back(a);
+        if ((da < 0) != (db < 0) && da != db) kept.push_back(a + (b - a) * (da / (da - db)));
+    }
+    return kept;
+}
+
+float Area(const std::vector<Vec2>& polygon) {
+    float twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) * 0.5f;
+}
+
+// The pixel rectangle cut by the four diagonals that still hold every pixel
+// with any alpha, one pixel wider all round for linear filtering; in 0..1.
+// Finds out on the way whether every pixel is opaque.
+std::vector<Vec2> VisibleOutline(const SDL_Surface& pixels, bool& opaque) {
+    const float w = float(pixels.w), h = float(pixels.h);
+    const std::vector<Vec2> whole{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    // Extents along x, y, x+y and x-y, each side.
+    std::array<float, 8> reach;
+    reach.fill(-1e9f);
+    bool any = false;
+    opaque = true;
+    for (int y = 0; y < pixels.h; ++y) {
+        const auto* row = static_cast<const Uint8*>(pixels.pixels) + y * pixels.pitch;
+        for (int x = 0; x < pixels.w; ++x) {
+            const Uint8 alpha = row[x * 4 + 3];
+            if (alpha != 255) opaque = false;
+            if (alpha == 0) continue;
+            any = true;
+            const float fx = float(x), fy = float(y);
+            const std::array<float, 8> at{fx + 2, -(fx - 1), fy + 2, -(fy - 1),
+                                          fx + fy + 4, -(fx + fy - 2), fx - fy + 3, -(fx - fy - 3)};
+            for (std::size_t k = 0; k < at.size(); ++k) reach[k] = std::max(reach[k], at[k]);
+        }
+    }
+    if (!any) return whole;
+    std::vector<Vec2> outline{{0, 0}, {w, 0}, {w, h}, {0, h}};
+    const std::array<Vec2, 8> normals{Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1},
+                                      Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}};
+    for (std::size_t k = 0; k < normals.size(); ++k) outline = ClipByHalfPlane(outline, normals[k], reach[k]);
+    // Below a tenth spared, four corners draw faster than eight.
+    if (outline.size() < 3 || Area(outline) > 0.9f * w * h) return whole;
+    for (Vec2& corner : outline) corner = {corner.x / w, corner.y / h};
+    return outline;
+}
+
+}  // namespace
 
 Picture::Picture(std::string name, SurfacePtr pixels, int sliceBorderPx)
     : name_(std::move(name)), pixels_(std::move(pixels)), sliceBorder_(sliceBorderPx) {
@@ -15,16 +78,7 @@ Picture::Picture(std::string name, SurfacePtr pixels, int sliceBorderPx)
     if (pixels_->format->format != SDL_PIXELFORMAT_RGBA32) {
         throw std::invalid_argument("picture \"" + name_ + "\" must be RGBA32");
     }
-    opaque_ = true;
-    for (int y = 0; y < pixels_->h && opaque_; ++y) {
-        const auto* row = static_cast<const Uint8*>(pixels_->pixels) + y * pixels_->pitch;
-        for (int x = 0; x < pixels_->w; ++x) {
-            if (row[x * 4 + 3] != 255) {
-                opaque_ = false;
-                break;
-            }
-        }
-    }
+    outline_ = VisibleOutline(*pixels_, opaque_);
 }
 
 int Picture::Width() const { return pixels_->w; }

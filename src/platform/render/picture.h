@@ -28,6 +28,11 @@ public:
     // Every pixel fully opaque (a background): drawn untinted by alpha, it
     // needs no blending, which a software rasteriser pays for per pixel.
     bool Opaque() const { return opaque_; }
+    // A convex polygon in texture coordinates (0..1, y down) outside which
+    // every pixel is fully transparent, even after filtering: drawing just
+    // it spares the rasteriser the empty corners of round pictures. The
+    // whole rectangle when little would be spared.
+    const std::vector<Vec2>& Outline() const { return outline_; }
 
     // Straight (not premultiplied) colour of one pixel; outside the image is transparent.
     Color PixelAt(int x, int y) const;
@@ -41,6 +46,7 @@ private:
     SurfacePtr pixels_;
     int sliceBorder_;
     bool opaque_ = false;
+    std::vector<Vec2> outline_;
     mutable CachedTexture texture_;
 };
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/log.h"
+#include "platform/render/geometry_batch.h"
 
 namespace volley::platform {
 namespace {
@@ -38,18 +39,35 @@ UvSpan FilledSpan(PictureFill fill) {
     return {};
 }
 
-void ApplyTint(SDL_Texture* texture, Color tint) {
-    SDL_Color c = ToSdl(tint);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-}
-
 // Blending an opaque picture drawn at full alpha changes no pixel; leaving it
 // out spares the rasteriser a read of what lies below.
-void ChooseBlend(SDL_Texture* texture, const Picture& picture, Color tint) {
-    const bool opaque = picture.Opaque() && ToSdl(tint).a == 255;
-    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+SDL_BlendMode BlendFor(const Picture& picture, Color tint) {
+    return picture.Opaque() && ToSdl(tint).a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
+
+// The corners of a picture's rectangle (or of any shape given in its texture
+// coordinates), turned about centre.
+struct PlacedRect {
+    Vec2 topLeft, size, center;
+    float cosAngle = 1, sinAngle = 0;
+
+    SDL_Vertex At(Vec2 uv, SDL_Color color) const {
+        const Vec2 local = topLeft + Vec2{uv.x * size.x, uv.y * size.y};
+        return {ToPoint(RotateAbout(local, center, cosAngle, sinAngle)), color, ToPoint(uv)};
+    }
+};
+
+PlacedRect Place(Vec2 centerPx, Vec2 sizePx, float rotationDeg) {
+    PlacedRect placed{centerPx - sizePx * 0.5f, sizePx, centerPx};
+    if (rotationDeg != 0) {
+        const float angle = rotationDeg * kDegToRad;
+        placed.cosAngle = std::cos(angle);
+        placed.sinAngle = std::sin(angle);
+    }
+    return placed;
+}
+
+constexpr std::size_t kMostOutlineCorners = 8;
 
 std::string RendererName(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
@@ -64,7 +82,11 @@ RenderDevice::RenderDevice(SDL_Renderer* renderer, Vec2 headlessSize)
     if (!renderer) return;
     life_ = std::make_shared<RendererLife>(renderer);
     backendName_ = RendererName(renderer);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+int RenderDevice::Queued(bool accepted) {
+    if (accepted && immediate_) accepted = life_->Batch().Flush();
+    return accepted ? 0 : -1;
 }
 
 void RenderDevice::Check(int sdlResult, std::string_view call) {
@@ -93,7 +115,9 @@ RenderDevice RenderDevice::ForWindow(SDL_Window* window, bool vsync) {
 RenderDevice RenderDevice::ForSurface(SDL_Surface* target) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     if (!renderer) throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
-    return RenderDevice(renderer, {});
+    RenderDevice device(renderer, {});
+    device.immediate_ = true;
+    return device;
 }
 
 Vec2 RenderDevice::OutputSize() const {
@@ -105,6 +129,7 @@ Vec2 RenderDevice::OutputSize() const {
 
 void RenderDevice::Clear(Color color) {
     if (!life_) return;
+    life_->Batch().Flush();
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(life_->Renderer(), c.r, c.g, c.b, c.a);
     SDL_RenderClear(life_->Renderer());
@@ -115,30 +140,21 @@ void RenderDevice::DrawPicture(const Picture& picture, Vec2 centerPx, Vec2 sizeP
     if (!life_ || fill.amount <= 0) return;
     SDL_Texture* texture = picture.TextureFor(life_);
     if (!texture) return;
-    const Vec2 topLeft = centerPx - sizePx * 0.5f;
-    ChooseBlend(texture, picture, tint);
-    if (fill.amount >= 1) {
-        ApplyTint(texture, tint);
-        SDL_FRect target{topLeft.x, topLeft.y, sizePx.x, sizePx.y};
-        Check(SDL_RenderCopyExF(life_->Renderer(), texture, nullptr, &target, rotationDeg, nullptr, SDL_FLIP_NONE),
-              "a picture");
-        return;
-    }
-    // A part of the picture, turned about the centre of the whole.
-    const UvSpan span = FilledSpan(fill);
-    const float angle = rotationDeg * kDegToRad;
-    const float cosAngle = std::cos(angle), sinAngle = std::sin(angle);
+    const PlacedRect placed = Place(centerPx, sizePx, rotationDeg);
     const SDL_Color color = ToSdl(tint);
-    const std::array<Vec2, 4> uvs{Vec2{span.u0, span.v0}, Vec2{span.u1, span.v0}, Vec2{span.u1, span.v1},
-                                  Vec2{span.u0, span.v1}};
-    std::array<SDL_Vertex, 4> vertices;
-    for (std::size_t i = 0; i < 4; ++i) {
-        Vec2 local = topLeft + Vec2{uvs[i].x * sizePx.x, uvs[i].y * sizePx.y};
-        vertices[i] = {ToPoint(RotateAbout(local, centerPx, cosAngle, sinAngle)), color, ToPoint(uvs[i])};
+    std::array<SDL_Vertex, kMostOutlineCorners> corners;
+    std::size_t count = 0;
+    if (fill.amount >= 1 && picture.Outline().size() <= corners.size()) {
+        for (Vec2 uv : picture.Outline()) corners[count++] = placed.At(uv, color);
+    } else {
+        // A part of the picture, turned about the centre of the whole.
+        const UvSpan span = FilledSpan(fill);
+        for (Vec2 uv : {Vec2{span.u0, span.v0}, Vec2{span.u1, span.v0}, Vec2{span.u1, span.v1}, Vec2{span.u0, span.v1}}) {
+            corners[count++] = placed.At(uv, color);
+        }
     }
-    static constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
-    // Geometry takes its tint from the vertices; SDL ignores the texture's colour mod there.
-    Check(SDL_RenderGeometry(life_->Renderer(), texture, vertices.data(), 4, kQuad.data(), 6), "a filled picture");
+    Check(Queued(life_->Batch().AddFan(texture, BlendFor(picture, tint), std::span(corners.data(), count))),
+          "a picture");
 }
 
 void RenderDevice::DrawSlicedPicture(const Picture& picture, RectPx rect, float borderPx, Color tint) {
@@ -150,7 +166,6 @@ void RenderDevice::DrawSlicedPicture(const Picture& picture, RectPx rect, float 
     }
     SDL_Texture* texture = picture.TextureFor(life_);
     if (!texture) return;
-    ChooseBlend(texture, picture, tint);
     const float border = std::min({borderPx, rect.width * 0.5f, rect.height * 0.5f});
     const float su = float(picture.SliceBorder()) / float(picture.Width());
     const float sv = float(picture.SliceBorder()) / float(picture.Height());
@@ -164,24 +179,26 @@ void RenderDevice::DrawSlicedPicture(const Picture& picture, RectPx rect, float 
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column)
             vertices[row * 4 + column] = {{xs[column], ys[row]}, color, {us[column], vs[row]}};
-    std::array<int, 54> indices;
-    std::size_t next = 0;
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column) {
-            int corner = row * 4 + column;
-            for (int offset : {0, 1, 5, 0, 5, 4}) indices[next++] = corner + offset;
-        }
-    Check(SDL_RenderGeometry(life_->Renderer(), texture, vertices.data(), int(vertices.size()), indices.data(),
-                             int(indices.size())),
-          "a nine-slice picture");
+    static constexpr std::array<int, 54> kCells = [] {
+        std::array<int, 54> indices{};
+        std::size_t next = 0;
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column)
+                for (int offset : {0, 1, 5, 0, 5, 4}) indices[next++] = row * 4 + column + offset;
+        return indices;
+    }();
+    Check(Queued(life_->Batch().Add(texture, BlendFor(picture, tint), vertices, kCells)), "a nine-slice picture");
 }
 
 void RenderDevice::DrawFilledRect(RectPx rect, Color color) {
     if (!life_) return;
-    SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(life_->Renderer(), c.r, c.g, c.b, c.a);
-    SDL_FRect area{rect.x, rect.y, rect.width, rect.height};
-    Check(SDL_RenderFillRectF(life_->Renderer(), &area), "a rectangle");
+    const SDL_Color c = ToSdl(color);
+    const std::array<SDL_Vertex, 4> corners{SDL_Vertex{{rect.x, rect.y}, c, {0, 0}},
+                                            SDL_Vertex{{rect.x + rect.width, rect.y}, c, {0, 0}},
+                                            SDL_Vertex{{rect.x + rect.width, rect.y + rect.height}, c, {0, 0}},
+                                            SDL_Vertex{{rect.x, rect.y + rect.height}, c, {0, 0}}};
+    const SDL_BlendMode blend = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    Check(Queued(life_->Batch().AddFan(nullptr, blend, corners)), "a rectangle");
 }
 
 void RenderDevice::DrawLine(Vec2 a, Vec2 b, float widthPx, Color color) {
@@ -207,8 +224,7 @@ void RenderDevice::DrawLine(Vec2 a, Vec2 b, float widthPx, Color color) {
         vertices[i + 4] = {ToPoint(b + across * offsets[i]), c, {0, 0}};
     }
     static constexpr std::array<int, 18> kStrips{0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6};
-    Check(SDL_RenderGeometry(life_->Renderer(), nullptr, vertices.data(), 8, kStrips.data(), int(kStrips.size())),
-          "a line");
+    Check(Queued(life_->Batch().Add(nullptr, SDL_BLENDMODE_BLEND, vertices, kStrips)), "a line");
 }
 
 Vec2 RenderDevice::DrawText(TextSlot& slot, std::string_view text, int pixelSize, Vec2 anchorPx, Color color,
@@ -221,14 +237,34 @@ Vec2 RenderDevice::DrawText(TextSlot& slot, std::string_view text, int pixelSize
     if (align == TextAlign::Center) left -= size.x * 0.5f;
     if (align == TextAlign::Right) left -= size.x;
     // Whole pixels keep glyph edges as sharp as they were rendered.
-    SDL_FRect target{std::round(left), std::round(anchorPx.y - size.y * 0.5f), size.x, size.y};
-    ApplyTint(texture, color);
-    Check(SDL_RenderCopyF(life_->Renderer(), texture, nullptr, &target), "text");
+    const Vec2 topLeft{std::round(left), std::round(anchorPx.y - size.y * 0.5f)};
+    const PlacedRect placed{topLeft, size, topLeft};
+    const SDL_Color c = ToSdl(color);
+    const std::array<SDL_Vertex, 4> corners{placed.At({0, 0}, c), placed.At({1, 0}, c), placed.At({1, 1}, c),
+                                            placed.At({0, 1}, c)};
+    Check(Queued(life_->Batch().AddFan(texture, SDL_BLENDMODE_BLEND, corners)), "text");
     return size;
 }
 
+void RenderDevice::SetClip(const std::optional<RectPx>& area) {
+    if (!life_) return;
+    life_->Batch().Flush();
+    if (!area) {
+        SDL_RenderSetClipRect(life_->Renderer(), nullptr);
+        return;
+    }
+    // Whole pixels that the area covers at least half of.
+    const SDL_Rect pixels{int(std::lround(area->x)), int(std::lround(area->y)),
+                          int(std::lround(area->x + area->width)) - int(std::lround(area->x)),
+                          int(std::lround(area->y + area->height)) - int(std::lround(area->y))};
+    SDL_RenderSetClipRect(life_->Renderer(), &pixels);
+}
+
 void RenderDevice::Present() {
-    if (life_) SDL_RenderPresent(life_->Renderer());
+    if (!life_) return;
+    Check(life_->Batch().Flush() ? 0 : -1, "a batch of draws");
+    lastFrame_ = life_->Batch().TakeStats();
+    SDL_RenderPresent(life_->Renderer());
 }
 
 bool RenderDevice::SavePng(const std::filesystem::path& file) {
@@ -236,6 +272,7 @@ bool RenderDevice::SavePng(const std::filesystem::path& file) {
         Log::Error("cannot save " + file.string() + ": nothing is drawn in a headless run");
         return false;
     }
+    life_->Batch().Flush();
     Vec2 size = OutputSize();
     SurfacePtr frame = MakeRgbaSurface(int(size.x), int(size.y));
     if (SDL_RenderReadPixels(life_->Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) != 0) {

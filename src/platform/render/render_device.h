@@ -8,6 +8,7 @@
 
 #include "platform/math_types.h"
 #include "platform/render/cached_texture.h"
+#include "platform/render/draw_stats.h"
 #include "platform/render/picture.h"
 #include "platform/render/text_cache.h"
 
@@ -65,7 +66,11 @@ public:
     // Text centred vertically on anchor, aligned horizontally to it; returns its size.
     Vec2 DrawText(TextSlot& slot, std::string_view text, int pixelSize, Vec2 anchorPx, Color color,
                   TextAlign align = TextAlign::Center);
+    // Later draws land only inside area (output pixels); none: the whole output.
+    void SetClip(const std::optional<RectPx>& area);
     void Present();
+    // Draw calls and pixels of the last presented frame (zero headless).
+    const DrawStats& LastFrameStats() const { return lastFrame_; }
 
     // Reads the drawn frame back (call before Present) and writes it as PNG.
     // False, with a logged reason, headless or when reading or writing fails.
@@ -76,12 +81,17 @@ private:
     // Logs the first draw call this renderer refuses, so an unsupported feature
     // shows up once instead of failing silently every frame.
     void Check(int sdlResult, std::string_view call);
+    // 0 when a queued draw went well; draws into a surface land at once,
+    // since its owner may read it back at any time.
+    int Queued(bool accepted);
 
     RendererHandle life_;
     std::string backendName_;
     Vec2 headlessSize_;
     std::unique_ptr<TextCache> text_;
     bool refusalLogged_ = false;
+    bool immediate_ = false;
+    DrawStats lastFrame_;
 };
 
 }  // namespace volley::platform
