@@ -1,6 +1,7 @@
 #include "platform/sqlite_settings_store.h"
 
 #include <system_error>
+#include <variant>
 #include <vector>
 
 #include "platform/log.h"
@@ -10,6 +11,14 @@ namespace volley::platform {
 namespace {
 
 constexpr const char* kMemoryOnly = "keeping settings in memory only for this run";
+
+// The value the store holds is the file's or already pending, so writing it
+// again is no change: a run that only rewrites what it read has nothing to sync.
+template <class Kind, class Value>
+bool Holds(const MemorySettingsStore& cache, std::string_view key, const Value& value) {
+    const SettingValue* held = cache.Find(key);
+    return held != nullptr && std::holds_alternative<Kind>(*held) && std::get<Kind>(*held) == value;
+}
 
 }  // namespace
 
@@ -111,11 +120,13 @@ std::string SqliteSettingsStore::ReadString(std::string_view key, std::string_vi
 }
 
 void SqliteSettingsStore::SetInt(std::string_view key, int32_t value) {
+    if (Holds<int32_t>(cache_, key, value)) return;
     cache_.SetInt(key, value);
     MarkDirty(key);
 }
 
 void SqliteSettingsStore::SetString(std::string_view key, std::string_view value) {
+    if (Holds<std::string>(cache_, key, value)) return;
     cache_.SetString(key, value);
     MarkDirty(key);
 }

@@ -338,6 +338,30 @@ TEST_F(SqliteSettingsStoreTest, TickBatchesPendingWritesIntoOneTransactionASecon
     EXPECT_EQ(store->CommittedTransactions(), 3u);
 }
 
+TEST_F(SqliteSettingsStoreTest, RewritingTheHeldValuesLeavesNothingToWrite) {
+    {
+        auto store = Open();
+        store->SetInt("MONEY", 0);
+        store->SetString("lastLogin", "12/23/2026 23:23:36");
+        store->Save();
+    }
+    auto store = Open();
+    store->SetInt("MONEY", 0);
+    store->SetString("lastLogin", "12/23/2026 23:23:36");
+    EXPECT_EQ(store->PendingChanges(), 0u);
+    store->Save();
+    EXPECT_EQ(store->CommittedTransactions(), 0u);
+
+    store->SetString("MONEY", "0");  // the same digits as a text are another value
+    store->SetInt("MONEY", 0);       // and back: still one change to write
+    EXPECT_EQ(store->PendingChanges(), 1u);
+    store->SetString("lastLogin", "12/24/2026 08:00:00");
+    store->Save();
+    EXPECT_EQ(store->CommittedTransactions(), 1u);
+    RawDatabase raw(File());
+    EXPECT_EQ(raw.Text("SELECT value FROM prefs WHERE key = 'lastLogin'"), "12/24/2026 08:00:00");
+}
+
 TEST_F(SqliteSettingsStoreTest, SaveAndCommitPendingWriteAtOnce) {
     auto store = Open();
     RawDatabase raw(File());

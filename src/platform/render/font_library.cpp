@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <vector>
+#include <fstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 namespace volley::platform {
 namespace {
@@ -50,10 +52,25 @@ FontLibrary::~FontLibrary() {
     TTF_Quit();
 }
 
+const std::vector<char>& FontLibrary::Bytes() {
+    if (!bytes_.empty()) return bytes_;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file_, error);
+    std::ifstream file(file_, std::ios::binary);
+    if (!error && file && size > 0) {
+        bytes_.resize(static_cast<std::size_t>(size));
+        if (file.read(bytes_.data(), static_cast<std::streamsize>(size))) return bytes_;
+        bytes_.clear();
+    }
+    throw std::runtime_error("cannot read font " + file_.string());
+}
+
 TTF_Font* FontLibrary::AtSize(int pixelSize) {
     auto found = fonts_.find(pixelSize);
     if (found != fonts_.end()) return found->second;
-    TTF_Font* font = TTF_OpenFont(file_.string().c_str(), pixelSize);
+    const std::vector<char>& bytes = Bytes();
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    TTF_Font* font = source ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
     if (!font) {
         throw std::runtime_error("cannot open font " + file_.string() + " at " + std::to_string(pixelSize) +
                                  " px: " + TTF_GetError());

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <vector>
 
 struct _TTF_Font;
 
@@ -24,7 +25,11 @@ public:
     const std::filesystem::path& File() const { return file_; }
 
 private:
+    const std::vector<char>& Bytes();
+
     std::filesystem::path file_;
+    // The file read once: each size opens from memory instead of from disk.
+    std::vector<char> bytes_;
     std::map<int, _TTF_Font*> fonts_;
 };
 

@@ -26,7 +26,7 @@ std::size_t HelperThreads(std::size_t recipes) {
 }  // namespace
 
 PictureJob::PictureJob(std::vector<PictureRecipe> recipes)
-    : recipes_(std::move(recipes)), images_(recipes_.size()), failures_(recipes_.size()) {
+    : recipes_(std::move(recipes)), pictures_(recipes_.size()), failures_(recipes_.size()) {
     const std::size_t helpers = HelperThreads(recipes_.size());
     try {
         for (std::size_t i = 0; i < helpers; ++i) helpers_.emplace_back([this] { PaintUntilNoneLeft(); });
@@ -44,7 +44,8 @@ PictureJob::~PictureJob() {
 void PictureJob::PaintUntilNoneLeft() {
     for (std::size_t i = next_++; i < recipes_.size(); i = next_++) {
         try {
-            images_[i] = recipes_[i].paint();
+            PaintedImage image = recipes_[i].paint();
+            pictures_[i].emplace(std::string(recipes_[i].name), std::move(image.pixels), image.sliceBorder);
         } catch (...) {
             failures_[i] = std::current_exception();
         }
@@ -61,7 +62,7 @@ void PictureJob::Finish(PictureLibrary& library) {
     JoinHelpers();
     for (std::size_t i = 0; i < recipes_.size(); ++i) {
         if (failures_[i]) std::rethrow_exception(failures_[i]);
-        library.Add(Picture(std::string(recipes_[i].name), std::move(images_[i].pixels), images_[i].sliceBorder));
+        library.Add(std::move(*pictures_[i]));
     }
 }
 

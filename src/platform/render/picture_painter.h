@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -135,7 +136,7 @@ private:
     void JoinHelpers();
 
     std::vector<PictureRecipe> recipes_;
-    std::vector<PaintedImage> images_;
+    std::vector<std::optional<Picture>> pictures_;
     std::vector<std::exception_ptr> failures_;
     std::atomic<std::size_t> next_{0};
     std::vector<std::thread> helpers_;
