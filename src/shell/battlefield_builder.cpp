@@ -65,6 +65,11 @@ void BuildCamera(World& world, const FieldLayout& field) {
     Ref<Camera2D> camera = holder->AddComponent<Camera2D>();
     camera->orthographicSize = field.cameraSize;  // as the scaler will fit it, so the first frame is right too
     camera->backgroundColor = look::kFieldBottom;
+    // Blocks enter above the top wall and beams reach past the floor; the
+    // bands of the interface over those parts show the field's own dark, so
+    // nothing of the play shows through them, and none of it is drawn.
+    camera->shownHeights = Camera2D::HeightSpan{field.floorY, field.topWallY};
+    camera->outsideColor = look::kTopBand;
     holder->AddComponent<CameraScaler>();
 }
 
@@ -100,20 +105,6 @@ void BuildWalls(World& world, const FieldLayout& field) {
     Ref<BoxCollider2D> body = top->AddComponent<BoxCollider2D>();
     body->SetSize({2 * look::kHalfWidth + 4, 2});
     body->SetOffset({0, 1});
-}
-
-// Blocks enter above the top wall and beams reach past the floor; the
-// bands of the interface over those parts show the field's own dark, so
-// nothing of the play shows through them.
-void BuildCovers(World& world, const FieldLayout& field) {
-    const float over = field.cameraSize + 1;
-    const float wide = look::kHalfWidth + 1;
-    const float aboveTop = over - field.topWallY;
-    const float belowFloor = field.floorY + over;
-    MakeLine(world, "Top Cover", {}, {-wide, field.topWallY + aboveTop * 0.5f}, {wide, field.topWallY + aboveTop * 0.5f},
-             aboveTop, look::kTopBand, look::kCover, true);
-    MakeLine(world, "Bottom Cover", {}, {-wide, field.floorY - belowFloor * 0.5f},
-             {wide, field.floorY - belowFloor * 0.5f}, belowFloor, look::kTopBand, look::kCover, true);
 }
 
 // A static sensor whose top edge is the floor: balls and lost blocks leave there.
@@ -225,7 +216,6 @@ void BuildBattlefield(GameSceneParts& parts) {
     manager.androidRateUsLink = parts.content.storeLink;
     FillBlockLooks(manager, parts.content);
     BuildWalls(world, field);
-    BuildCovers(world, field);
     BuildBottomZone(world, field);
     FillTemplates(parts);
     BuildShooter(parts, field, BuildBallTemplate(world, parts.content));

@@ -139,7 +139,7 @@ void BuildLevelRow(platform::UiBuilder& ui, ObjectRef band, const Ref<LevelBar>&
 }
 
 void BuildTopBand(platform::UiBuilder& ui, ObjectRef canvas, const GameSceneParts& parts) {
-    ObjectRef band = ui.Image(canvas, UiPlace::Row(1, 0, hud::kTopBandHeight), hud::kBand);
+    ObjectRef band = ui.Image(canvas, UiPlace::Row(1, 0, hud::kTopBandHeight), hud::kFieldBand);
     band->SetName("TopBand");
     hud::Decoration(ui, band, UiPlace::Row(0, 0, 4), hud::kBandEdge, {});
     BuildMoney(ui, band, parts.statistics);
@@ -151,7 +151,7 @@ void BuildTopBand(platform::UiBuilder& ui, ObjectRef canvas, const GameScenePart
 // never steers, so it hides nothing of the field: it holds the upgrade button.
 void BuildBottomBand(platform::UiBuilder& ui, ObjectRef canvas, const GameSceneParts& parts) {
     const float height = std::max(parts.floorCanvasHeight, kMinBottomBand);
-    ObjectRef band = ui.Image(canvas, UiPlace::Row(0, 0, height), hud::kBand);
+    ObjectRef band = ui.Image(canvas, UiPlace::Row(0, 0, height), hud::kFieldBand);
     band->SetName("BottomBand");
     hud::Decoration(ui, band, UiPlace::Row(1, 0, 4), hud::kBandEdge, {});
 

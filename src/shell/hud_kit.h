@@ -16,6 +16,9 @@ namespace volley::shell::hud {
 // --- Look -------------------------------------------------------------------
 
 inline constexpr platform::Color kBand{look::kTopBand.r, look::kTopBand.g, look::kTopBand.b, 0.9f};
+// The game's bands lie on the field's own outside colour, which kBand over
+// it leaves unchanged: opaque, they look the same and skip blending.
+inline constexpr platform::Color kFieldBand = look::kTopBand;
 inline constexpr platform::Color kBandEdge = look::kWall;
 inline constexpr platform::Color kControl = look::kBarBack;
 inline constexpr platform::Color kCard = platform::Color::FromBytes(30, 40, 84);

@@ -37,8 +37,6 @@ enum Layer : int {
     kShooterLayer = 6,
     kSparks = 8,
     kEffects = 10,
-    // What lies beyond the walls, under the interface's bands.
-    kCover = 20,
 };
 
 }  // namespace volley::shell::look

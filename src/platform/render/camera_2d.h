@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/component.h"
 #include "platform/input/pointer_state.h"
 #include "platform/math_types.h"
@@ -24,8 +26,18 @@ struct WorldView {
 // the screen's shape allows.
 class Camera2D : public Behaviour<Camera2D> {
 public:
+    // World heights, bottom to top.
+    struct HeightSpan {
+        float bottom = 0, top = 0;
+    };
+
     float orthographicSize = 5;  // half the visible height, in world units
     Color backgroundColor = Color::FromBytes(10, 16, 38);
+    // When set, the world shows only between these heights, across the whole
+    // width; above and below, the screen is plain outsideColor (what the
+    // interface's bands lie on). Nothing beyond costs any drawing.
+    std::optional<HeightSpan> shownHeights;
+    Color outsideColor = Color::FromBytes(10, 16, 38);
 
     // The camera the game draws with and converts pointer positions by: the
     // first switched-on camera tagged "MainCamera", else the first one

@@ -1,12 +1,45 @@
 #include "platform/render/geometry_batch.h"
 
+#include <array>
 #include <cmath>
 
 namespace volley::platform {
 namespace {
 
-double TriangleArea(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c) {
-    return std::abs(double(b.x - a.x) * double(c.y - a.y) - double(c.x - a.x) * double(b.y - a.y)) * 0.5;
+// The area of a triangle's part inside the clip (or all of it without one):
+// the pixels the rasteriser really fills.
+double CoveredArea(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, const std::optional<SDL_Rect>& clip) {
+    std::array<SDL_FPoint, 9> polygon{a, b, c}, next{};
+    std::size_t count = 3;
+    if (clip) {
+        // One pass per side: x >= left, x <= right, y >= top, y <= bottom.
+        const std::array<float, 4> limits{float(clip->x), float(clip->x + clip->w), float(clip->y),
+                                          float(clip->y + clip->h)};
+        for (std::size_t side = 0; side < 4 && count > 0; ++side) {
+            auto outside = [&](const SDL_FPoint& p) {
+                const float value = side < 2 ? p.x : p.y;
+                return side % 2 == 0 ? limits[side] - value : value - limits[side];
+            };
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < count; ++i) {
+                const SDL_FPoint p = polygon[i], q = polygon[(i + 1) % count];
+                const float dp = outside(p), dq = outside(q);
+                if (dp <= 0) next[kept++] = p;
+                if ((dp < 0) != (dq < 0) && dp != dq) {
+                    const float t = dp / (dp - dq);
+                    next[kept++] = {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+                }
+            }
+            polygon = next;
+            count = kept;
+        }
+    }
+    double twice = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const SDL_FPoint p = polygon[i], q = polygon[(i + 1) % count];
+        twice += double(p.x) * q.y - double(q.x) * p.y;
+    }
+    return std::abs(twice) * 0.5;
 }
 
 }  // namespace
@@ -22,8 +55,8 @@ bool GeometryBatch::Accept(SDL_Texture* texture, SDL_BlendMode blend) {
 void GeometryBatch::Count(std::span<const SDL_Vertex> vertices, std::span<const int> indices, SDL_BlendMode blend) {
     double area = 0;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        area += TriangleArea(vertices[std::size_t(indices[i])].position, vertices[std::size_t(indices[i + 1])].position,
-                             vertices[std::size_t(indices[i + 2])].position);
+        area += CoveredArea(vertices[std::size_t(indices[i])].position, vertices[std::size_t(indices[i + 1])].position,
+                            vertices[std::size_t(indices[i + 2])].position, clip_);
     }
     stats_.pixels += area;
     if (blend != SDL_BLENDMODE_NONE) stats_.blendedPixels += area;
@@ -69,6 +102,12 @@ bool GeometryBatch::Flush() {
     vertices_.clear();
     indices_.clear();
     return result == 0;
+}
+
+void GeometryBatch::SetClip(const SDL_Rect* area) {
+    Flush();
+    SDL_RenderSetClipRect(renderer_, area);
+    clip_ = area ? std::optional<SDL_Rect>(*area) : std::nullopt;
 }
 
 DrawStats GeometryBatch::TakeStats() {

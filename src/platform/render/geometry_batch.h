@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
              std::span<const int> indices);
     // Hands what waits to the renderer; false if it refused.
     bool Flush();
+    // Flushes, then lets later draws land only inside area (none: anywhere).
+    void SetClip(const SDL_Rect* area);
 
     // Counts of the frame so far, and starting a new frame's count.
     const DrawStats& Stats() const { return stats_; }
@@ -40,6 +43,7 @@ private:
     SDL_BlendMode blend_ = SDL_BLENDMODE_NONE;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::optional<SDL_Rect> clip_;
     DrawStats stats_;
 };
 

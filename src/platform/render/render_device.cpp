@@ -248,16 +248,15 @@ Vec2 RenderDevice::DrawText(TextSlot& slot, std::string_view text, int pixelSize
 
 void RenderDevice::SetClip(const std::optional<RectPx>& area) {
     if (!life_) return;
-    life_->Batch().Flush();
     if (!area) {
-        SDL_RenderSetClipRect(life_->Renderer(), nullptr);
+        life_->Batch().SetClip(nullptr);
         return;
     }
     // Whole pixels that the area covers at least half of.
     const SDL_Rect pixels{int(std::lround(area->x)), int(std::lround(area->y)),
                           int(std::lround(area->x + area->width)) - int(std::lround(area->x)),
                           int(std::lround(area->y + area->height)) - int(std::lround(area->y))};
-    SDL_RenderSetClipRect(life_->Renderer(), &pixels);
+    life_->Batch().SetClip(&pixels);
 }
 
 void RenderDevice::Present() {

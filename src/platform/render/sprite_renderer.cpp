@@ -23,6 +23,17 @@ Vec2 SpriteRenderer::WorldSize() const {
     return {PictureAspect() * std::abs(scale.x), std::abs(scale.y)};
 }
 
+bool SpriteRenderer::CoversOpaquely(const DrawContext& context, const RectPx& area) const {
+    const Picture* shown = Resolved();
+    if (shown == nullptr || !shown->Opaque() || color.a < 1 || !Enabled()) return false;
+    const DrawPose pose = context.PoseOf(Object());
+    if (std::fmod(pose.rotationDeg, 360.f) != 0) return false;
+    const Vec2 size = Vec2{PictureAspect() * std::abs(pose.scale.x), std::abs(pose.scale.y)} * context.view.pixelsPerUnit;
+    const Vec2 center = context.view.ToPixels(pose.position);
+    return center.x - size.x * 0.5f <= area.x && center.y - size.y * 0.5f <= area.y &&
+           center.x + size.x * 0.5f >= area.x + area.width && center.y + size.y * 0.5f >= area.y + area.height;
+}
+
 void SpriteRenderer::Draw(DrawContext& context) {
     const Picture* shown = Resolved();
     if (shown == nullptr || color.a <= 0) return;

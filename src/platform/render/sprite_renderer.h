@@ -28,6 +28,7 @@ public:
     Vec2 WorldSize() const;
 
     void Draw(DrawContext& context) override;
+    bool CoversOpaquely(const DrawContext& context, const RectPx& area) const override;
 };
 
 }  // namespace volley::platform

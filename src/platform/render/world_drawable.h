@@ -12,6 +12,7 @@ namespace volley::platform {
 
 class GameObject;
 class RenderDevice;
+struct RectPx;
 
 // Where a moving body is drawn this frame: between its last two physics
 // steps, so motion looks smooth at any display rate.
@@ -66,6 +67,10 @@ public:
 
     DrawKey Key() const;
     virtual void Draw(DrawContext& context) = 0;
+    // True when this draw alone paints every pixel of area (output pixels)
+    // opaquely, so what was there before never shows: the renderer then
+    // leaves out the clear under it.
+    virtual bool CoversOpaquely(const DrawContext& /*context*/, const RectPx& /*area*/) const { return false; }
 
 private:
     uint64_t serial_;

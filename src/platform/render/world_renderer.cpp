@@ -1,6 +1,7 @@
 #include "platform/render/world_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/game_object.h"
 #include "platform/render/camera_2d.h"
@@ -30,15 +31,45 @@ std::vector<Ref<WorldDrawable>> WorldRenderer::InDrawOrder(const World& world) {
     return ordered;
 }
 
+namespace {
+
+// The camera's shown heights in output pixels, clamped to the output.
+RectPx ShownArea(const Camera2D& camera, const WorldView& view) {
+    const RectPx whole{0, 0, view.outputPx.x, view.outputPx.y};
+    if (!camera.shownHeights) return whole;
+    // Whole pixels, so the bands beside it meet it without a seam.
+    const float top = std::clamp(std::round(view.ToPixels(Vec2{0, camera.shownHeights->top}).y), 0.f, whole.height);
+    const float bottom =
+        std::clamp(std::round(view.ToPixels(Vec2{0, camera.shownHeights->bottom}).y), top, whole.height);
+    return {0, top, whole.width, bottom - top};
+}
+
+}  // namespace
+
 void WorldRenderer::Render(World& world, float interpolation) {
     Ref<Camera2D> camera = Camera2D::Main();
-    device_.Clear(camera ? camera->backgroundColor : kNoCameraBackground);
-    if (!camera) return;
+    if (!camera) {
+        device_.Clear(kNoCameraBackground);
+        return;
+    }
     DrawContext context{device_, camera->ViewFor(device_.OutputSize()), &poses_, interpolation, &mirrors_};
     CollectInDrawOrder(world, drawOrder_);
+    const RectPx shown = ShownArea(*camera, context.view);
+    // Under an opaque backdrop a clear would only be painted over.
+    const bool covered = !drawOrder_.empty() && drawOrder_.front().drawable &&
+                         drawOrder_.front().drawable->CoversOpaquely(context, shown);
+    if (!covered) device_.Clear(camera->backgroundColor);
+    if (camera->shownHeights) {
+        const Vec2 output = context.view.outputPx;
+        device_.DrawFilledRect({0, 0, output.x, shown.y}, camera->outsideColor);
+        device_.DrawFilledRect({0, shown.y + shown.height, output.x, output.y - shown.y - shown.height},
+                               camera->outsideColor);
+        device_.SetClip(shown);
+    }
     for (const DrawEntry& entry : drawOrder_) {
         if (entry.drawable) entry.drawable->Draw(context);
     }
+    if (camera->shownHeights) device_.SetClip(std::nullopt);
 }
 
 }  // namespace volley::platform

@@ -61,6 +61,18 @@ TEST_F(Batching, DrawsOfOneTextureAndBlendGoOutAsOneCall) {
     EXPECT_EQ(batch.Stats().drawCalls, 0) << "a new frame counts afresh";
 }
 
+TEST_F(Batching, CountsOnlyThePixelsInsideTheClip) {
+    GeometryBatch batch(renderer);
+    const SDL_Rect clip{0, 0, 32, 10};
+    batch.SetClip(&clip);
+    batch.AddFan(red, SDL_BLENDMODE_NONE, Square(4, 4, 8));  // rows 4 to 12, six of them inside
+    batch.Flush();
+    EXPECT_NEAR(batch.Stats().pixels, 6 * 8, 1e-3);
+    EXPECT_EQ(At(6, 8)[0], 255);
+    EXPECT_EQ(At(6, 11)[0], 0) << "below the clip nothing lands";
+    batch.SetClip(nullptr);
+}
+
 TEST_F(Batching, KeepsTheOrderOfDrawsAcrossTextures) {
     GeometryBatch batch(renderer);
     batch.AddFan(red, SDL_BLENDMODE_NONE, Square(0, 0, 16));

@@ -115,6 +115,21 @@ TEST_F(WorldDrawing, SpriteIsOneUnitHighAndAsWideAsItsPictureTimesScale) {
     EXPECT_EQ(At(15, 30), '.');
 }
 
+TEST_F(WorldDrawing, ShownHeightsKeepTheWorldBetweenThemAndFillTheRestPlain) {
+    camera->shownHeights = Camera2D::HeightSpan{-2, 3};  // pixel rows 20 to 70
+    camera->outsideColor = Color::FromBytes(0, 200, 0);
+    Ref<SpriteRenderer> sprite = AddSprite({0, 0, 0});
+    sprite->Object().SetLocalScale({2, 10, 1});  // pixels 30 to 70 across, the whole height
+    Frames(1);
+    EXPECT_EQ(At(35, 21), 'R');
+    EXPECT_EQ(At(65, 68), 'B');
+    for (int y : {5, 19, 71, 95}) {
+        const auto* p = static_cast<const Uint8*>(target->pixels) + y * target->pitch + 35 * 4;
+        EXPECT_TRUE(p[0] < 10 && p[1] > 190 && p[2] < 10) << "row " << y << " shows the outside colour";
+    }
+    EXPECT_EQ(At(5, 50), '.') << "beside the sprite, the background colour";
+}
+
 TEST_F(WorldDrawing, FlipsMirrorAndNegativeScaleAgrees) {
     Ref<SpriteRenderer> flipped = AddSprite({0, 2, 0});
     flipped->Object().SetLocalScale({3, 2, 1});
