@@ -27,7 +27,8 @@ int32_t StoredPlayerLevel() { return LoadSavedInt(Store(), SavedKeys::CURRENT_LE
 void Level::Setup() {
     level = StoredPlayerLevel();
     SetShown(completedIndicator, false);
-    progression = LoadSavedInt(Store(), SavedKeys::QuestProgression(id), 0, saved_ranges::kCount);
+    progressionKey_ = SavedKeys::QuestProgression(id);
+    progression = LoadSavedInt(Store(), progressionKey_, 0, saved_ranges::kCount);
     if (LoadSavedInt(Store(), SavedKeys::QuestCollected(id), 0, saved_ranges::kSwitch) == 1) {
         SetCompletedStatus();
         progression = kCollectedProgression;
@@ -63,7 +64,7 @@ void Level::OnDestroy() {
     if (setUp_) SaveProgression();
 }
 
-void Level::SaveProgression() const { Store().SetInt(SavedKeys::QuestProgression(id), progression); }
+void Level::SaveProgression() const { Store().SetInt(progressionKey_, progression); }
 
 // The upgrade level a tapLevel or fireRateLevel entry shows: the game's live
 // one, or the saved one where the game is not running (the menu).

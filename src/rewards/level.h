@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/engine/component.h"
 
@@ -84,6 +85,7 @@ private:
 
     float fill_ = 0;
     bool setUp_ = false;
+    std::string progressionKey_;  // made at set-up: saving every few seconds builds no text
 };
 
 }  // namespace volley

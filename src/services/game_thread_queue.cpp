@@ -8,13 +8,22 @@ void GameThreadQueue::Post(std::function<void()> work) {
 }
 
 void GameThreadQueue::Drain() {
-    std::deque<std::function<void()>> taken;
+    // A drain started by the work itself takes its own list and leaves the
+    // one being run alone.
+    std::vector<std::function<void()>> taken;
+    taken.swap(running_);
     {
         std::lock_guard lock(mutex_);
+        if (pending_.empty()) {
+            running_.swap(taken);
+            return;
+        }
         taken.swap(pending_);
     }
     // Run outside the lock: the work may post, and posters must never wait on game code.
     for (std::function<void()>& work : taken) work();
+    taken.clear();
+    if (taken.capacity() > running_.capacity()) running_.swap(taken);
 }
 
 bool GameThreadQueue::Empty() const {

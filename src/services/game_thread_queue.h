@@ -1,8 +1,8 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace volley::services {
 
@@ -19,7 +19,10 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    std::deque<std::function<void()>> pending_;
+    std::vector<std::function<void()>> pending_;
+    // The list being run, kept between drains: draining an empty queue
+    // every frame allocates nothing.
+    std::vector<std::function<void()>> running_;
 };
 
 }  // namespace volley::services

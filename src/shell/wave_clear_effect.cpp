@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/game_api.h"
+#include "platform/engine/spare_storage.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 
@@ -18,21 +19,41 @@ float PopScale(float t) {
 
 }  // namespace
 
+// A copy takes the timing; the parts it fades are its own, found at its start.
+WaveClearEffect::WaveClearEffect(const WaveClearEffect& other)
+    : Behaviour<WaveClearEffect>(other),
+      popSeconds(other.popSeconds),
+      holdSeconds(other.holdSeconds),
+      fadeSeconds(other.fadeSeconds),
+      rise(other.rise) {}
+
+// The lists' storage serves the next effect cloned.
+WaveClearEffect::~WaveClearEffect() {
+    platform::SpareStorage<platform::Ref<platform::TextMesh>>::Give(texts_);
+    platform::SpareStorage<platform::Ref<platform::SpriteRenderer>>::Give(sprites_);
+    platform::SpareStorage<float>::Give(baseAlphas_);
+}
+
 void WaveClearEffect::OnStart() {
-    for (const auto& text : Object().GetComponentsInChildren<platform::TextMesh>()) baseAlphas_.push_back(text->color.a);
-    for (const auto& sprite : Object().GetComponentsInChildren<platform::SpriteRenderer>()) {
-        baseAlphas_.push_back(sprite->color.a);
-    }
+    texts_ = platform::SpareStorage<platform::Ref<platform::TextMesh>>::Take();
+    sprites_ = platform::SpareStorage<platform::Ref<platform::SpriteRenderer>>::Take();
+    baseAlphas_ = platform::SpareStorage<float>::Take();
+    Object().GetComponentsInChildren(texts_);
+    Object().GetComponentsInChildren(sprites_);
+    for (const auto& text : texts_) baseAlphas_.push_back(text->color.a);
+    for (const auto& sprite : sprites_) baseAlphas_.push_back(sprite->color.a);
     StartRoutine(Play());
 }
 
 void WaveClearEffect::SetAlpha(float alpha) {
     size_t i = 0;
-    for (const auto& text : Object().GetComponentsInChildren<platform::TextMesh>()) {
-        if (i < baseAlphas_.size()) text->color.a = baseAlphas_[i++] * alpha;
+    for (const auto& text : texts_) {
+        if (text) text->color.a = baseAlphas_[i] * alpha;
+        ++i;
     }
-    for (const auto& sprite : Object().GetComponentsInChildren<platform::SpriteRenderer>()) {
-        if (i < baseAlphas_.size()) sprite->color.a = baseAlphas_[i++] * alpha;
+    for (const auto& sprite : sprites_) {
+        if (sprite) sprite->color.a = baseAlphas_[i] * alpha;
+        ++i;
     }
 }
 

@@ -5,6 +5,11 @@
 #include "platform/engine/component.h"
 #include "platform/math_types.h"
 
+namespace volley::platform {
+class SpriteRenderer;
+class TextMesh;
+}  // namespace volley::platform
+
 namespace volley::shell {
 
 // The cheer over the field when a wave is cleared: its texts pop in, hold,
@@ -16,12 +21,20 @@ public:
     float fadeSeconds = 0.8f;
     float rise = 0.9f;  // world units over the fade
 
+    WaveClearEffect() = default;
+    WaveClearEffect(const WaveClearEffect& other);
+    WaveClearEffect& operator=(const WaveClearEffect&) = delete;
+    ~WaveClearEffect() override;
+
     void OnStart() override;
 
 private:
     platform::Routine Play();
     void SetAlpha(float alpha);
 
+    // The texts and pictures that fade, found once, and their own opacity.
+    std::vector<platform::Ref<platform::TextMesh>> texts_;
+    std::vector<platform::Ref<platform::SpriteRenderer>> sprites_;
     std::vector<float> baseAlphas_;
 };
 

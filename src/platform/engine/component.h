@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/engine/block_pool.h"
 #include "platform/engine/contact.h"
 #include "platform/engine/object_ref.h"
 #include "platform/engine/routine.h"
@@ -45,6 +46,12 @@ public:
     Component(const Component& other) : enabled_(other.enabled_) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
+
+    // From the engine's block pool: effects cloned over and over take the
+    // blocks that destroyed ones gave back. Deleting through this class
+    // hands over the full size of the concrete type.
+    static void* operator new(std::size_t size) { return AllocatePooled(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { FreePooled(block, size); }
 
     // Moments.
     virtual void OnCreate() {}
@@ -112,6 +119,7 @@ template <class Derived, class Base = Component>
 class Behaviour : public Base {
 public:
     std::unique_ptr<Component> CloneComponent() const override {
+        static_assert(alignof(Derived) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "the block pool gives the default alignment");
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
     uint8_t StepMoments() const override { return StepMomentsOf<Derived>(); }

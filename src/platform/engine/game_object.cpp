@@ -19,8 +19,28 @@ Vec2 Rotate(Vec2 v, float degrees) {
 GameObject::GameObject(World& world, SlotId id, std::string name)
     : world_(world), id_(id), name_(std::move(name)) {}
 
-GameObject::~GameObject() {
+GameObject::~GameObject() { Vacate(); }
+
+void GameObject::Vacate() {
     for (auto& component : components_) Registry::Components().Remove(component->id_);
+    components_.clear();
+    children_.clear();
+    parent_ = {};
+}
+
+void GameObject::Reuse(SlotId id, std::string_view name) {
+    id_ = id;
+    name_.assign(name);
+    tag_.clear();
+    activeSelf_ = true;
+    survivesSceneChange_ = false;
+    pendingDestroy_ = false;
+    localPosition_ = {};
+    localRotation_ = 0;
+    localScale_ = {1, 1, 1};
+    parent_ = {};
+    children_.clear();
+    components_.clear();
 }
 
 bool GameObject::ActiveInHierarchy() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -80,8 +81,15 @@ public:
     }
     template <class T>
     Ref<T> GetComponentInChildren(bool includeInactive = false) const {
-        auto found = GetComponentsInChildren<T>(includeInactive);
-        return found.empty() ? Ref<T>{} : found.front();
+        const T* found = FirstInChildren<T>(includeInactive);
+        return found != nullptr ? found->template Self<T>() : Ref<T>{};
+    }
+    // The same walk into a list the caller keeps, so a list asked for every
+    // frame reuses its storage.
+    template <class T>
+    void GetComponentsInChildren(std::vector<Ref<T>>& found, bool includeInactive = false) const {
+        found.clear();
+        CollectInChildren<T>(found, includeInactive);
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
@@ -109,7 +117,25 @@ private:
             if (GameObject* object = child.Get()) object->CollectInChildren<T>(found, includeInactive);
         }
     }
+    template <class T>
+    const T* FirstInChildren(bool includeInactive) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        for (const auto& component : components_) {
+            if (auto* typed = ComponentAs<T>(component.get())) return typed;
+        }
+        for (const ObjectRef& child : children_) {
+            GameObject* object = child.Get();
+            if (object == nullptr) continue;
+            if (const T* found = object->FirstInChildren<T>(includeInactive)) return found;
+        }
+        return nullptr;
+    }
     void RemoveChild(SlotId child);
+    // A destroyed object's shell is kept by its world for the next object
+    // made: emptied of its components and children when it goes, and set up
+    // as a new object (keeping only its storage) when it comes back.
+    void Vacate();
+    void Reuse(SlotId id, std::string_view name);
 
     World& world_;
     SlotId id_;

@@ -1,9 +1,13 @@
 #include "platform/engine/registry.h"
 
+#include <algorithm>
+
 namespace volley::platform {
 namespace {
 thread_local CloneRemap* activeRemap = nullptr;
 }
+
+thread_local std::vector<std::vector<CloneRemap::Entry>> CloneRemap::spareTables;
 
 SlotTable<GameObject>& Registry::Objects() {
     static SlotTable<GameObject> objects;
@@ -15,20 +19,58 @@ SlotTable<Component>& Registry::Components() {
     return components;
 }
 
-CloneRemap::CloneRemap() : previous_(activeRemap) { activeRemap = this; }
-CloneRemap::~CloneRemap() { activeRemap = previous_; }
+CloneRemap::CloneRemap() : previous_(activeRemap) {
+    activeRemap = this;
+    objects_.Borrow();
+    components_.Borrow();
+}
 
-SlotId CloneRemap::Lookup(const std::unordered_map<uint64_t, SlotId>& map, SlotId id) {
-    auto found = map.find(id.Packed());
-    return found == map.end() ? id : found->second;
+CloneRemap::~CloneRemap() {
+    activeRemap = previous_;
+    objects_.GiveBack();
+    components_.GiveBack();
+}
+
+void CloneRemap::Table::Map(SlotId from, SlotId to) {
+    entries_.push_back({from.Packed(), to});
+    sorted_ = entries_.size() < 2;
+}
+
+SlotId CloneRemap::Table::Lookup(SlotId id) {
+    if (entries_.empty()) return id;
+    auto byFrom = [](const Entry& a, const Entry& b) { return a.from < b.from; };
+    if (!sorted_) {
+        std::sort(entries_.begin(), entries_.end(), byFrom);
+        sorted_ = true;
+    }
+    const Entry key{id.Packed(), {}};
+    auto found = std::lower_bound(entries_.begin(), entries_.end(), key, byFrom);
+    return found != entries_.end() && found->from == key.from ? found->to : id;
+}
+
+// Tables not in use wait here, storage and all.
+void CloneRemap::Table::Borrow() {
+    std::vector<std::vector<Entry>>& spares = spareTables;
+    if (spares.empty()) return;
+    entries_.swap(spares.back());
+    spares.pop_back();
+}
+
+void CloneRemap::Table::GiveBack() {
+    entries_.clear();
+    try {
+        spareTables.push_back(std::move(entries_));
+    } catch (...) {
+        // no room to keep it: the storage goes with the table
+    }
 }
 
 SlotId CloneRemap::RemapObject(SlotId id) {
-    return activeRemap ? Lookup(activeRemap->objects_, id) : id;
+    return activeRemap ? activeRemap->objects_.Lookup(id) : id;
 }
 
 SlotId CloneRemap::RemapComponent(SlotId id) {
-    return activeRemap ? Lookup(activeRemap->components_, id) : id;
+    return activeRemap ? activeRemap->components_.Lookup(id) : id;
 }
 
 }  // namespace volley::platform

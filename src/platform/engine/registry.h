@@ -1,6 +1,7 @@
 #pragma once
 
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 #include "platform/engine/slot_table.h"
 
@@ -19,6 +20,7 @@ public:
 
 // While a tree is cloned, handles copied into the clone that point inside the
 // original tree are redirected to the matching copy; all others are kept.
+// The tables keep their storage from one clone to the next.
 class CloneRemap {
 public:
     CloneRemap();
@@ -26,17 +28,36 @@ public:
     CloneRemap(const CloneRemap&) = delete;
     CloneRemap& operator=(const CloneRemap&) = delete;
 
-    void MapObject(SlotId from, SlotId to) { objects_[from.Packed()] = to; }
-    void MapComponent(SlotId from, SlotId to) { components_[from.Packed()] = to; }
+    // Each id is mapped once per clone.
+    void MapObject(SlotId from, SlotId to) { objects_.Map(from, to); }
+    void MapComponent(SlotId from, SlotId to) { components_.Map(from, to); }
 
     static SlotId RemapObject(SlotId id);
     static SlotId RemapComponent(SlotId id);
 
 private:
-    static SlotId Lookup(const std::unordered_map<uint64_t, SlotId>& map, SlotId id);
+    struct Entry {
+        uint64_t from;
+        SlotId to;
+    };
+    // Sorted on the first lookup after a change: a clone maps everything
+    // first and then looks up many times.
+    class Table {
+    public:
+        void Map(SlotId from, SlotId to);
+        SlotId Lookup(SlotId id);
+        void Borrow();
+        void GiveBack();
 
-    std::unordered_map<uint64_t, SlotId> objects_;
-    std::unordered_map<uint64_t, SlotId> components_;
+    private:
+        std::vector<Entry> entries_;
+        bool sorted_ = true;
+    };
+
+    static thread_local std::vector<std::vector<Entry>> spareTables;
+
+    Table objects_;
+    Table components_;
     CloneRemap* previous_;
 };
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/engine/block_pool.h"
+
 namespace volley::platform {
 
 // What a suspended routine waits for.
@@ -17,11 +19,6 @@ struct WaitSpec {
     std::function<bool()> condition;  // Until
     uint64_t routine = 0;             // Routine: the routine waited for
 };
-
-// Routine frames come from per-thread free lists by size, so starting a
-// routine in a steady frame (a block's hit pulse) allocates nothing.
-void* AllocateRoutineFrame(std::size_t size);
-void FreeRoutineFrame(void* frame, std::size_t size) noexcept;
 
 // A timed behaviour written as a coroutine: `Routine Fade() { ... co_await NextFrame{}; }`.
 // It does nothing until handed to Component::StartRoutine.
@@ -38,8 +35,10 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
-        static void* operator new(std::size_t size) { return AllocateRoutineFrame(size); }
-        static void operator delete(void* frame, std::size_t size) noexcept { FreeRoutineFrame(frame, size); }
+        // Frames come from the engine's block pool, so starting a routine in
+        // a steady frame (a block's hit pulse) allocates nothing.
+        static void* operator new(std::size_t size) { return AllocatePooled(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { FreePooled(frame, size); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -18,14 +18,28 @@ void World::MarkTreeChanged() {
 World::~World() { ClearAll(); }
 
 ObjectRef World::CreateObject(std::string name, ObjectRef parent) {
+    GameObject& created = MakeObject(name);
+    if (parent) created.SetParent(parent);
+    return created.Handle();
+}
+
+// A shell left by a destroyed object serves first: its name, child and
+// component lists keep their storage.
+GameObject& World::MakeObject(std::string_view name) {
     MarkTreeChanged();
     SlotId id = Registry::Objects().Add(nullptr);
-    auto object = std::make_unique<GameObject>(*this, id, std::move(name));
+    std::unique_ptr<GameObject> object;
+    if (spareObjects_.empty()) {
+        object = std::make_unique<GameObject>(*this, id, std::string(name));
+    } else {
+        object = std::move(spareObjects_.back());
+        spareObjects_.pop_back();
+        object->Reuse(id, name);
+    }
     GameObject& created = *object;
     Registry::Objects().Set(id, &created);
     objects_.push_back(std::move(object));
-    if (parent) created.SetParent(parent);
-    return created.Handle();
+    return created;
 }
 
 ObjectRef World::TemplateRoot() {
@@ -40,48 +54,51 @@ void World::BeginBuild() { building_ = true; }
 
 void World::EndBuild() {
     building_ = false;
+    WakeBuilt();
+}
+
+// Wakes what was built; a wake that builds more wakes that at once.
+void World::WakeBuilt() {
     std::vector<SlotId> built;
     built.swap(builtComponents_);
+    builtComponents_.swap(spareBuilt_);  // the storage goes round, as for starts
     for (SlotId id : built) {
-        if (Component* component = Registry::Components().Find(id)) {
-            if (component->owner_->ActiveInHierarchy()) Wake(*component);
-        }
+        Component* component = Registry::Components().Find(id);
+        if (component != nullptr && component->owner_->ActiveInHierarchy()) Wake(*component);
     }
+    built.clear();
+    if (built.capacity() > spareBuilt_.capacity()) spareBuilt_.swap(built);
 }
 
 ObjectRef World::Clone(ObjectRef original, ObjectRef parent) {
     MarkTreeChanged();
-    std::vector<GameObject*> sources;
+    std::vector<GameObject*> sources = BorrowList();
     CollectSubtree(*original, sources);
     bool wasBuilding = building_;
     building_ = true;
-    std::vector<GameObject*> copies = CopyTree(sources);
+    std::vector<GameObject*> copies = BorrowList();
+    CopyTree(sources, copies);
     building_ = wasBuilding;
 
     GameObject& root = *copies.front();
+    ReturnList(copies);
+    ReturnList(sources);
     if (parent) {
         root.parent_ = parent;
         parent->children_.push_back(root.Handle());
     }
-    if (!building_) {
-        std::vector<SlotId> built;
-        built.swap(builtComponents_);
-        for (SlotId id : built) {
-            Component* component = Registry::Components().Find(id);
-            if (component != nullptr && component->owner_->ActiveInHierarchy()) Wake(*component);
-        }
-    }
+    if (!building_) WakeBuilt();
     return root.Handle();
 }
 
-std::vector<GameObject*> World::CopyTree(const std::vector<GameObject*>& sources) {
+void World::CopyTree(const std::vector<GameObject*>& sources, std::vector<GameObject*>& copies) {
     // Make the objects and reserve the component ids first, so that every
     // handle inside the tree has a copy to point at before components copy.
     CloneRemap remap;
-    std::vector<GameObject*> copies;
-    std::vector<std::vector<SlotId>> reserved;
+    std::vector<SlotId> reserved;  // in order of the sources' components
+    reserved.swap(spareIds_);
     for (GameObject* source : sources) {
-        GameObject& object = *CreateObject(source->name_);
+        GameObject& object = MakeObject(source->name_);
         object.tag_ = source->tag_;
         object.activeSelf_ = source->activeSelf_;
         object.localPosition_ = source->localPosition_;
@@ -89,11 +106,10 @@ std::vector<GameObject*> World::CopyTree(const std::vector<GameObject*>& sources
         object.localScale_ = source->localScale_;
         remap.MapObject(source->id_, object.id_);
         copies.push_back(&object);
-        reserved.emplace_back();
         for (const auto& component : source->components_) {
             SlotId id = Registry::Components().Add(nullptr);
             remap.MapComponent(component->id_, id);
-            reserved.back().push_back(id);
+            reserved.push_back(id);
         }
     }
     // Sources are in depth-first order, so a parent always comes before its children.
@@ -102,12 +118,14 @@ std::vector<GameObject*> World::CopyTree(const std::vector<GameObject*>& sources
         copies[i]->parent_ = parent.Handle();
         parent.children_.push_back(copies[i]->Handle());
     }
+    size_t next = 0;
     for (size_t i = 0; i < sources.size(); ++i) {
-        for (size_t c = 0; c < sources[i]->components_.size(); ++c) {
-            copies[i]->AttachComponent(sources[i]->components_[c]->CloneComponent(), reserved[i][c]);
+        for (const auto& component : sources[i]->components_) {
+            copies[i]->AttachComponent(component->CloneComponent(), reserved[next++]);
         }
     }
-    return copies;
+    reserved.clear();
+    if (reserved.capacity() > spareIds_.capacity()) spareIds_.swap(reserved);
 }
 
 void World::Destroy(ObjectRef object) {
@@ -344,6 +362,8 @@ void World::Release(GameObject& object) {
         std::unique_ptr<GameObject> doomed = std::move(*it);
         *it = std::move(objects_.back());
         objects_.pop_back();
+        doomed->Vacate();
+        spareObjects_.push_back(std::move(doomed));
     }
 }
 

@@ -103,7 +103,9 @@ private:
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
     std::vector<GameObject*> BorrowList();
     void ReturnList(std::vector<GameObject*>& list);
-    std::vector<GameObject*> CopyTree(const std::vector<GameObject*>& sources);
+    void CopyTree(const std::vector<GameObject*>& sources, std::vector<GameObject*>& copies);
+    GameObject& MakeObject(std::string_view name);
+    void WakeBuilt();
     void Release(GameObject& object);
 
     RoutineScheduler& routines_;
@@ -124,6 +126,10 @@ private:
     std::vector<ObjectRef> spareDestroys_;
     std::vector<std::vector<GameObject*>> spareLists_;
     std::vector<SlotId> builtComponents_;
+    std::vector<SlotId> spareBuilt_;
+    std::vector<SlotId> spareIds_;
+    // Shells of destroyed objects, for the next objects made.
+    std::vector<std::unique_ptr<GameObject>> spareObjects_;
     ObjectRef templateRoot_;
     uint64_t treeVersion_ = 0;
     bool building_ = false;

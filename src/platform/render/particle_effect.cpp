@@ -5,6 +5,7 @@
 
 #include "platform/engine/game_api.h"
 #include "platform/engine/random.h"
+#include "platform/engine/spare_storage.h"
 #include "platform/render/picture_catalog.h"
 #include "platform/render/render_device.h"
 
@@ -22,8 +23,12 @@ ParticleEffect::ParticleEffect(const ParticleEffect& other)
       playOnEnable(other.playOnEnable),
       removeWhenDone(other.removeWhenDone) {}
 
+// The sparks' storage serves the next burst cloned.
+ParticleEffect::~ParticleEffect() { SpareStorage<Particle>::Give(particles_); }
+
 void ParticleEffect::Play() {
     const Vec2 origin = Object().WorldPosition().xy();
+    if (particles_.capacity() == 0) particles_ = SpareStorage<Particle>::Take();
     for (int i = 0; i < burstCount; ++i) {
         const float angle = Random::Range(0.f, 360.f) * kDegToRad;
         const float speed = startSpeed * Random::Range(0.5f, 1.f);

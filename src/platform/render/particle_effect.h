@@ -26,6 +26,8 @@ public:
     ParticleEffect() = default;
     // A copy takes the settings, not the sparks in flight.
     ParticleEffect(const ParticleEffect& other);
+    ParticleEffect& operator=(const ParticleEffect&) = delete;
+    ~ParticleEffect() override;
 
     // Starts a new burst; sparks still in flight carry on.
     void Play();
