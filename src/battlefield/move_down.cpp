@@ -10,6 +10,7 @@
 #include "foundations/number_format.h"
 #include "platform/engine/game_api.h"
 #include "platform/engine/random.h"
+#include "platform/engine/spare_storage.h"
 #include "platform/log.h"
 #include "platform/render/text_mesh.h"
 #include "rewards/boost_shop_controller.h"
@@ -68,8 +69,11 @@ void MoveDown::ShowBonusEffect(const DecimalValue& shown) {
     effect->SetWorldPosition({0, 0, 0});
     effect->SetLocalScale({1, 1, 1});
     // The effect's second text carries the amount; the first is its caption.
-    auto texts = effect->GetComponentsInChildren<platform::TextMesh>();
+    using Texts = platform::SpareStorage<platform::Ref<platform::TextMesh>>;
+    std::vector<platform::Ref<platform::TextMesh>> texts = Texts::Take();
+    effect->GetComponentsInChildren(texts);
     if (texts.size() > 1) texts[1]->text = "+ " + GetSuffix(shown);
+    Texts::Give(texts);
 }
 
 }  // namespace volley

@@ -1,6 +1,7 @@
 #include "economy/level_bar.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "battlefield/play_record.h"
@@ -50,7 +51,16 @@ void LevelBar::OnFrame() {
         platform::Time::Hold(holders::kGameOver);
         OnGameOver();
     }
-    SetLabel(progress, std::to_string(destroyedBlocks) + " / " + std::to_string(allBlocksToUpgrade));
+    ShowProgress();
+}
+
+// "37 / 110", formatted on the stack: the bar shows it every frame.
+void LevelBar::ShowProgress() {
+    char text[32];
+    char* end = std::to_chars(text, text + 12, destroyedBlocks).ptr;
+    end = std::copy_n(" / ", 3, end);
+    end = std::to_chars(end, text + sizeof text, allBlocksToUpgrade).ptr;
+    SetLabel(progress, std::string_view(text, static_cast<size_t>(end - text)));
 }
 
 void LevelBar::OnUpgrade() {

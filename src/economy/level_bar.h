@@ -46,6 +46,9 @@ public:
     // kGameOver or kOffline); bound to the buttons that close the panels.
     // Play resumes once nothing else holds the clock.
     void SetTimeScaleBack(std::string_view holder);
+
+private:
+    void ShowProgress();
 };
 
 }  // namespace volley

@@ -5,8 +5,8 @@
 
 namespace volley {
 
-void SetLabel(const platform::Ref<platform::UiText>& label, std::string text) {
-    if (label) label->text = std::move(text);
+void SetLabel(const platform::Ref<platform::UiText>& label, std::string_view text) {
+    if (label && label->text != text) label->text.assign(text);
 }
 
 void SetShown(const platform::ObjectRef& object, bool shown) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/engine/object_ref.h"
 
@@ -12,7 +13,8 @@ namespace volley {
 
 // Small steps on widgets the scene supplies. A widget the scene left out is
 // skipped, so a panel missing one label still plays.
-void SetLabel(const platform::Ref<platform::UiText>& label, std::string text);
+// Writes only a text that differs, into the label's own storage.
+void SetLabel(const platform::Ref<platform::UiText>& label, std::string_view text);
 void SetShown(const platform::ObjectRef& object, bool shown);
 bool IsShown(const platform::ObjectRef& object);
 

@@ -193,8 +193,10 @@ void BuildMinusText(platform::UiBuilder& ui, ObjectRef canvas, const Ref<GameMan
     Ref<platform::UiText> note = hud::Label(ui, layer, "-", UiPlace::Centre({420, 120}), 88, hud::kAlarm);
     ObjectRef minus = note->ObjectHandle();
     minus->SetName("MinusText");
-    minus->AddComponent<FloatingText>()->caption = [levelBar] {
-        std::string caption = std::to_string(BoundaryLossCost(levelBar->allBlocksToUpgrade));
+    // Reads the bar through its handle's id: a caption holding nothing that
+    // needs copying work is copied into every note without the heap.
+    minus->AddComponent<FloatingText>()->caption = [bar = levelBar.Id()] {
+        std::string caption = std::to_string(BoundaryLossCost(platform::Ref<LevelBar>(bar)->allBlocksToUpgrade));
         caption.insert(0, 1, '-');  // not "-" + ...: g++ 12 warns falsely on that in Release
         return caption;
     };

@@ -21,8 +21,29 @@ FixedStepPlan PlanFixedSteps(double accumulator, double scaledFrameSeconds, cons
     return plan;
 }
 
+namespace {
+
+template <class Holders>
+auto Place(Holders& holders, std::string_view holder) {
+    return std::lower_bound(holders.begin(), holders.end(), holder,
+                            [](const std::string& held, std::string_view name) { return held < name; });
+}
+
+}  // namespace
+
+void GameClock::Hold(std::string_view holder) {
+    auto place = Place(holders_, holder);
+    if (place == holders_.end() || *place != holder) holders_.emplace(place, holder);
+}
+
 void GameClock::Release(std::string_view holder) {
-    if (auto held = holders_.find(holder); held != holders_.end()) holders_.erase(held);
+    auto place = Place(holders_, holder);
+    if (place != holders_.end() && *place == holder) holders_.erase(place);
+}
+
+bool GameClock::IsHeldBy(std::string_view holder) const {
+    auto place = Place(holders_, holder);
+    return place != holders_.end() && *place == holder;
 }
 
 void GameClock::BeginFrame(double realSeconds) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace volley::platform {
 
@@ -54,11 +54,12 @@ public:
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
 
     // Holding twice under one name is one hold; releasing a name not held does nothing.
-    void Hold(std::string_view holder) { holders_.emplace(holder); }
+    void Hold(std::string_view holder);
     void Release(std::string_view holder);
-    bool IsHeldBy(std::string_view holder) const { return holders_.find(holder) != holders_.end(); }
+    bool IsHeldBy(std::string_view holder) const;
     bool IsHeld() const { return !holders_.empty(); }
-    const std::set<std::string, std::less<>>& Holders() const { return holders_; }
+    // In order of their names.
+    const std::vector<std::string>& Holders() const { return holders_; }
     void ReleaseAll() { holders_.clear(); }
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int rate) { targetFrameRate_ = rate; }
@@ -74,7 +75,9 @@ private:
     double accumulator_ = 0;
     float interpolation_ = 0;
     float timeScale_ = 1;
-    std::set<std::string, std::less<>> holders_;
+    // A sorted list: holding and letting go every few frames (a level-up
+    // closed at once) reuses its storage.
+    std::vector<std::string> holders_;
     int targetFrameRate_ = 60;
     int64_t frameCount_ = 0;
 };

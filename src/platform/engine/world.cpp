@@ -24,14 +24,23 @@ ObjectRef World::CreateObject(std::string name, ObjectRef parent) {
 }
 
 // A shell left by a destroyed object serves first: its name, child and
-// component lists keep their storage.
-GameObject& World::MakeObject(std::string_view name) {
+// component lists keep their storage. Of the last few left, one with room
+// for the components and children to come is taken.
+GameObject& World::MakeObject(std::string_view name, size_t components, size_t children) {
     MarkTreeChanged();
     SlotId id = Registry::Objects().Add(nullptr);
     std::unique_ptr<GameObject> object;
     if (spareObjects_.empty()) {
         object = std::make_unique<GameObject>(*this, id, std::string(name));
     } else {
+        constexpr size_t kLook = 8;
+        for (size_t i = spareObjects_.size(), looked = 0; i-- > 0 && looked < kLook; ++looked) {
+            const GameObject& shell = *spareObjects_[i];
+            if (shell.components_.capacity() >= components && shell.children_.capacity() >= children) {
+                std::swap(spareObjects_[i], spareObjects_.back());
+                break;
+            }
+        }
         object = std::move(spareObjects_.back());
         spareObjects_.pop_back();
         object->Reuse(id, name);
@@ -98,7 +107,7 @@ void World::CopyTree(const std::vector<GameObject*>& sources, std::vector<GameOb
     std::vector<SlotId> reserved;  // in order of the sources' components
     reserved.swap(spareIds_);
     for (GameObject* source : sources) {
-        GameObject& object = MakeObject(source->name_);
+        GameObject& object = MakeObject(source->name_, source->components_.size(), source->children_.size());
         object.tag_ = source->tag_;
         object.activeSelf_ = source->activeSelf_;
         object.localPosition_ = source->localPosition_;

@@ -104,7 +104,7 @@ private:
     std::vector<GameObject*> BorrowList();
     void ReturnList(std::vector<GameObject*>& list);
     void CopyTree(const std::vector<GameObject*>& sources, std::vector<GameObject*>& copies);
-    GameObject& MakeObject(std::string_view name);
+    GameObject& MakeObject(std::string_view name, size_t components = 0, size_t children = 0);
     void WakeBuilt();
     void Release(GameObject& object);
 

@@ -29,6 +29,7 @@ ParticleEffect::~ParticleEffect() { SpareStorage<Particle>::Give(particles_); }
 void ParticleEffect::Play() {
     const Vec2 origin = Object().WorldPosition().xy();
     if (particles_.capacity() == 0) particles_ = SpareStorage<Particle>::Take();
+    particles_.reserve(particles_.size() + static_cast<size_t>(std::max(burstCount, 0)));
     for (int i = 0; i < burstCount; ++i) {
         const float angle = Random::Range(0.f, 360.f) * kDegToRad;
         const float speed = startSpeed * Random::Range(0.5f, 1.f);
