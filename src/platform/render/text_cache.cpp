@@ -17,22 +17,25 @@ TextCache::TextCache(std::filesystem::path fontFile) : fonts_(std::move(fontFile
     fonts_.AtSize(32);
 }
 
+const char* TextCache::Terminated(std::string_view text) {
+    terminated_.assign(text);
+    return terminated_.c_str();
+}
+
 Vec2 TextCache::Measure(std::string_view text, int pixelSize) {
     TTF_Font* font = fonts_.AtSize(pixelSize);
     if (text.empty()) return {0, float(TTF_FontHeight(font))};
     int width = 0, height = 0;
-    std::string copy(text);
-    if (TTF_SizeUTF8(font, copy.c_str(), &width, &height) != 0) return {0, float(TTF_FontHeight(font))};
+    if (TTF_SizeUTF8(font, Terminated(text), &width, &height) != 0) return {0, float(TTF_FontHeight(font))};
     return {float(width), float(height)};
 }
 
 SurfacePtr TextCache::Render(std::string_view text, int pixelSize) {
     if (text.empty()) return nullptr;
-    std::string copy(text);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(fonts_.AtSize(pixelSize), copy.c_str(), {255, 255, 255, 255});
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(fonts_.AtSize(pixelSize), Terminated(text), {255, 255, 255, 255});
     ++renderCount_;
     if (!surface) {
-        Log::Error("cannot render text \"" + copy + "\": " + TTF_GetError());
+        Log::Error("cannot render text \"" + std::string(text) + "\": " + TTF_GetError());
         return nullptr;
     }
     return SurfacePtr(surface);

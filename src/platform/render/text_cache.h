@@ -28,7 +28,11 @@ public:
     int RenderCount() const { return renderCount_; }
 
 private:
+    // SDL_ttf wants terminated text; one buffer, reused, holds it.
+    const char* Terminated(std::string_view text);
+
     FontLibrary fonts_;
+    std::string terminated_;
     int renderCount_ = 0;
 };
 

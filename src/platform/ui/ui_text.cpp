@@ -39,8 +39,8 @@ TextFitRequest UiText::RequestFor(Vec2 boxPx, float canvasScale) const {
 const TextFit& UiText::Fit(TextCache& fonts, Vec2 boxPx, float canvasScale) {
     TextFitRequest request = RequestFor(boxPx, canvasScale);
     if (cache_.valid && cache_.text == text && SameRequest(cache_.request, request)) return cache_.fit;
-    cache_.fit = FitText(text, request,
-                         [&fonts](std::string_view line, int pixelSize) { return fonts.Measure(line, pixelSize); });
+    FitTextInto(text, request, [&fonts](std::string_view line, int pixelSize) { return fonts.Measure(line, pixelSize); },
+                cache_.fit, cache_.trial);
     cache_.text = text;
     cache_.request = request;
     cache_.valid = true;

@@ -47,6 +47,7 @@ private:
         TextFitRequest request;
         bool valid = false;
         TextFit fit;
+        TextFit trial;                // storage for the sizes a fit tries
         std::vector<TextSlot> slots;  // one rendered image per line
         Cache() = default;
         Cache(const Cache&) {}

@@ -32,8 +32,15 @@ struct TextFit {
 // that fits the box; at the least size it may still overflow. Line breaks in
 // the text are kept.
 TextFit FitText(std::string_view text, const TextFitRequest& request, const TextMeasure& measure);
+// The same into `fit`, with `trial` for the sizes tried: both keep their
+// storage, so laying out a text again (a counter that changes every frame)
+// allocates nothing once they have grown.
+void FitTextInto(std::string_view text, const TextFitRequest& request, const TextMeasure& measure, TextFit& fit,
+                 TextFit& trial);
 
 // Lines of text at one size; with a width limit, words move to the next line.
 TextFit LayOutText(std::string_view text, int pixelSize, float maxWidth, bool wrap, const TextMeasure& measure);
+void LayOutTextInto(std::string_view text, int pixelSize, float maxWidth, bool wrap, const TextMeasure& measure,
+                    TextFit& fit);
 
 }  // namespace volley::platform

@@ -85,5 +85,29 @@ TEST(TextFit, WrappedTextShrinksUntilItsLinesFitTheHeight) {
     EXPECT_TRUE(larger.size.x > 300 || larger.size.y > 150) << "the largest size that fits";
 }
 
+// A label laid out again and again into the same storage, as a counter is,
+// ends as a fresh layout would, whatever it held before.
+TEST(TextFit, LayingOutIntoUsedStorageMatchesAFreshLayout) {
+    FakeFont font;
+    TextFit fit, trial;
+    const TextFitRequest wide{.pixelSize = 20, .box = {1000, 1000}};
+    FitTextInto("ONE\nTWO\nTHREE", wide, font.Measure(), fit, trial);
+    ASSERT_EQ(fit.lines.size(), 3u);
+    struct Case {
+        std::string text;
+        TextFitRequest request;
+    };
+    for (const Case& c : {Case{"1.234.567.890", {.pixelSize = 80, .minPixelSize = 10, .box = {400, 100}}},
+                          Case{"7", wide}, Case{"YOU EARNED\n12.5K", wide},
+                          Case{"WATCH A VIDEO TO DOUBLE YOUR REWARD",
+                               {.pixelSize = 60, .minPixelSize = 8, .box = {300, 150}, .wrap = true}}}) {
+        FitTextInto(c.text, c.request, font.Measure(), fit, trial);
+        const TextFit fresh = FitText(c.text, c.request, font.Measure());
+        EXPECT_EQ(fit.lines, fresh.lines) << c.text;
+        EXPECT_EQ(fit.pixelSize, fresh.pixelSize) << c.text;
+        EXPECT_EQ(fit.size, fresh.size) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace volley::platform
