@@ -32,6 +32,10 @@ constexpr int kTargetFrameRate = 300;
 constexpr float kBgGray = 0.3137255f;  // 80/255: only the opacity fades
 constexpr float kBlockScale = 0.55f;
 constexpr float kLaserScale = 0.2f;
+constexpr size_t kMostPiecesInAWave = 52;
+constexpr size_t kRarePiecesStocked = 16;
+constexpr size_t kLasersStocked = 6;
+constexpr size_t kPiecesStockedPerFrame = 2;
 
 int32_t Count(size_t size) { return static_cast<int32_t>(size); }
 
@@ -62,6 +66,16 @@ void GameManager::OnStart() {
         StartRoutine(FirstLaunch());
     }
     ShowOrHideRateUsButton();
+    StockPieces();
+}
+
+// Enough ready pieces for the largest wave: most are common ones, about one
+// in six rare, one in twenty-five a laser.
+void GameManager::StockPieces() {
+    for (size_t i = 0; i < blocksToSpawn.size(); ++i) {
+        if (blocksToSpawn[i]) stock_.Stock(blocksToSpawn[i]->ObjectHandle(), i == 0 ? kMostPiecesInAWave : kRarePiecesStocked);
+    }
+    stock_.Stock(laser, kLasersStocked);
 }
 
 void GameManager::OnFrame() {
@@ -70,6 +84,8 @@ void GameManager::OnFrame() {
     tapBoostTime -= platform::Time::DeltaTime();
     StartNewWave();
     CheckForShooterSpriteChange();
+    // A few clones a frame while waves come, so no frame clones a whole wave.
+    if (!firstLaunch) stock_.Refill(kPiecesStockedPerFrame);
 }
 
 void GameManager::StartNewWave() {
@@ -112,7 +128,7 @@ void GameManager::PlacePiece(int32_t index, ObjectRef group, std::vector<Vec2>& 
     float hp = Random::Range(extra + tough * 0.6f, extra + tough * 0.8f);
     int32_t roll = Random::Range(0, 100);
 
-    ObjectRef piece = platform::Instantiate(PickTemplate(roll), group);
+    ObjectRef piece = stock_.Take(PickTemplate(roll), group);
     piece->SetLocalScale({kBlockScale, kBlockScale, kBlockScale});
     if (roll <= 3) {
         piece->SetLocalScale({kLaserScale, kLaserScale, kLaserScale});

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battlefield/piece_stock.h"
 #include "platform/engine/component.h"
 #include "platform/math_types.h"
 
@@ -91,8 +92,11 @@ private:
     void PlacePiece(int32_t index, platform::ObjectRef group, std::vector<platform::Vec2>& occupied);
     platform::ObjectRef PickTemplate(int32_t roll) const;
     void ShowRandomBg();
+    void StockPieces();
     void ShowOtherBg(platform::SpriteRenderer& renderer, const std::string& before);
     void SetBgOpacity(float alpha);
+
+    PieceStock stock_;
 };
 
 }  // namespace volley

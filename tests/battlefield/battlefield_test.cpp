@@ -13,8 +13,10 @@
 #include "battlefield/game_manager.h"
 #include "battlefield/move_down.h"
 #include "battlefield/named_templates.h"
+#include "battlefield/piece_stock.h"
 #include "foundations/saved_keys.h"
 #include "platform/link_opener.h"
+#include "platform/physics/circle_collider_2d.h"
 #include "platform/render/line_drawer.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
@@ -594,6 +596,49 @@ TEST_F(BattlefieldTest, AGroupBelowMinusTenIsRemovedWithoutBonus) {
     EXPECT_FALSE(pieces[0]);
     EXPECT_EQ(stats->money, money);
     EXPECT_TRUE(ShownEffects().empty());
+}
+
+// Counts its creation moments, so a test sees when a clone is woken.
+class WakeCount : public platform::Behaviour<WakeCount> {
+public:
+    int created = 0;
+    void OnCreate() override { ++created; }
+};
+
+// A piece from the stock is what a fresh clone would be: woken only where it
+// is placed, at the template's own local pose, and counted as made then, so
+// ties in pressing and drawing fall as they would for a fresh one.
+TEST_F(BattlefieldTest, AStockedPieceIsPlacedAsAFreshCloneWouldBe) {
+    ObjectRef original = world().CreateObject("Piece", world().TemplateRoot());
+    original->SetLocalPosition({1, 2, 0});
+    original->AddComponent<WakeCount>();
+    original->AddComponent<platform::CircleCollider2D>();
+    original->AddComponent<platform::SpriteRenderer>();
+    ObjectRef wave = world().CreateObject("Wave");
+
+    PieceStock stock;
+    stock.Stock(original, 2);
+    stock.Refill(5);
+    EXPECT_EQ(stock.Ready(original), 2u) << "no more than wanted";
+    ObjectRef fresh = platform::Instantiate(original, wave);
+    ObjectRef taken = stock.Take(original, wave);
+
+    EXPECT_EQ(stock.Ready(original), 1u);
+    EXPECT_EQ(taken->Parent(), wave);
+    EXPECT_TRUE(taken->ActiveInHierarchy());
+    EXPECT_EQ(taken->LocalPosition().xy(), (platform::Vec2{1, 2}));
+    EXPECT_EQ(taken->GetComponent<WakeCount>()->created, 1);
+    EXPECT_GT(taken->GetComponent<platform::CircleCollider2D>()->MadeOrder(),
+              fresh->GetComponent<platform::CircleCollider2D>()->MadeOrder());
+    EXPECT_GT(taken->GetComponent<platform::SpriteRenderer>()->Key().serial,
+              fresh->GetComponent<platform::SpriteRenderer>()->Key().serial);
+
+    stock.Take(original, wave);
+    ObjectRef extra = stock.Take(original, wave);
+    EXPECT_EQ(stock.Ready(original), 0u);
+    ASSERT_TRUE(extra) << "an empty shelf clones on the spot";
+    EXPECT_EQ(extra->GetComponent<WakeCount>()->created, 1);
+    EXPECT_EQ(wave->ChildCount(), 4u);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ uint64_t lastMadeOrder = 0;
 
 Collider2D::Collider2D() : madeOrder_(++lastMadeOrder) {}
 
+void Collider2D::CountAsMadeNow() { madeOrder_ = ++lastMadeOrder; }
+
 Collider2D::Collider2D(const Collider2D& other)
     : Component(other),
       isTrigger_(other.isTrigger_),

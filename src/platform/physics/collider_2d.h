@@ -61,6 +61,8 @@ public:
     bool OverlapPoint(Vec2 worldPoint) const;
     // Colliders made later count higher when two lie at the same depth.
     uint64_t MadeOrder() const { return madeOrder_; }
+    // A clone kept in stock enters play when it is placed: it counts as made then.
+    void CountAsMadeNow();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -31,6 +31,8 @@ WorldDrawable::WorldDrawable() : serial_(NextSerial()) {}
 WorldDrawable::WorldDrawable(const WorldDrawable& other)
     : Component(other), sortingOrder(other.sortingOrder), serial_(NextSerial()) {}
 
+void WorldDrawable::CountAsMadeNow() { serial_ = NextSerial(); }
+
 DrawKey WorldDrawable::Key() const { return {sortingOrder, Object().WorldPosition().z, serial_}; }
 
 DrawPose DrawContext::PoseOf(const GameObject& object) const {

@@ -66,6 +66,8 @@ public:
     WorldDrawable(const WorldDrawable& other);
 
     DrawKey Key() const;
+    // A clone kept in stock enters play when it is placed: it counts as made then.
+    void CountAsMadeNow();
     virtual void Draw(DrawContext& context) = 0;
     // True when this draw alone paints every pixel of area (output pixels)
     // opaquely, so what was there before never shows: the renderer then

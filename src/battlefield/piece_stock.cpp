@@ -1,0 +1,75 @@
+#include "battlefield/piece_stock.h"
+
+#include "platform/engine/game_api.h"
+#include "platform/engine/game_object.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/render/world_drawable.h"
+
+namespace volley {
+
+using platform::ObjectRef;
+
+void PieceStock::Stock(ObjectRef original, size_t ready) {
+    if (!original) return;
+    if (Shelf* shelf = Find(original)) {
+        shelf->wanted = ready;
+        return;
+    }
+    shelves_.push_back({original, ready, {}});
+    shelves_.back().ready.reserve(ready);
+}
+
+void PieceStock::Refill(size_t clones) {
+    while (clones > 0) {
+        Shelf* emptiest = nullptr;
+        for (Shelf& shelf : shelves_) {
+            if (!shelf.original || shelf.ready.size() >= shelf.wanted) continue;
+            if (emptiest == nullptr || shelf.wanted - shelf.ready.size() > emptiest->wanted - emptiest->ready.size())
+                emptiest = &shelf;
+        }
+        if (emptiest == nullptr) return;
+        if (!holder_) {
+            holder_ = platform::CreateObject("Piece Stock");
+            holder_->SetActive(false);  // clones under it are not woken
+        }
+        emptiest->ready.push_back(platform::Instantiate(emptiest->original, holder_));
+        --clones;
+    }
+}
+
+ObjectRef PieceStock::Take(ObjectRef original, ObjectRef parent) {
+    Shelf* shelf = Find(original);
+    while (shelf != nullptr && !shelf->ready.empty()) {
+        ObjectRef piece = shelf->ready.back();
+        shelf->ready.pop_back();
+        if (!piece || piece->PendingDestroy()) continue;
+        // Ties in pressing and drawing go by when things were made, and a
+        // fresh clone would be made now.
+        for (const auto& collider : piece->GetComponentsInChildren<platform::Collider2D>(true)) collider->CountAsMadeNow();
+        for (const auto& drawable : piece->GetComponentsInChildren<platform::WorldDrawable>(true)) drawable->CountAsMadeNow();
+        piece->SetParent(parent, /*keepWorldPose=*/false);
+        return piece;
+    }
+    return platform::Instantiate(original, parent);
+}
+
+size_t PieceStock::Ready(ObjectRef original) const {
+    const Shelf* shelf = Find(original);
+    return shelf != nullptr ? shelf->ready.size() : 0;
+}
+
+PieceStock::Shelf* PieceStock::Find(ObjectRef original) {
+    for (Shelf& shelf : shelves_) {
+        if (shelf.original == original) return &shelf;
+    }
+    return nullptr;
+}
+
+const PieceStock::Shelf* PieceStock::Find(ObjectRef original) const {
+    for (const Shelf& shelf : shelves_) {
+        if (shelf.original == original) return &shelf;
+    }
+    return nullptr;
+}
+
+}  // namespace volley

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/engine/object_ref.h"
+
+namespace volley {
+
+// Wave pieces cloned ahead of need. A wave places up to 52 pieces at once,
+// and cloning them all in the frame it starts made that frame cost many
+// ordinary frames; so the stock clones a few a frame between waves, keeps
+// them asleep under a switched-off holder, and a wave wakes ready clones
+// where it places them. A clone from the stock is the same as a fresh one:
+// made from the same template, never woken, placed with its own local pose.
+// When a shelf runs out the piece is cloned on the spot.
+class PieceStock {
+public:
+    // Keeps up to `ready` clones of `original` (one shelf each).
+    void Stock(platform::ObjectRef original, size_t ready);
+    // Clones at most `clones` pieces for the emptiest shelves; nothing while all are full.
+    void Refill(size_t clones);
+    // A clone of `original` placed under `parent`, woken there.
+    platform::ObjectRef Take(platform::ObjectRef original, platform::ObjectRef parent);
+
+    size_t Ready(platform::ObjectRef original) const;
+
+private:
+    struct Shelf {
+        platform::ObjectRef original;
+        size_t wanted = 0;
+        std::vector<platform::ObjectRef> ready;
+    };
+    Shelf* Find(platform::ObjectRef original);
+    const Shelf* Find(platform::ObjectRef original) const;
+
+    platform::ObjectRef holder_;
+    std::vector<Shelf> shelves_;
+};
+
+}  // namespace volley
