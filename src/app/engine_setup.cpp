@@ -35,6 +35,7 @@ void EngineServices::LoadPictures(std::unique_ptr<PictureJob> started) {
     auto library = std::make_unique<PictureLibrary>();
     started->Finish(*library);
     pictures_ = std::move(library);
+    painting_ = std::move(started);  // it may still be keeping them for the next run
     installedPictures_.emplace(*pictures_);
 }
 

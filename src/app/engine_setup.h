@@ -59,6 +59,7 @@ private:
     platform::Engine& engine_;
     platform::PhysicsWorld physics_;
     platform::PointerPressDispatcher presses_;
+    std::unique_ptr<platform::PictureJob> painting_;
     std::unique_ptr<platform::PictureLibrary> pictures_;
     std::optional<platform::ScopedPictures> installedPictures_;
     std::optional<ScreenRenderer> renderer_;

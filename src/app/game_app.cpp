@@ -17,6 +17,7 @@
 #include "autoplay/bot.h"
 #include "platform/audio/audio_device.h"
 #include "platform/browser_storage.h"
+#include "platform/build_id.h"
 #include "platform/data_folder.h"
 #include "platform/engine/random.h"
 #include "platform/engine/local_clock.h"
@@ -197,6 +198,14 @@ int RunWindowed(platform::Engine& engine, RunParts& parts, platform::SettingsSto
     return window.Run(engine);
 }
 
+// Where this build keeps its painted pictures between runs; none when the
+// program cannot tell its build from another's.
+std::optional<platform::PictureCacheFile> PictureCacheIn(const std::filesystem::path& folder) {
+    std::optional<std::string> build = platform::ProgramBuildId();
+    if (!build) return std::nullopt;
+    return platform::PictureCacheFile{folder / "pictures.cache", *build};
+}
+
 // A run draws in its window, or headless for a screenshot.
 bool RunDraws(const LaunchOptions& options) { return !options.headless || options.screenshot.has_value(); }
 
@@ -348,7 +357,7 @@ int RunGame(const LaunchOptions& options) {
 #endif
         // Painting needs nothing else, so it runs beside the rest of start-up.
         std::unique_ptr<platform::PictureJob> painting;
-        if (RunDraws(options)) painting = std::make_unique<platform::PictureJob>(platform::StandardPictureRecipes());
+        if (RunDraws(options)) painting = std::make_unique<platform::PictureJob>(platform::StandardPictureRecipes(), PictureCacheIn(*folder));
         platform::SqliteSettingsStore store(*folder);
         platform::ScopedSettings installed(store);
         int code = RunWithEngine(store, options, std::move(painting));

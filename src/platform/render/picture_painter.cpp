@@ -25,20 +25,37 @@ std::size_t HelperThreads(std::size_t recipes) {
 
 }  // namespace
 
-PictureJob::PictureJob(std::vector<PictureRecipe> recipes)
-    : recipes_(std::move(recipes)), pictures_(recipes_.size()), failures_(recipes_.size()) {
-    const std::size_t helpers = HelperThreads(recipes_.size());
-    try {
-        for (std::size_t i = 0; i < helpers; ++i) helpers_.emplace_back([this] { PaintUntilNoneLeft(); });
-    } catch (...) {
-        // Fewer helpers than asked for: the ones running and Finish() paint the rest.
+PictureJob::PictureJob(std::vector<PictureRecipe> recipes, std::optional<PictureCacheFile> cache)
+    : recipes_(std::move(recipes)), pictures_(recipes_.size()), failures_(recipes_.size()), cache_(std::move(cache)) {
+#ifndef __EMSCRIPTEN__
+    if (cache_) {
+        try {
+            lead_ = std::thread([this] { ReadOrPaint(); });
+            return;
+        } catch (...) {
+            cache_.reset();  // no thread to read it on: paint as without one
+        }
     }
+#else
+    cache_.reset();
+#endif
+    StartHelpers();
 }
 
 PictureJob::~PictureJob() {
     // No recipe is started once the job goes; the running ones are waited for.
     next_ = recipes_.size();
+    if (lead_.joinable()) lead_.join();
     JoinHelpers();
+}
+
+void PictureJob::StartHelpers() {
+    const std::size_t helpers = HelperThreads(recipes_.size());
+    try {
+        for (std::size_t i = 0; i < helpers; ++i) helpers_.emplace_back([this] { PaintUntilNoneLeft(); });
+    } catch (...) {
+        // Fewer helpers than asked for: the ones running and the caller paint the rest.
+    }
 }
 
 void PictureJob::PaintUntilNoneLeft() {
@@ -57,9 +74,51 @@ void PictureJob::JoinHelpers() {
     helpers_.clear();
 }
 
-void PictureJob::Finish(PictureLibrary& library) {
+bool PictureJob::Whole() const {
+    return std::all_of(pictures_.begin(), pictures_.end(), [](const auto& picture) { return picture.has_value(); });
+}
+
+void PictureJob::MarkReady() {
+    {
+        std::lock_guard lock(readyMutex_);
+        ready_ = true;
+    }
+    readyChanged_.notify_all();
+}
+
+// The lead helper: the cache file's pictures, or painted ones and a new file.
+void PictureJob::ReadOrPaint() {
+    std::vector<std::string_view> names;
+    for (const PictureRecipe& recipe : recipes_) names.push_back(recipe.name);
+    if (std::optional<std::vector<Picture>> read = ReadPictureCache(*cache_, names)) {
+        for (std::size_t i = 0; i < read->size(); ++i) pictures_[i].emplace(std::move((*read)[i]));
+        next_ = recipes_.size();
+        fromCache_ = true;
+        MarkReady();
+        return;
+    }
+    StartHelpers();
     PaintUntilNoneLeft();
     JoinHelpers();
+    // Encoded before the pictures are handed over: the caller moves them then.
+    std::vector<char> bytes;
+    if (Whole()) {
+        std::vector<const Picture*> painted;
+        for (const auto& picture : pictures_) painted.push_back(&*picture);
+        bytes = EncodePictureCache(cache_->buildKey, painted);
+    }
+    MarkReady();
+    if (!bytes.empty()) WritePictureCache(cache_->path, bytes);
+}
+
+void PictureJob::Finish(PictureLibrary& library) {
+    if (lead_.joinable()) {
+        std::unique_lock lock(readyMutex_);
+        readyChanged_.wait(lock, [this] { return ready_; });
+    } else {
+        PaintUntilNoneLeft();
+        JoinHelpers();
+    }
     for (std::size_t i = 0; i < recipes_.size(); ++i) {
         if (failures_[i]) std::rethrow_exception(failures_[i]);
         library.Add(std::move(*pictures_[i]));

@@ -2,14 +2,17 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "platform/render/picture.h"
+#include "platform/render/picture_cache.h"
 
 // The pictures the game draws with, painted by code at start-up so no art files
 // ship with it. All are white on transparent, to be tinted by the colour they are
@@ -118,28 +121,44 @@ std::vector<PictureRecipe> StandardPictureRecipes();
 
 // Recipes being painted on helper threads while the caller gets on with
 // other start-up work (opening a window takes long and barely needs the CPU).
-// Finish() lends the calling thread to what is left, waits for the rest and
-// adds the pictures in the recipes' order, so the library never holds a
-// picture half painted. An unfinished job waits for its helpers when destroyed.
+// Finish() waits for them and adds the pictures in the recipes' order, so the
+// library never holds a picture half painted. An unfinished job waits for its
+// helpers when destroyed.
+//
+// With a cache file, a helper first reads the pictures from it; only when it
+// holds none fit for use are they painted, and the file is written again for
+// the next run once Finish() has its pictures.
 class PictureJob {
 public:
-    explicit PictureJob(std::vector<PictureRecipe> recipes);
-    ~PictureJob();
+    explicit PictureJob(std::vector<PictureRecipe> recipes, std::optional<PictureCacheFile> cache = std::nullopt);
+    ~PictureJob();  // also waits for the cache file to be written
     PictureJob(const PictureJob&) = delete;
     PictureJob& operator=(const PictureJob&) = delete;
 
     // Once only. Rethrows the first recipe's failure, in the recipes' order.
     void Finish(PictureLibrary& library);
+    // After Finish(): the pictures came from the cache file, none was painted.
+    bool ReadFromCache() const { return fromCache_; }
 
 private:
+    void StartHelpers();
     void PaintUntilNoneLeft();
     void JoinHelpers();
+    void ReadOrPaint();
+    bool Whole() const;
+    void MarkReady();
 
     std::vector<PictureRecipe> recipes_;
     std::vector<std::optional<Picture>> pictures_;
     std::vector<std::exception_ptr> failures_;
     std::atomic<std::size_t> next_{0};
-    std::vector<std::thread> helpers_;
+    std::vector<std::thread> helpers_;  // the lead's own when there is a cache
+    std::optional<PictureCacheFile> cache_;
+    bool fromCache_ = false;
+    std::mutex readyMutex_;
+    std::condition_variable readyChanged_;
+    bool ready_ = false;
+    std::thread lead_;
 };
 
 // Runs the recipes (in parallel) and adds their pictures in the recipes' order.
