@@ -318,15 +318,19 @@ void StartUpRow(const std::filesystem::path& self) {
     }
     const std::filesystem::path data = std::filesystem::temp_directory_path() / ("volley-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(data);
+    // The first round is a first launch (nothing kept in the data folder yet:
+    // the pictures are painted); the later ones start as a player's every
+    // other launch does. The median is of every round; the first is shown too.
     std::vector<double> ratios;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 7; ++round) {
         const double empty = RunSeconds({self.string(), "--empty-window"});
         const double first = RunSeconds({game.string(), "--data-dir", data.string(), "--scene", "Game", "--frames", "1"});
         ratios.push_back(first / empty);
     }
     std::filesystem::remove_all(data);
     const double ratio = Median(ratios);
-    rows.push_back({"start to first frame / an empty SDL window", Format("%.2fx", ratio), "<= 1.2x", ratio <= 1.2});
+    rows.push_back({"start to first frame / an empty SDL window (first launch " + Format("%.2fx", ratios.front()) + ")",
+                    Format("%.2fx", ratio), "<= 1.2x", ratio <= 1.2});
 }
 
 int EmptyWindow() {

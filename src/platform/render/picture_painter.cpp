@@ -1,5 +1,7 @@
 #include "platform/render/picture_painter.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 namespace volley::platform {
@@ -26,7 +28,14 @@ std::size_t HelperThreads(std::size_t recipes) {
 }  // namespace
 
 PictureJob::PictureJob(std::vector<PictureRecipe> recipes, std::optional<PictureCacheFile> cache)
-    : recipes_(std::move(recipes)), pictures_(recipes_.size()), failures_(recipes_.size()), cache_(std::move(cache)) {
+    : recipes_(std::move(recipes)),
+      pictures_(recipes_.size()),
+      failures_(recipes_.size()),
+      cache_(std::move(cache)),
+      // SDL keeps one description per pixel format, shared by every surface
+      // of that format. Made here, before any helper starts, every helper's
+      // pictures share the one this thread made.
+      sharedFormat_(SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)) {
 #ifndef __EMSCRIPTEN__
     if (cache_) {
         try {
@@ -47,6 +56,7 @@ PictureJob::~PictureJob() {
     next_ = recipes_.size();
     if (lead_.joinable()) lead_.join();
     JoinHelpers();
+    if (sharedFormat_) SDL_FreeFormat(sharedFormat_);
 }
 
 void PictureJob::StartHelpers() {

@@ -95,6 +95,8 @@ inline constexpr std::array kAll{
 
 }  // namespace volley::platform::picture_names
 
+struct SDL_PixelFormat;
+
 namespace volley::platform {
 
 // Pixels of one painted picture, before it gets its name.
@@ -158,6 +160,8 @@ private:
     std::mutex readyMutex_;
     std::condition_variable readyChanged_;
     bool ready_ = false;
+    // Held for the job's life: see the constructor.
+    SDL_PixelFormat* sharedFormat_ = nullptr;
     std::thread lead_;
 };
 
