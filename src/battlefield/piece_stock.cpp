@@ -16,7 +16,6 @@ void PieceStock::Stock(ObjectRef original, size_t ready) {
         return;
     }
     shelves_.push_back({original, ready, {}});
-    shelves_.back().ready.reserve(ready);
 }
 
 void PieceStock::Refill(size_t clones) {
@@ -32,7 +31,9 @@ void PieceStock::Refill(size_t clones) {
             holder_ = platform::CreateObject("Piece Stock");
             holder_->SetActive(false);  // clones under it are not woken
         }
-        emptiest->ready.push_back(platform::Instantiate(emptiest->original, holder_));
+        ObjectRef clone = platform::Instantiate(emptiest->original, holder_);
+        emptiest->ready.push_back({clone, clone->GetComponentsInChildren<platform::Collider2D>(true),
+                                   clone->GetComponentsInChildren<platform::WorldDrawable>(true)});
         --clones;
     }
 }
@@ -40,15 +41,15 @@ void PieceStock::Refill(size_t clones) {
 ObjectRef PieceStock::Take(ObjectRef original, ObjectRef parent) {
     Shelf* shelf = Find(original);
     while (shelf != nullptr && !shelf->ready.empty()) {
-        ObjectRef piece = shelf->ready.back();
-        shelf->ready.pop_back();
-        if (!piece || piece->PendingDestroy()) continue;
+        Piece piece = std::move(shelf->ready.front());
+        shelf->ready.erase(shelf->ready.begin());
+        if (!piece.root || piece.root->PendingDestroy()) continue;
         // Ties in pressing and drawing go by when things were made, and a
         // fresh clone would be made now.
-        for (const auto& collider : piece->GetComponentsInChildren<platform::Collider2D>(true)) collider->CountAsMadeNow();
-        for (const auto& drawable : piece->GetComponentsInChildren<platform::WorldDrawable>(true)) drawable->CountAsMadeNow();
-        piece->SetParent(parent, /*keepWorldPose=*/false);
-        return piece;
+        for (const auto& collider : piece.colliders) collider->CountAsMadeNow();
+        for (const auto& drawable : piece.drawables) drawable->CountAsMadeNow();
+        piece.root->SetParent(parent, /*keepWorldPose=*/false);
+        return piece.root;
     }
     return platform::Instantiate(original, parent);
 }

@@ -5,6 +5,11 @@
 
 #include "platform/engine/object_ref.h"
 
+namespace volley::platform {
+class Collider2D;
+class WorldDrawable;
+}  // namespace volley::platform
+
 namespace volley {
 
 // Wave pieces cloned ahead of need. A wave places up to 52 pieces at once,
@@ -26,10 +31,17 @@ public:
     size_t Ready(platform::ObjectRef original) const;
 
 private:
+    // A ready clone and what must count as made when it is placed, found
+    // while stocking so placing searches nothing.
+    struct Piece {
+        platform::ObjectRef root;
+        std::vector<platform::Ref<platform::Collider2D>> colliders;
+        std::vector<platform::Ref<platform::WorldDrawable>> drawables;
+    };
     struct Shelf {
         platform::ObjectRef original;
         size_t wanted = 0;
-        std::vector<platform::ObjectRef> ready;
+        std::vector<Piece> ready;  // oldest first: the first child of the holder is found at once
     };
     Shelf* Find(platform::ObjectRef original);
     const Shelf* Find(platform::ObjectRef original) const;
