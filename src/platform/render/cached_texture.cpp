@@ -5,14 +5,18 @@
 #include <utility>
 
 #include "platform/render/geometry_batch.h"
+#include "platform/render/text_atlas.h"
 
 namespace volley::platform {
 
 RendererLife::RendererLife(SDL_Renderer* renderer)
-    : renderer_(renderer), batch_(std::make_unique<GeometryBatch>(renderer)) {}
+    : renderer_(renderer),
+      batch_(std::make_unique<GeometryBatch>(renderer)),
+      atlas_(std::make_unique<TextAtlas>(renderer)) {}
 
 RendererLife::~RendererLife() {
     batch_.reset();
+    atlas_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 

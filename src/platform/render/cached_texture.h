@@ -8,6 +8,7 @@ struct SDL_Texture;
 namespace volley::platform {
 
 class GeometryBatch;
+class TextAtlas;
 
 // Owns an SDL renderer and the draws waiting for it. SDL frees every texture of a renderer together with it,
 // so textures cached elsewhere hold a weak link to this and check it before use.
@@ -22,10 +23,13 @@ public:
     // Draws wait here until the texture or blend mode changes; whatever
     // touches the renderer or a texture directly flushes it first.
     GeometryBatch& Batch() const { return *batch_; }
+    // Where this renderer's text images are kept together.
+    TextAtlas& Atlas() const { return *atlas_; }
 
 private:
     SDL_Renderer* renderer_;
     std::unique_ptr<GeometryBatch> batch_;
+    std::unique_ptr<TextAtlas> atlas_;
 };
 
 using RendererHandle = std::shared_ptr<RendererLife>;

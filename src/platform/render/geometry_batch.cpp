@@ -6,6 +6,9 @@
 namespace volley::platform {
 namespace {
 
+// Far more than a frame needs.
+constexpr std::size_t kMostWaitingVertices = 1 << 18;
+
 // The area of a triangle's part inside the clip (or all of it without one):
 // the pixels the rasteriser really fills.
 double CoveredArea(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, const std::optional<SDL_Rect>& clip) {
@@ -44,28 +47,35 @@ double CoveredArea(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c
 
 }  // namespace
 
-bool GeometryBatch::Accept(SDL_Texture* texture, SDL_BlendMode blend) {
-    bool accepted = true;
-    if (!indices_.empty() && (texture != texture_ || blend != blend_)) accepted = Flush();
-    texture_ = texture;
-    blend_ = blend;
-    return accepted;
+GeometryBatch::Command& GeometryBatch::DrawFor(SDL_Texture* texture, SDL_BlendMode blend) {
+    // Frames drawn without being presented (a warm-up) would pile up.
+    if (vertices_.size() > kMostWaitingVertices) Flush();
+    if (commands_.empty() || commands_.back().kind != Kind::Draw || commands_.back().texture != texture ||
+        commands_.back().blend != blend) {
+        Command command;
+        command.texture = texture;
+        command.blend = blend;
+        command.firstVertex = int(vertices_.size());
+        command.firstIndex = indices_.size();
+        commands_.push_back(command);
+    }
+    return commands_.back();
 }
 
-void GeometryBatch::Count(std::span<const SDL_Vertex> vertices, std::span<const int> indices, SDL_BlendMode blend) {
+void GeometryBatch::Count(std::size_t firstIndex, int firstVertex, SDL_BlendMode blend) {
     double area = 0;
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        area += CoveredArea(vertices[std::size_t(indices[i])].position, vertices[std::size_t(indices[i + 1])].position,
-                            vertices[std::size_t(indices[i + 2])].position, clip_);
+    for (std::size_t i = firstIndex; i + 2 < indices_.size(); i += 3) {
+        auto at = [&](std::size_t k) { return vertices_[std::size_t(firstVertex + indices_[k])].position; };
+        area += CoveredArea(at(i), at(i + 1), at(i + 2), clip_);
     }
     stats_.pixels += area;
     if (blend != SDL_BLENDMODE_NONE) stats_.blendedPixels += area;
 }
 
-bool GeometryBatch::AddFan(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> polygon) {
-    if (polygon.size() < 3) return true;
-    const bool accepted = Accept(texture, blend);
-    const int first = int(vertices_.size());
+void GeometryBatch::AddFan(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> polygon) {
+    if (polygon.size() < 3) return;
+    Command& command = DrawFor(texture, blend);
+    const int first = int(vertices_.size()) - command.firstVertex;
     const std::size_t firstIndex = indices_.size();
     vertices_.insert(vertices_.end(), polygon.begin(), polygon.end());
     for (int i = 1; i + 1 < int(polygon.size()); ++i) {
@@ -73,41 +83,67 @@ bool GeometryBatch::AddFan(SDL_Texture* texture, SDL_BlendMode blend, std::span<
         indices_.push_back(first + i);
         indices_.push_back(first + i + 1);
     }
-    Count(vertices_, std::span<const int>(indices_).subspan(firstIndex), blend);
-    return accepted;
+    command.vertexCount = int(vertices_.size()) - command.firstVertex;
+    command.indexCount = indices_.size() - command.firstIndex;
+    Count(firstIndex, command.firstVertex, blend);
 }
 
-bool GeometryBatch::Add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> vertices,
+void GeometryBatch::Add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> vertices,
                         std::span<const int> indices) {
-    const bool accepted = Accept(texture, blend);
-    const int first = int(vertices_.size());
+    Command& command = DrawFor(texture, blend);
+    const int first = int(vertices_.size()) - command.firstVertex;
     const std::size_t firstIndex = indices_.size();
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     for (int index : indices) indices_.push_back(first + index);
-    Count(vertices_, std::span<const int>(indices_).subspan(firstIndex), blend);
-    return accepted;
+    command.vertexCount = int(vertices_.size()) - command.firstVertex;
+    command.indexCount = indices_.size() - command.firstIndex;
+    Count(firstIndex, command.firstVertex, blend);
 }
 
-bool GeometryBatch::Flush() {
-    if (indices_.empty()) return true;
-    int result = 0;
-    if (texture_ != nullptr) {
-        SDL_SetTextureBlendMode(texture_, blend_);
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, blend_);
-    }
-    result = SDL_RenderGeometry(renderer_, texture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                                int(indices_.size()));
-    ++stats_.drawCalls;
-    vertices_.clear();
-    indices_.clear();
-    return result == 0;
+void GeometryBatch::Clear(SDL_Color color) {
+    Command command;
+    command.kind = Kind::Clear;
+    command.color = color;
+    commands_.push_back(command);
 }
 
 void GeometryBatch::SetClip(const SDL_Rect* area) {
-    Flush();
-    SDL_RenderSetClipRect(renderer_, area);
     clip_ = area ? std::optional<SDL_Rect>(*area) : std::nullopt;
+    Command command;
+    command.kind = Kind::Clip;
+    command.clip = clip_;
+    commands_.push_back(command);
+}
+
+bool GeometryBatch::Flush() {
+    bool accepted = true;
+    for (const Command& command : commands_) {
+        switch (command.kind) {
+            case Kind::Clear:
+                SDL_SetRenderDrawColor(renderer_, command.color.r, command.color.g, command.color.b, command.color.a);
+                SDL_RenderClear(renderer_);
+                break;
+            case Kind::Clip:
+                SDL_RenderSetClipRect(renderer_, command.clip ? &*command.clip : nullptr);
+                break;
+            case Kind::Draw:
+                if (command.indexCount == 0) break;
+                if (command.texture != nullptr) {
+                    SDL_SetTextureBlendMode(command.texture, command.blend);
+                } else {
+                    SDL_SetRenderDrawBlendMode(renderer_, command.blend);
+                }
+                accepted &= SDL_RenderGeometry(renderer_, command.texture, vertices_.data() + command.firstVertex,
+                                               command.vertexCount, indices_.data() + command.firstIndex,
+                                               int(command.indexCount)) == 0;
+                ++stats_.drawCalls;
+                break;
+        }
+    }
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+    return accepted;
 }
 
 DrawStats GeometryBatch::TakeStats() {

@@ -10,39 +10,53 @@
 
 namespace volley::platform {
 
-// Triangles waiting to be drawn with one texture (or none) and one blend
-// mode. Consecutive draws that share both go to the renderer as one call;
-// the order of everything drawn is kept. Storage is kept between frames, so
-// a steady frame allocates nothing.
+// A frame's drawing, recorded and handed to the renderer in one go when the
+// frame is presented (or read back, or a texture in it is about to go).
+// Consecutive draws with one texture (or none) and one blend mode become one
+// call; the order of everything drawn is kept. Nothing reaches the renderer
+// while the frame is being drawn, so a texture updated mid-frame (a label's
+// new text) never makes a software rasteriser stop and finish the drawing
+// so far. Storage is kept between frames: a steady frame allocates nothing.
 class GeometryBatch {
 public:
     explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    // Appends a convex polygon (a fan from its first vertex), flushing first
-    // when its texture or blend mode differs from what waits. Returns false
-    // when a flush found the renderer refusing the draw.
-    bool AddFan(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> polygon);
-    // Appends indexed triangles the same way.
-    bool Add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> vertices,
+    // Appends a convex polygon (a fan from its first vertex).
+    void AddFan(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> polygon);
+    // Appends indexed triangles.
+    void Add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> vertices,
              std::span<const int> indices);
-    // Hands what waits to the renderer; false if it refused.
-    bool Flush();
-    // Flushes, then lets later draws land only inside area (none: anywhere).
+    // Fills the whole target (whatever the clip) with color.
+    void Clear(SDL_Color color);
+    // Later draws land only inside area (none: anywhere).
     void SetClip(const SDL_Rect* area);
+    // Hands everything recorded to the renderer; false if it refused a draw.
+    bool Flush();
 
     // Counts of the frame so far, and starting a new frame's count.
     const DrawStats& Stats() const { return stats_; }
     DrawStats TakeStats();
 
 private:
-    bool Accept(SDL_Texture* texture, SDL_BlendMode blend);
-    void Count(std::span<const SDL_Vertex> vertices, std::span<const int> indices, SDL_BlendMode blend);
+    enum class Kind { Draw, Clear, Clip };
+    struct Command {
+        Kind kind = Kind::Draw;
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        int firstVertex = 0, vertexCount = 0;
+        std::size_t firstIndex = 0, indexCount = 0;
+        SDL_Color color{};
+        std::optional<SDL_Rect> clip;
+    };
+
+    // The draw command new triangles join, started anew when the texture or blend differ.
+    Command& DrawFor(SDL_Texture* texture, SDL_BlendMode blend);
+    void Count(std::size_t firstIndex, int firstVertex, SDL_BlendMode blend);
 
     SDL_Renderer* renderer_;
-    SDL_Texture* texture_ = nullptr;
-    SDL_BlendMode blend_ = SDL_BLENDMODE_NONE;
+    std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    std::vector<int> indices_;  // from the first vertex of their command
     std::optional<SDL_Rect> clip_;
     DrawStats stats_;
 };

@@ -10,6 +10,7 @@
 
 #include "platform/log.h"
 #include "platform/render/geometry_batch.h"
+#include "platform/render/text_atlas.h"
 
 namespace volley::platform {
 namespace {
@@ -84,9 +85,9 @@ RenderDevice::RenderDevice(SDL_Renderer* renderer, Vec2 headlessSize)
     backendName_ = RendererName(renderer);
 }
 
-int RenderDevice::Queued(bool accepted) {
-    if (accepted && immediate_) accepted = life_->Batch().Flush();
-    return accepted ? 0 : -1;
+int RenderDevice::Queued() {
+    if (!immediate_) return 0;
+    return life_->Batch().Flush() ? 0 : -1;
 }
 
 void RenderDevice::Check(int sdlResult, std::string_view call) {
@@ -129,10 +130,8 @@ Vec2 RenderDevice::OutputSize() const {
 
 void RenderDevice::Clear(Color color) {
     if (!life_) return;
-    life_->Batch().Flush();
-    SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(life_->Renderer(), c.r, c.g, c.b, c.a);
-    SDL_RenderClear(life_->Renderer());
+    life_->Batch().Clear(ToSdl(color));
+    Check(Queued(), "a clear");
 }
 
 void RenderDevice::DrawPicture(const Picture& picture, Vec2 centerPx, Vec2 sizePx, float rotationDeg,
@@ -153,8 +152,8 @@ void RenderDevice::DrawPicture(const Picture& picture, Vec2 centerPx, Vec2 sizeP
             corners[count++] = placed.At(uv, color);
         }
     }
-    Check(Queued(life_->Batch().AddFan(texture, BlendFor(picture, tint), std::span(corners.data(), count))),
-          "a picture");
+    life_->Batch().AddFan(texture, BlendFor(picture, tint), std::span(corners.data(), count));
+    Check(Queued(), "a picture");
 }
 
 void RenderDevice::DrawSlicedPicture(const Picture& picture, RectPx rect, float borderPx, Color tint) {
@@ -187,7 +186,8 @@ void RenderDevice::DrawSlicedPicture(const Picture& picture, RectPx rect, float 
                 for (int offset : {0, 1, 5, 0, 5, 4}) indices[next++] = row * 4 + column + offset;
         return indices;
     }();
-    Check(Queued(life_->Batch().Add(texture, BlendFor(picture, tint), vertices, kCells)), "a nine-slice picture");
+    life_->Batch().Add(texture, BlendFor(picture, tint), vertices, kCells);
+    Check(Queued(), "a nine-slice picture");
 }
 
 void RenderDevice::DrawFilledRect(RectPx rect, Color color) {
@@ -198,7 +198,8 @@ void RenderDevice::DrawFilledRect(RectPx rect, Color color) {
                                             SDL_Vertex{{rect.x + rect.width, rect.y + rect.height}, c, {0, 0}},
                                             SDL_Vertex{{rect.x, rect.y + rect.height}, c, {0, 0}}};
     const SDL_BlendMode blend = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    Check(Queued(life_->Batch().AddFan(nullptr, blend, corners)), "a rectangle");
+    life_->Batch().AddFan(nullptr, blend, corners);
+    Check(Queued(), "a rectangle");
 }
 
 void RenderDevice::DrawLine(Vec2 a, Vec2 b, float widthPx, Color color) {
@@ -224,7 +225,8 @@ void RenderDevice::DrawLine(Vec2 a, Vec2 b, float widthPx, Color color) {
         vertices[i + 4] = {ToPoint(b + across * offsets[i]), c, {0, 0}};
     }
     static constexpr std::array<int, 18> kStrips{0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6};
-    Check(Queued(life_->Batch().Add(nullptr, SDL_BLENDMODE_BLEND, vertices, kStrips)), "a line");
+    life_->Batch().Add(nullptr, SDL_BLENDMODE_BLEND, vertices, kStrips);
+    Check(Queued(), "a line");
 }
 
 Vec2 RenderDevice::DrawText(TextSlot& slot, std::string_view text, int pixelSize, Vec2 anchorPx, Color color,
@@ -240,9 +242,15 @@ Vec2 RenderDevice::DrawText(TextSlot& slot, std::string_view text, int pixelSize
     const Vec2 topLeft{std::round(left), std::round(anchorPx.y - size.y * 0.5f)};
     const PlacedRect placed{topLeft, size, topLeft};
     const SDL_Color c = ToSdl(color);
-    const std::array<SDL_Vertex, 4> corners{placed.At({0, 0}, c), placed.At({1, 0}, c), placed.At({1, 1}, c),
-                                            placed.At({0, 1}, c)};
-    Check(Queued(life_->Batch().AddFan(texture, SDL_BLENDMODE_BLEND, corners)), "text");
+    const UvRect uv = slot.Uv();
+    std::array<SDL_Vertex, 4> corners{placed.At({0, 0}, c), placed.At({1, 0}, c), placed.At({1, 1}, c),
+                                      placed.At({0, 1}, c)};
+    // Where the text sits in its texture (the atlas, mostly).
+    const std::array<SDL_FPoint, 4> texels{SDL_FPoint{uv.u0, uv.v0}, SDL_FPoint{uv.u1, uv.v0},
+                                           SDL_FPoint{uv.u1, uv.v1}, SDL_FPoint{uv.u0, uv.v1}};
+    for (std::size_t i = 0; i < corners.size(); ++i) corners[i].tex_coord = texels[i];
+    life_->Batch().AddFan(texture, SDL_BLENDMODE_BLEND, corners);
+    Check(Queued(), "text");
     return size;
 }
 
@@ -261,8 +269,9 @@ void RenderDevice::SetClip(const std::optional<RectPx>& area) {
 
 void RenderDevice::Present() {
     if (!life_) return;
-    Check(life_->Batch().Flush() ? 0 : -1, "a batch of draws");
+    Check(life_->Batch().Flush() ? 0 : -1, "a frame's draws");
     lastFrame_ = life_->Batch().TakeStats();
+    life_->Atlas().EndFrame();
     SDL_RenderPresent(life_->Renderer());
 }
 

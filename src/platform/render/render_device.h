@@ -81,9 +81,9 @@ private:
     // Logs the first draw call this renderer refuses, so an unsupported feature
     // shows up once instead of failing silently every frame.
     void Check(int sdlResult, std::string_view call);
-    // 0 when a queued draw went well; draws into a surface land at once,
-    // since its owner may read it back at any time.
-    int Queued(bool accepted);
+    // 0, or -1 when the renderer refused: draws into a surface land at once,
+    // since its owner may read it back at any time; a window's wait for Present.
+    int Queued();
 
     RendererHandle life_;
     std::string backendName_;

@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/log.h"
+#include "platform/render/geometry_batch.h"
+#include "platform/render/text_atlas.h"
 
 namespace volley::platform {
 
@@ -41,22 +44,89 @@ SurfacePtr TextCache::Render(std::string_view text, int pixelSize) {
     return SurfacePtr(surface);
 }
 
+TextSlot::TextSlot(TextSlot&& other) noexcept { *this = std::move(other); }
+
+TextSlot& TextSlot::operator=(TextSlot&& other) noexcept {
+    if (this == &other) return *this;
+    FreeCell();
+    text_ = std::move(other.text_);
+    pixelSize_ = other.pixelSize_;
+    size_ = other.size_;
+    uv_ = other.uv_;
+    texture_ = std::move(other.texture_);
+    atlasOwner_ = std::move(other.atlasOwner_);
+    cellX_ = other.cellX_, cellY_ = other.cellY_, cellWidth_ = other.cellWidth_, cellHeight_ = other.cellHeight_;
+    inAtlas_ = std::exchange(other.inAtlas_, false);
+    other.pixelSize_ = 0;
+    return *this;
+}
+
+void TextSlot::FreeCell() {
+    if (!inAtlas_) return;
+    inAtlas_ = false;
+    if (RendererHandle owner = atlasOwner_.lock()) {
+        owner->Atlas().Free({cellX_, cellY_, 0, 0, cellWidth_, cellHeight_});
+    }
+    atlasOwner_.reset();
+}
+
+SDL_Texture* TextSlot::Cached(const RendererLife& life) const {
+    if (inAtlas_) {
+        RendererHandle owner = atlasOwner_.lock();
+        return owner.get() == &life ? life.Atlas().Texture() : nullptr;
+    }
+    return texture_.For(life);
+}
+
+bool TextSlot::PutInAtlas(const RendererHandle& life, SDL_Surface& image) {
+    TextAtlas& atlas = life->Atlas();
+    SDL_Texture* texture = atlas.Texture();
+    if (texture == nullptr) return false;
+    const std::optional<TextAtlas::Cell> cell = atlas.Place(image.w, image.h);
+    if (!cell) return false;
+    SurfacePtr converted;
+    SDL_Surface* pixels = &image;
+    if (image.format->format != SDL_PIXELFORMAT_ARGB8888) {
+        converted.reset(SDL_ConvertSurfaceFormat(&image, SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!converted) {
+            atlas.Free(*cell);
+            return false;
+        }
+        pixels = converted.get();
+    }
+    const SDL_Rect area{cell->x, cell->y, cell->width, cell->height};
+    if (SDL_UpdateTexture(texture, &area, pixels->pixels, pixels->pitch) != 0) {
+        atlas.Free(*cell);
+        return false;
+    }
+    atlasOwner_ = life;
+    cellX_ = cell->x, cellY_ = cell->y, cellWidth_ = cell->cellWidth, cellHeight_ = cell->cellHeight;
+    inAtlas_ = true;
+    const float side = float(TextAtlas::kSize);
+    uv_ = {float(cell->x) / side, float(cell->y) / side, float(cell->x + cell->width) / side,
+           float(cell->y + cell->height) / side};
+    return true;
+}
+
 SDL_Texture* TextSlot::Prepare(TextCache& cache, const RendererHandle& life, std::string_view text,
                                int pixelSize) {
     bool same = text == text_ && pixelSize == pixelSize_;
     if (same) {
-        if (SDL_Texture* cached = texture_.For(*life)) return cached;
+        if (SDL_Texture* cached = Cached(*life)) return cached;
         if (text.empty()) return nullptr;
     }
     text_.assign(text);
     pixelSize_ = pixelSize;
+    FreeCell();
     texture_.Reset();
+    uv_ = {};
     SurfacePtr surface = cache.Render(text, pixelSize);
     if (!surface) {
         size_ = cache.Measure(text, pixelSize);
         return nullptr;
     }
     size_ = {float(surface->w), float(surface->h)};
+    if (PutInAtlas(life, *surface)) return life->Atlas().Texture();
     SDL_Texture* texture = SDL_CreateTextureFromSurface(life->Renderer(), surface.get());
     if (!texture) {
         Log::Error(std::string("cannot make a text texture: ") + SDL_GetError());

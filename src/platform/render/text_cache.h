@@ -36,20 +36,43 @@ private:
     int renderCount_ = 0;
 };
 
+// Texture coordinates of an image inside its texture (0..1).
+struct UvRect {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
 // The text image of one label. It is rendered again only when the label's
-// text or pixel size changes (or it is drawn by another renderer).
+// text or pixel size changes (or it is drawn by another renderer). It lives
+// in the renderer's text atlas, or in a texture of its own when that is full.
 class TextSlot {
 public:
-    // The texture for this text and size, made for life's renderer; null for empty text.
+    TextSlot() = default;
+    ~TextSlot() { FreeCell(); }
+    TextSlot(TextSlot&& other) noexcept;
+    TextSlot& operator=(TextSlot&& other) noexcept;
+    TextSlot(const TextSlot&) = delete;
+    TextSlot& operator=(const TextSlot&) = delete;
+
+    // The texture holding this text at this size, made for life's renderer;
+    // null for empty text. Where in it: Uv().
     SDL_Texture* Prepare(TextCache& cache, const RendererHandle& life, std::string_view text, int pixelSize);
     // Pixel size of the last prepared text.
     Vec2 Size() const { return size_; }
+    UvRect Uv() const { return uv_; }
 
 private:
+    SDL_Texture* Cached(const RendererLife& life) const;
+    bool PutInAtlas(const RendererHandle& life, SDL_Surface& image);
+    void FreeCell();
+
     std::string text_;
     int pixelSize_ = 0;
     Vec2 size_;
-    CachedTexture texture_;
+    UvRect uv_;
+    CachedTexture texture_;  // only when the atlas had no room
+    std::weak_ptr<RendererLife> atlasOwner_;
+    int cellX_ = 0, cellY_ = 0, cellWidth_ = 0, cellHeight_ = 0;
+    bool inAtlas_ = false;
 };
 
 }  // namespace volley::platform

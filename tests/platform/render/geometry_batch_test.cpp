@@ -44,13 +44,11 @@ protected:
 TEST_F(Batching, DrawsOfOneTextureAndBlendGoOutAsOneCall) {
     GeometryBatch batch(renderer);
     for (float x : {0.f, 8.f, 16.f}) batch.AddFan(red, SDL_BLENDMODE_NONE, Square(x, 0, 8));
-    EXPECT_EQ(batch.Stats().drawCalls, 0) << "nothing goes out before a change or a flush";
     batch.AddFan(green, SDL_BLENDMODE_NONE, Square(0, 16, 8));
-    EXPECT_EQ(batch.Stats().drawCalls, 1);
     batch.AddFan(green, SDL_BLENDMODE_BLEND, Square(8, 16, 8));
-    EXPECT_EQ(batch.Stats().drawCalls, 2) << "another blend mode is another call";
+    EXPECT_EQ(At(20, 4)[0], 0) << "nothing reaches the target before the flush";
     batch.Flush();
-    EXPECT_EQ(batch.Stats().drawCalls, 3);
+    EXPECT_EQ(batch.Stats().drawCalls, 3) << "three reds in one call, then each change of texture or blend";
     EXPECT_NEAR(batch.Stats().pixels, 5 * 64, 1e-6);
     EXPECT_NEAR(batch.Stats().blendedPixels, 64, 1e-6);
     EXPECT_EQ(At(20, 4)[0], 255);
@@ -75,6 +73,7 @@ TEST_F(Batching, CountsOnlyThePixelsInsideTheClip) {
 
 TEST_F(Batching, KeepsTheOrderOfDrawsAcrossTextures) {
     GeometryBatch batch(renderer);
+    batch.Clear({0, 0, 255, 255});
     batch.AddFan(red, SDL_BLENDMODE_NONE, Square(0, 0, 16));
     batch.AddFan(green, SDL_BLENDMODE_NONE, Square(4, 4, 8));
     batch.AddFan(red, SDL_BLENDMODE_NONE, Square(6, 6, 2));
@@ -82,6 +81,7 @@ TEST_F(Batching, KeepsTheOrderOfDrawsAcrossTextures) {
     EXPECT_EQ(At(1, 1)[0], 255);
     EXPECT_EQ(At(5, 5)[1], 255) << "green lies over the first red";
     EXPECT_EQ(At(6, 6)[0], 255) << "and the last red over green";
+    EXPECT_EQ(At(20, 20)[2], 255) << "the clear went first";
 }
 
 }  // namespace
