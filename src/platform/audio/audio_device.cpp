@@ -32,7 +32,10 @@ AudioDevice::AudioDevice(AudioMode mode) : mixer_(std::make_unique<VoiceMixer>()
     if (mode == AudioMode::RunSpeakers) {
         quitsSystem_ = false;
 #ifndef __EMSCRIPTEN__
-        opener_ = std::thread([this] { Open(); });
+        opener_ = std::thread([this] {
+            Open();
+            SDL_TLSCleanup();  // SDL frees its per-thread error text only for threads it made
+        });
         return;
 #endif
     }

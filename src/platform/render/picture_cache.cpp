@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -162,16 +163,30 @@ std::optional<std::vector<Picture>> ReadPictureCache(const PictureCacheFile& fil
     return std::nullopt;
 }
 
-bool WritePictureCache(const std::filesystem::path& path, const std::vector<char>& bytes) {
+bool WritePictureCache(const std::filesystem::path& path, const std::vector<char>& bytes,
+                       const std::atomic<bool>* stop) {
     std::filesystem::path temporary = path;
     temporary += ".new";
+    auto dropTemporary = [&temporary] {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+    };
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        // In pieces, so a run that is ending need not wait for the rest.
+        constexpr std::size_t kPiece = std::size_t{1} << 20;
+        for (std::size_t at = 0; out && at < bytes.size(); at += kPiece) {
+            if (stop && stop->load()) {
+                out.close();
+                dropTemporary();
+                return false;
+            }
+            out.write(bytes.data() + at, static_cast<std::streamsize>(std::min(kPiece, bytes.size() - at)));
+        }
         if (!out || !out.flush()) {
             Log::Line("picture cache: cannot write " + temporary.string() + "; the next run paints the pictures again");
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
+            out.close();
+            dropTemporary();
             return false;
         }
     }
@@ -179,7 +194,7 @@ bool WritePictureCache(const std::filesystem::path& path, const std::vector<char
     std::filesystem::rename(temporary, path, error);
     if (!error) return true;
     Log::Line("picture cache: cannot replace " + path.string() + " (" + error.message() + ")");
-    std::filesystem::remove(temporary, error);
+    dropTemporary();
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,8 +31,9 @@ std::optional<std::vector<Picture>> ReadPictureCache(const PictureCacheFile& fil
                                                      const std::vector<std::string_view>& names);
 
 // Replaces the file in one step (a temporary file renamed over it), so a run
-// that stops halfway leaves the old file or none. Logs and returns false
-// when it cannot.
-bool WritePictureCache(const std::filesystem::path& path, const std::vector<char>& bytes);
+// that stops halfway leaves the old file or none. Gives up, leaving the old
+// file, once `stop` is set. Logs and returns false when it cannot write.
+bool WritePictureCache(const std::filesystem::path& path, const std::vector<char>& bytes,
+                       const std::atomic<bool>* stop = nullptr);
 
 }  // namespace volley::platform

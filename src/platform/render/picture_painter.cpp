@@ -39,7 +39,10 @@ PictureJob::PictureJob(std::vector<PictureRecipe> recipes, std::optional<Picture
 #ifndef __EMSCRIPTEN__
     if (cache_) {
         try {
-            lead_ = std::thread([this] { ReadOrPaint(); });
+            lead_ = std::thread([this] {
+                ReadOrPaint();
+                SDL_TLSCleanup();  // SDL frees its per-thread data only for threads it made
+            });
             return;
         } catch (...) {
             cache_.reset();  // no thread to read it on: paint as without one
@@ -52,8 +55,10 @@ PictureJob::PictureJob(std::vector<PictureRecipe> recipes, std::optional<Picture
 }
 
 PictureJob::~PictureJob() {
-    // No recipe is started once the job goes; the running ones are waited for.
+    // No recipe is started once the job goes; the running ones are waited
+    // for. Keeping the pictures for the next run is given up: that run paints.
     next_ = recipes_.size();
+    stopping_ = true;
     if (lead_.joinable()) lead_.join();
     JoinHelpers();
     if (sharedFormat_) SDL_FreeFormat(sharedFormat_);
@@ -62,7 +67,12 @@ PictureJob::~PictureJob() {
 void PictureJob::StartHelpers() {
     const std::size_t helpers = HelperThreads(recipes_.size());
     try {
-        for (std::size_t i = 0; i < helpers; ++i) helpers_.emplace_back([this] { PaintUntilNoneLeft(); });
+        for (std::size_t i = 0; i < helpers; ++i) {
+            helpers_.emplace_back([this] {
+                PaintUntilNoneLeft();
+                SDL_TLSCleanup();
+            });
+        }
     } catch (...) {
         // Fewer helpers than asked for: the ones running and the caller paint the rest.
     }
@@ -118,7 +128,11 @@ void PictureJob::ReadOrPaint() {
         bytes = EncodePictureCache(cache_->buildKey, painted);
     }
     MarkReady();
-    if (!bytes.empty()) WritePictureCache(cache_->path, bytes);
+    if (!bytes.empty()) WritePictureCache(cache_->path, bytes, &stopping_);
+}
+
+void PictureJob::WaitUntilKept() {
+    if (lead_.joinable()) lead_.join();
 }
 
 void PictureJob::Finish(PictureLibrary& library) {

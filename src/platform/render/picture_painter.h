@@ -133,7 +133,7 @@ std::vector<PictureRecipe> StandardPictureRecipes();
 class PictureJob {
 public:
     explicit PictureJob(std::vector<PictureRecipe> recipes, std::optional<PictureCacheFile> cache = std::nullopt);
-    ~PictureJob();  // also waits for the cache file to be written
+    ~PictureJob();  // stops writing the cache file if it is still at it
     PictureJob(const PictureJob&) = delete;
     PictureJob& operator=(const PictureJob&) = delete;
 
@@ -141,6 +141,9 @@ public:
     void Finish(PictureLibrary& library);
     // After Finish(): the pictures came from the cache file, none was painted.
     bool ReadFromCache() const { return fromCache_; }
+    // Waits until the painted pictures are written to the cache file (or
+    // writing failed), which the job otherwise gives up when it is destroyed.
+    void WaitUntilKept();
 
 private:
     void StartHelpers();
@@ -154,6 +157,7 @@ private:
     std::vector<std::optional<Picture>> pictures_;
     std::vector<std::exception_ptr> failures_;
     std::atomic<std::size_t> next_{0};
+    std::atomic<bool> stopping_{false};
     std::vector<std::thread> helpers_;  // the lead's own when there is a cache
     std::optional<PictureCacheFile> cache_;
     bool fromCache_ = false;

@@ -108,6 +108,14 @@ TEST_F(PictureCacheTest, UsesNoFileThatIsNotWholeAndThisBuildsOwn) {
     EXPECT_FALSE(ReadPictureCache(file_, names_).has_value()) << "missing";
 }
 
+TEST_F(PictureCacheTest, AWriteGivenUpLeavesTheOldFile) {
+    const std::vector<char> kept = ReadAll(file_.path);
+    const std::atomic<bool> stop{true};
+    EXPECT_FALSE(WritePictureCache(file_.path, std::vector<char>(3 << 20, 'x'), &stop));
+    EXPECT_EQ(ReadAll(file_.path), kept);
+    EXPECT_FALSE(std::filesystem::exists(file_.path.string() + ".new"));
+}
+
 TEST_F(PictureCacheTest, AFolderInTheWayIsReportedNotThrown) {
     const std::filesystem::path blocked = folder_.Path() / "blocked";
     std::filesystem::create_directories(blocked.string() + ".new");
@@ -116,7 +124,8 @@ TEST_F(PictureCacheTest, AFolderInTheWayIsReportedNotThrown) {
 }
 
 // The job paints once, keeps the pictures, and the next job reads them back
-// instead of painting; a damaged file is painted over and written again.
+// instead of painting; a damaged file is painted over and written again; a
+// job gone before it has written the file leaves the old one.
 TEST(PictureJobWithCache, PaintsOnceThenReadsWhatItKept) {
     Log::SetEcho(false);
     TempFolder folder("volley-picture-job");
@@ -137,6 +146,7 @@ TEST(PictureJobWithCache, PaintsOnceThenReadsWhatItKept) {
     auto run = [&](PictureLibrary& library) {
         PictureJob job(recipes, cache);
         job.Finish(library);
+        job.WaitUntilKept();
         return job.ReadFromCache();
     };
     PictureLibrary first, second, third;
@@ -156,6 +166,12 @@ TEST(PictureJobWithCache, PaintsOnceThenReadsWhatItKept) {
     EXPECT_EQ(painted.load(), 12);
     PictureLibrary fourth;
     EXPECT_TRUE(run(fourth)) << "the damaged file was written again";
+
+    std::filesystem::remove(cache.path);
+    {
+        PictureJob dropped(recipes, cache);
+    }
+    EXPECT_FALSE(std::filesystem::exists(cache.path.string() + ".new"));
     Log::SetEcho(true);
 }
 
