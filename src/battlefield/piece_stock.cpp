@@ -15,7 +15,7 @@ void PieceStock::Stock(ObjectRef original, size_t ready) {
         shelf->wanted = ready;
         return;
     }
-    shelves_.push_back({original, ready, {}});
+    shelves_.push_back({original, ready, {}, {}});
 }
 
 void PieceStock::Refill(size_t clones) {
@@ -27,11 +27,11 @@ void PieceStock::Refill(size_t clones) {
                 emptiest = &shelf;
         }
         if (emptiest == nullptr) return;
-        if (!holder_) {
-            holder_ = platform::CreateObject("Piece Stock");
-            holder_->SetActive(false);  // clones under it are not woken
+        if (!emptiest->holder) {
+            emptiest->holder = platform::CreateObject("Piece Stock");
+            emptiest->holder->SetActive(false);
         }
-        ObjectRef clone = platform::Instantiate(emptiest->original, holder_);
+        ObjectRef clone = platform::Instantiate(emptiest->original, emptiest->holder);
         emptiest->ready.push_back({clone, clone->GetComponentsInChildren<platform::Collider2D>(true),
                                    clone->GetComponentsInChildren<platform::WorldDrawable>(true)});
         --clones;
@@ -42,7 +42,7 @@ ObjectRef PieceStock::Take(ObjectRef original, ObjectRef parent) {
     Shelf* shelf = Find(original);
     while (shelf != nullptr && !shelf->ready.empty()) {
         Piece piece = std::move(shelf->ready.front());
-        shelf->ready.erase(shelf->ready.begin());
+        shelf->ready.pop_front();
         if (!piece.root || piece.root->PendingDestroy()) continue;
         // Ties in pressing and drawing go by when things were made, and a
         // fresh clone would be made now.

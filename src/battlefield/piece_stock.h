@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <vector>
 
 #include "platform/engine/object_ref.h"
@@ -41,12 +42,14 @@ private:
     struct Shelf {
         platform::ObjectRef original;
         size_t wanted = 0;
-        std::vector<Piece> ready;  // oldest first: the first child of the holder is found at once
+        // Switched off, so its clones are not woken; its own, so the oldest
+        // clone is its first child and leaves it without a search.
+        platform::ObjectRef holder;
+        std::deque<Piece> ready;  // oldest first
     };
     Shelf* Find(platform::ObjectRef original);
     const Shelf* Find(platform::ObjectRef original) const;
 
-    platform::ObjectRef holder_;
     std::vector<Shelf> shelves_;
 };
 
