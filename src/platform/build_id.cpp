@@ -1,6 +1,6 @@
 #include "platform/build_id.h"
 
-#if defined(__linux__)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <elf.h>
 #include <link.h>
 #endif
@@ -10,7 +10,7 @@
 
 namespace volley::platform {
 
-#if defined(__linux__)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
 namespace {
 
 constexpr std::uint32_t kGnuBuildIdNote = 3;  // NT_GNU_BUILD_ID
