@@ -239,8 +239,8 @@ Vec2 RenderDevice::DrawText(TextSlot& slot, std::string_view text, int pixelSize
     if (align == TextAlign::Center) left -= size.x * 0.5f;
     if (align == TextAlign::Right) left -= size.x;
     // Whole pixels keep glyph edges as sharp as they were rendered.
-    const Vec2 topLeft{std::round(left), std::round(anchorPx.y - size.y * 0.5f)};
-    const PlacedRect placed{topLeft, size, topLeft};
+    const Vec2 topLeft = Vec2{std::round(left), std::round(anchorPx.y - size.y * 0.5f)} + slot.InkOffset();
+    const PlacedRect placed{topLeft, slot.InkSize(), topLeft};
     const SDL_Color c = ToSdl(color);
     const UvRect uv = slot.Uv();
     std::array<SDL_Vertex, 4> corners{placed.At({0, 0}, c), placed.At({1, 0}, c), placed.At({1, 1}, c),

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -52,17 +53,24 @@ TextSlot& TextSlot::operator=(TextSlot&& other) noexcept {
     text_ = std::move(other.text_);
     pixelSize_ = other.pixelSize_;
     size_ = other.size_;
+    inkOffset_ = other.inkOffset_;
+    inkSize_ = other.inkSize_;
     uv_ = other.uv_;
     texture_ = std::move(other.texture_);
     atlasOwner_ = std::move(other.atlasOwner_);
     cellX_ = other.cellX_, cellY_ = other.cellY_, cellWidth_ = other.cellWidth_, cellHeight_ = other.cellHeight_;
     inAtlas_ = std::exchange(other.inAtlas_, false);
+    blank_ = std::exchange(other.blank_, false);
     other.pixelSize_ = 0;
     return *this;
 }
 
 void TextSlot::FreeCell() {
-    if (!inAtlas_) return;
+    blank_ = false;
+    if (!inAtlas_) {
+        atlasOwner_.reset();
+        return;
+    }
     inAtlas_ = false;
     if (RendererHandle owner = atlasOwner_.lock()) {
         owner->Atlas().Free({cellX_, cellY_, 0, 0, cellWidth_, cellHeight_});
@@ -71,37 +79,65 @@ void TextSlot::FreeCell() {
 }
 
 SDL_Texture* TextSlot::Cached(const RendererLife& life) const {
-    if (inAtlas_) {
+    if (inAtlas_ || blank_) {
         RendererHandle owner = atlasOwner_.lock();
         return owner.get() == &life ? life.Atlas().Texture() : nullptr;
     }
     return texture_.For(life);
 }
 
+namespace {
+
+// The smallest rectangle holding every pixel with any alpha; empty when none has.
+SDL_Rect InkOf(const SDL_Surface& pixels) {
+    int left = pixels.w, top = pixels.h, right = -1, bottom = -1;
+    for (int y = 0; y < pixels.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) + y * pixels.pitch);
+        for (int x = 0; x < pixels.w; ++x) {
+            if ((row[x] & pixels.format->Amask) == 0) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {0, 0, 0, 0};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+}  // namespace
+
 bool TextSlot::PutInAtlas(const RendererHandle& life, SDL_Surface& image) {
     TextAtlas& atlas = life->Atlas();
     SDL_Texture* texture = atlas.Texture();
     if (texture == nullptr) return false;
-    const std::optional<TextAtlas::Cell> cell = atlas.Place(image.w, image.h);
-    if (!cell) return false;
     SurfacePtr converted;
     SDL_Surface* pixels = &image;
     if (image.format->format != SDL_PIXELFORMAT_ARGB8888) {
         converted.reset(SDL_ConvertSurfaceFormat(&image, SDL_PIXELFORMAT_ARGB8888, 0));
-        if (!converted) {
-            atlas.Free(*cell);
-            return false;
-        }
+        if (!converted) return false;
         pixels = converted.get();
     }
+    const SDL_Rect ink = InkOf(*pixels);
+    if (ink.w == 0) {
+        // Nothing to see (spaces): nothing kept, and nothing drawn but an empty quad.
+        inkOffset_ = {};
+        inkSize_ = {};
+        atlasOwner_ = life;
+        blank_ = true;
+        return true;
+    }
+    const std::optional<TextAtlas::Cell> cell = atlas.Place(ink.w, ink.h);
+    if (!cell) return false;
     const SDL_Rect area{cell->x, cell->y, cell->width, cell->height};
-    if (SDL_UpdateTexture(texture, &area, pixels->pixels, pixels->pitch) != 0) {
+    const Uint8* first = static_cast<const Uint8*>(pixels->pixels) + ink.y * pixels->pitch + ink.x * 4;
+    if (SDL_UpdateTexture(texture, &area, first, pixels->pitch) != 0) {
         atlas.Free(*cell);
         return false;
     }
     atlasOwner_ = life;
     cellX_ = cell->x, cellY_ = cell->y, cellWidth_ = cell->cellWidth, cellHeight_ = cell->cellHeight;
     inAtlas_ = true;
+    inkOffset_ = {float(ink.x), float(ink.y)};
+    inkSize_ = {float(ink.w), float(ink.h)};
     const float side = float(TextAtlas::kSize);
     uv_ = {float(cell->x) / side, float(cell->y) / side, float(cell->x + cell->width) / side,
            float(cell->y + cell->height) / side};
@@ -120,6 +156,8 @@ SDL_Texture* TextSlot::Prepare(TextCache& cache, const RendererHandle& life, std
     FreeCell();
     texture_.Reset();
     uv_ = {};
+    inkOffset_ = {};
+    inkSize_ = {};
     SurfacePtr surface = cache.Render(text, pixelSize);
     if (!surface) {
         size_ = cache.Measure(text, pixelSize);
@@ -127,6 +165,8 @@ SDL_Texture* TextSlot::Prepare(TextCache& cache, const RendererHandle& life, std
     }
     size_ = {float(surface->w), float(surface->h)};
     if (PutInAtlas(life, *surface)) return life->Atlas().Texture();
+    inkOffset_ = {};
+    inkSize_ = size_;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(life->Renderer(), surface.get());
     if (!texture) {
         Log::Error(std::string("cannot make a text texture: ") + SDL_GetError());

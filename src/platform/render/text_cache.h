@@ -59,6 +59,10 @@ public:
     // Pixel size of the last prepared text.
     Vec2 Size() const { return size_; }
     UvRect Uv() const { return uv_; }
+    // The part of that size with any ink, from its top-left corner: only it
+    // is kept and drawn (the line's empty rows and sides cost no pixels).
+    Vec2 InkOffset() const { return inkOffset_; }
+    Vec2 InkSize() const { return inkSize_; }
 
 private:
     SDL_Texture* Cached(const RendererLife& life) const;
@@ -68,11 +72,13 @@ private:
     std::string text_;
     int pixelSize_ = 0;
     Vec2 size_;
+    Vec2 inkOffset_, inkSize_;
     UvRect uv_;
     CachedTexture texture_;  // only when the atlas had no room
     std::weak_ptr<RendererLife> atlasOwner_;
     int cellX_ = 0, cellY_ = 0, cellWidth_ = 0, cellHeight_ = 0;
     bool inAtlas_ = false;
+    bool blank_ = false;  // prepared, with no ink to keep
 };
 
 }  // namespace volley::platform
