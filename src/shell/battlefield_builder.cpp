@@ -200,6 +200,9 @@ void FillTemplates(GameSceneParts& parts) {
     manager.laser = BuildLaserTemplate(world);
     manager.blockMaps = BuildBossMaps(world, parts.content);
     manager.explosions = BuildExplosionTemplates(world);
+    // A destroy-all boost bursts every block of the field at once.
+    constexpr size_t kBurstsAtOnce = 48;
+    for (const ObjectRef& burst : manager.explosions) world.Reserve(burst, kBurstsAtOnce);
     RegisterWaveClearEffects(world);
 }
 

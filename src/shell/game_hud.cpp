@@ -8,6 +8,7 @@
 #include "economy/scene_widgets.h"
 #include "economy/statistics.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
 #include "platform/render/picture_catalog.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_button.h"
@@ -202,6 +203,8 @@ void BuildMinusText(platform::UiBuilder& ui, ObjectRef canvas, const Ref<GameMan
     };
     minus->SetActive(false);
     manager->minusText = minus;
+    constexpr size_t kNotesAtOnce = 48;  // a note lasts a second; sinking waves lose rows of blocks in one
+    minus->GetWorld().Reserve(minus, kNotesAtOnce, layer);
 }
 
 // Panels cover the field below the top band, so the money stays in sight while buying.

@@ -250,6 +250,7 @@ void RegisterWaveClearEffects(World& world) {
                  look::kEffects + 1);
         MakeText(world, "Bonus", effect, "+ 0", {0, -0.36f, 0}, 0.5f, kBonusGold, look::kEffects + 1);
         effect->AddComponent<WaveClearEffect>();
+        world.Reserve(effect, 2);  // one cheer at a time, and the next one early
         NamedTemplates::Register("perfectWave" + std::to_string(i), effect);
     }
 }

@@ -34,6 +34,17 @@ WaveClearEffect::~WaveClearEffect() {
     platform::SpareStorage<float>::Give(baseAlphas_);
 }
 
+// Room for the few parts an effect fades (a glow and two texts).
+void WaveClearEffect::ReserveCopies(std::size_t copies) const {
+    Behaviour::ReserveCopies(copies);
+    constexpr std::size_t kParts = 4;
+    for (std::size_t i = 0; i < copies; ++i) {
+        platform::SpareStorage<platform::Ref<platform::TextMesh>>::Add(kParts);
+        platform::SpareStorage<platform::Ref<platform::SpriteRenderer>>::Add(kParts);
+        platform::SpareStorage<float>::Add(2 * kParts);
+    }
+}
+
 void WaveClearEffect::OnStart() {
     texts_ = platform::SpareStorage<platform::Ref<platform::TextMesh>>::Take();
     sprites_ = platform::SpareStorage<platform::Ref<platform::SpriteRenderer>>::Take();

@@ -25,6 +25,7 @@ public:
     WaveClearEffect(const WaveClearEffect& other);
     WaveClearEffect& operator=(const WaveClearEffect&) = delete;
     ~WaveClearEffect() override;
+    void ReserveCopies(std::size_t copies) const override;
 
     void OnStart() override;
 

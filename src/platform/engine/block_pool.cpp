@@ -1,6 +1,8 @@
 #include "platform/engine/block_pool.h"
 
+#include <algorithm>
 #include <array>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -20,35 +22,67 @@ namespace {
 // from the heap as usual.
 constexpr std::size_t kGrain = 32;
 constexpr std::size_t kClasses = 64;
+// Blocks are cut from slabs of at least this size (and at least a few
+// blocks), so a pool that grows asks the heap once for many blocks.
+constexpr std::size_t kSlabBytes = 8 * 1024;
+constexpr std::size_t kFewestPerSlab = 8;
+
+// Slabs are kept until the process ends: a block cut from one may be given
+// back on any thread at any time, even while statics are torn down. Each
+// slab begins with a link to the one made before, so all stay reachable.
+struct SlabHeader {
+    SlabHeader* previous;
+    std::max_align_t padding;
+};
+std::mutex slabMutex;
+SlabHeader* newestSlab = nullptr;
+
+std::byte* NewSlab(std::size_t blockBytes, std::size_t blocks) {
+    auto* header = static_cast<SlabHeader*>(::operator new(sizeof(SlabHeader) + blockBytes * blocks));
+    std::lock_guard lock(slabMutex);
+    header->previous = newestSlab;
+    newestSlab = header;
+    return reinterpret_cast<std::byte*>(header + 1);
+}
 
 // Set once the thread's lists are torn down; a plain flag outlives them.
 thread_local bool listsGone = false;
 
 struct FreeLists {
     std::array<std::vector<void*>, kClasses> lists;
-    ~FreeLists() {
-        listsGone = true;
-        for (std::size_t sizeClass = 0; sizeClass < kClasses; ++sizeClass) {
-            for (void* block : lists[sizeClass]) {
-                VOLLEY_UNPOISON(block, sizeClass * kGrain);
-                ::operator delete(block);
-            }
-            lists[sizeClass].clear();
-        }
-    }
+    std::array<std::size_t, kClasses> made{};  // blocks cut so far, by class
+    ~FreeLists() { listsGone = true; }  // the blocks stay in their slabs
 };
 
 thread_local FreeLists freeLists;
 
 std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
 
+// A new slab's blocks join the list; the list has room for every block of
+// its class, so giving one back never asks the heap.
+void AddSlab(std::size_t sizeClass, std::size_t blocks) {
+    const std::size_t blockBytes = sizeClass * kGrain;
+    std::vector<void*>& list = freeLists.lists[sizeClass];
+    std::size_t& made = freeLists.made[sizeClass];
+    made += blocks;
+    if (list.capacity() < made) list.reserve(2 * made);
+    std::byte* slab = NewSlab(blockBytes, blocks);
+    for (std::size_t i = blocks; i-- > 0;) {
+        void* block = slab + i * blockBytes;
+        VOLLEY_POISON(block, blockBytes);
+        list.push_back(block);
+    }
+}
+
 }  // namespace
 
 void* AllocatePooled(std::size_t size) {
     const std::size_t sizeClass = ClassOf(size);
-    if (sizeClass >= kClasses || listsGone) return ::operator new(size);
+    if (sizeClass >= kClasses) return ::operator new(size);
+    // Past the end of the thread (a static made late) a slab of one serves.
+    if (listsGone) return NewSlab(sizeClass * kGrain, 1);
     std::vector<void*>& list = freeLists.lists[sizeClass];
-    if (list.empty()) return ::operator new(sizeClass * kGrain);
+    if (list.empty()) AddSlab(sizeClass, std::max(kFewestPerSlab, kSlabBytes / (sizeClass * kGrain)));
     void* block = list.back();
     list.pop_back();
     VOLLEY_UNPOISON(block, sizeClass * kGrain);
@@ -58,19 +92,25 @@ void* AllocatePooled(std::size_t size) {
 void FreePooled(void* block, std::size_t size) noexcept {
     if (block == nullptr) return;
     const std::size_t sizeClass = ClassOf(size);
-    // Past the end of the thread (a static torn down late) the lists are gone.
-    if (sizeClass >= kClasses || listsGone) {
+    if (sizeClass >= kClasses) {
         ::operator delete(block);
         return;
     }
+    // Past the end of the thread the lists are gone; the block stays in its slab.
+    if (listsGone) return;
     std::vector<void*>& list = freeLists.lists[sizeClass];
     try {
-        list.push_back(block);
+        list.push_back(block);  // room is kept, unless the block came from another thread
     } catch (...) {
-        ::operator delete(block);  // no room to keep it: give it back
-        return;
+        return;  // no room to keep it: it stays in its slab unused
     }
     VOLLEY_POISON(block, sizeClass * kGrain);
+}
+
+void AddPooled(std::size_t size, std::size_t count) {
+    const std::size_t sizeClass = ClassOf(size);
+    if (sizeClass >= kClasses || listsGone || count == 0) return;
+    AddSlab(sizeClass, count);
 }
 
 }  // namespace volley::platform

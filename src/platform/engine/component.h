@@ -68,6 +68,9 @@ public:
     virtual void OnPointerLeave() {}
 
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
+    // Makes room ahead of time for more copies of this component: their
+    // blocks in the pool and what their type fills as it plays.
+    virtual void ReserveCopies(std::size_t copies) const = 0;
     // Which of the per-frame moments this type overrides (all, unless known).
     virtual uint8_t StepMoments() const { return kEveryStepMoment; }
     // The kind the world keeps a list of for this type (see World::Listed),
@@ -122,6 +125,7 @@ public:
         static_assert(alignof(Derived) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "the block pool gives the default alignment");
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+    void ReserveCopies(std::size_t copies) const override { AddPooled(sizeof(Derived), copies); }
     uint8_t StepMoments() const override { return StepMomentsOf<Derived>(); }
     const std::type_info* ListedKind() const override {
         if constexpr (requires { typename Derived::ListedAs; }) {
@@ -146,7 +150,11 @@ T* ComponentAs(Component* component) {
             const std::type_info* type;
             bool is;
         };
-        thread_local std::vector<Answer> answers;
+        thread_local std::vector<Answer> answers = [] {
+            std::vector<Answer> room;
+            room.reserve(32);  // a first answer later on, in a steady frame, fits
+            return room;
+        }();
         const std::type_info* type = &typeid(*component);
         for (const Answer& answer : answers) {
             if (answer.type == type) return answer.is ? static_cast<T*>(component) : nullptr;

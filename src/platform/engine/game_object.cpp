@@ -39,6 +39,7 @@ void GameObject::Reuse(SlotId id, std::string_view name) {
     localRotation_ = 0;
     localScale_ = {1, 1, 1};
     parent_ = {};
+    copiedFrom_ = 0;
     children_.clear();
     components_.clear();
 }

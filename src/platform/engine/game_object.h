@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -98,6 +99,7 @@ public:
 private:
     friend class World;
     friend class Lifecycle;
+    friend class SpareShells;
 
     template <class T>
     Ref<T> Attach(std::unique_ptr<T> component) {
@@ -148,6 +150,7 @@ private:
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
     ObjectRef parent_;
+    uint64_t copiedFrom_ = 0;  // the packed id of the object this one is a copy of, if any
     std::vector<ObjectRef> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -11,6 +11,13 @@ bool RoutineHandle::Running() const {
     return id_ != 0 && Engine::HasCurrent() && Engine::Current().Routines().Running(id_);
 }
 
+RoutineScheduler::RoutineScheduler(const GameClock& clock) : clock_(clock) {
+    // Room for a busy field (every block pulsing) up front.
+    constexpr size_t kRoutinesAtOnce = 256;
+    entries_.reserve(kRoutinesAtOnce);
+    finished_.reserve(kRoutinesAtOnce);
+}
+
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
 RoutineHandle RoutineScheduler::Start(SlotId owner, Routine routine) {

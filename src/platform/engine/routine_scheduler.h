@@ -15,7 +15,7 @@ class GameClock;
 // routine may stop itself or its owner's others.
 class RoutineScheduler {
 public:
-    explicit RoutineScheduler(const GameClock& clock) : clock_(clock) {}
+    explicit RoutineScheduler(const GameClock& clock);
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;

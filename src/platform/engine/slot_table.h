@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/engine/handle.h"
@@ -18,6 +19,8 @@ public:
         } else {
             index = static_cast<uint32_t>(slots_.size());
             slots_.push_back({});
+            // Room to free every slot, so removing never asks the heap.
+            if (free_.capacity() < slots_.capacity()) free_.reserve(slots_.capacity());
         }
         Slot& slot = slots_[index];
         slot.item = item;
@@ -35,6 +38,13 @@ public:
         ++slot.generation;
         if (slot.generation == 0) slot.generation = 1;
         free_.push_back(id.index);
+    }
+
+    // Room for `more` items beyond those held now, made ahead of a busy moment.
+    void Reserve(size_t more) {
+        const size_t wanted = slots_.size() - free_.size() + more;
+        if (wanted > slots_.capacity()) slots_.reserve(wanted);
+        if (free_.capacity() < slots_.capacity()) free_.reserve(slots_.capacity());
     }
 
     T* Find(SlotId id) const { return Valid(id) ? slots_[id.index].item : nullptr; }

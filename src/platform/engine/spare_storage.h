@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace volley::platform {
@@ -13,10 +15,14 @@ class SpareStorage {
 public:
     // An empty list, with the storage of one given back if there is one.
     static std::vector<T> Take() {
-        std::vector<std::vector<T>>& spares = Spares();
-        if (spares.empty()) return {};
-        std::vector<T> storage = std::move(spares.back());
-        spares.pop_back();
+        Kept& kept = Spares();
+        if (kept.lists.empty()) {
+            // The list about to be made comes back one day: room for it here.
+            NoteOneMore(kept);
+            return {};
+        }
+        std::vector<T> storage = std::move(kept.lists.back());
+        kept.lists.pop_back();
         return storage;
     }
     // Leaves `storage` empty; keeps what it held for the next Take.
@@ -24,16 +30,32 @@ public:
         storage.clear();
         if (storage.capacity() == 0) return;
         try {
-            Spares().push_back(std::move(storage));
+            Spares().lists.push_back(std::move(storage));
         } catch (...) {
             // no room to keep it: the storage goes with its owner
         }
     }
+    // A spare list with room for `capacity` items, made ahead of a busy moment.
+    static void Add(std::size_t capacity) {
+        Kept& kept = Spares();
+        NoteOneMore(kept);
+        std::vector<T> storage;
+        storage.reserve(std::max<std::size_t>(capacity, 1));
+        kept.lists.push_back(std::move(storage));
+    }
 
 private:
-    static std::vector<std::vector<T>>& Spares() {
-        thread_local std::vector<std::vector<T>> spares;
-        return spares;
+    struct Kept {
+        std::vector<std::vector<T>> lists;
+        std::size_t made = 0;  // lists handed out empty or added: all may come back
+    };
+    static void NoteOneMore(Kept& kept) {
+        ++kept.made;
+        if (kept.lists.capacity() < kept.made) kept.lists.reserve(std::max<std::size_t>(2 * kept.made, 8));
+    }
+    static Kept& Spares() {
+        thread_local Kept kept;
+        return kept;
     }
 };
 

@@ -1,13 +1,29 @@
 #include "platform/engine/world.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 
 #include "platform/engine/routine_scheduler.h"
 
 namespace volley::platform {
 
-World::World(RoutineScheduler& routines) : routines_(routines) { MarkTreeChanged(); }
+World::World(RoutineScheduler& routines) : routines_(routines) {
+    MarkTreeChanged();
+    // The lists that go round each frame start with room for a busy one.
+    constexpr size_t kBusyFrame = 256;
+    for (std::vector<SlotId>* list : {&pendingStarts_, &spareStarts_, &builtComponents_, &spareBuilt_, &spareIds_}) {
+        list->reserve(kBusyFrame);
+    }
+    pendingDestroys_.reserve(kBusyFrame);
+    spareDestroys_.reserve(kBusyFrame);
+    constexpr size_t kNestedWalks = 4;  // a switch-on that switches more on, a destruction inside a clone
+    for (size_t i = 0; i < kNestedWalks; ++i) {
+        std::vector<GameObject*> list;
+        list.reserve(kBusyFrame);
+        spareLists_.push_back(std::move(list));
+    }
+}
 
 void World::MarkTreeChanged() {
     // One count for every world, so a new world never repeats an old one's version.
@@ -24,27 +40,22 @@ ObjectRef World::CreateObject(std::string name, ObjectRef parent) {
 }
 
 // A shell left by a destroyed object serves first: its name, child and
-// component lists keep their storage. Of the last few left, one with room
-// for the components and children to come is taken.
-GameObject& World::MakeObject(std::string_view name, size_t components, size_t children) {
+// component lists keep their storage.
+GameObject& World::MakeObject(std::string_view name, size_t components, size_t children, uint64_t source) {
     MarkTreeChanged();
     SlotId id = Registry::Objects().Add(nullptr);
-    std::unique_ptr<GameObject> object;
-    if (spareObjects_.empty()) {
+    std::unique_ptr<GameObject> object = source == 0 && components + children == 0
+                                             ? spareShells_.TakeEmpty()
+                                             : spareShells_.Take(source, components, children);
+    if (object == nullptr) {
         object = std::make_unique<GameObject>(*this, id, std::string(name));
+        object->components_.reserve(components);
+        object->children_.reserve(children);
+        spareShells_.CountMade(source);
     } else {
-        constexpr size_t kLook = 8;
-        for (size_t i = spareObjects_.size(), looked = 0; i-- > 0 && looked < kLook; ++looked) {
-            const GameObject& shell = *spareObjects_[i];
-            if (shell.components_.capacity() >= components && shell.children_.capacity() >= children) {
-                std::swap(spareObjects_[i], spareObjects_.back());
-                break;
-            }
-        }
-        object = std::move(spareObjects_.back());
-        spareObjects_.pop_back();
         object->Reuse(id, name);
     }
+    object->copiedFrom_ = source;
     GameObject& created = *object;
     Registry::Objects().Set(id, &created);
     objects_.push_back(std::move(object));
@@ -59,11 +70,55 @@ ObjectRef World::TemplateRoot() {
     return templateRoot_;
 }
 
+void World::Reserve(ObjectRef original, size_t copies, ObjectRef parent) {
+    std::vector<GameObject*> sources = BorrowList();
+    CollectSubtree(*original, sources);
+    std::vector<std::unique_ptr<GameObject>> shells;
+    for (GameObject* source : sources) {
+        for (size_t n = 0; n < copies; ++n) {
+            auto shell = std::make_unique<GameObject>(*this, SlotId{}, source->name_);
+            shell->components_.reserve(source->components_.size());
+            shell->children_.reserve(source->children_.size());
+            shells.push_back(std::move(shell));
+        }
+        spareShells_.SetAside(source->id_.Packed(), shells);
+        for (const auto& component : source->components_) {
+            component->ReserveCopies(copies);
+            const uint8_t moments = component->StepMoments();
+            headroom_.physicsSteps += (moments & kPhysicsStepMoment) ? copies : 0;
+            headroom_.frames += (moments & kFrameMoment) ? copies : 0;
+            headroom_.lateFrames += (moments & kLateFrameMoment) ? copies : 0;
+            headroom_.listed += component->ListedKind() != nullptr ? copies : 0;
+        }
+        headroom_.components += source->components_.size() * copies;
+    }
+    headroom_.objects += sources.size() * copies;
+    if (GameObject* holder = parent.Get()) holder->children_.reserve(holder->children_.size() + copies);
+    ReturnList(sources);
+    MakeHeadroom();
+}
+
+// The lists copies join get room for every copy reserved beyond what they
+// hold now; again once the scene is built, since building fills them.
+void World::MakeHeadroom() {
+    auto room = [](auto& list, size_t more) {
+        if (list.capacity() < list.size() + more) list.reserve(list.size() + more);
+    };
+    room(objects_, headroom_.objects);
+    room(physicsStepOrder_, headroom_.physicsSteps);
+    room(frameOrder_, headroom_.frames);
+    room(lateFrameOrder_, headroom_.lateFrames);
+    for (KindList& list : listed_) room(list.components, headroom_.listed);
+    Registry::Objects().Reserve(headroom_.objects);
+    Registry::Components().Reserve(headroom_.components);
+}
+
 void World::BeginBuild() { building_ = true; }
 
 void World::EndBuild() {
     building_ = false;
     WakeBuilt();
+    MakeHeadroom();
 }
 
 // Wakes what was built; a wake that builds more wakes that at once.
@@ -107,7 +162,8 @@ void World::CopyTree(const std::vector<GameObject*>& sources, std::vector<GameOb
     std::vector<SlotId> reserved;  // in order of the sources' components
     reserved.swap(spareIds_);
     for (GameObject* source : sources) {
-        GameObject& object = MakeObject(source->name_, source->components_.size(), source->children_.size());
+        GameObject& object =
+            MakeObject(source->name_, source->components_.size(), source->children_.size(), source->id_.Packed());
         object.tag_ = source->tag_;
         object.activeSelf_ = source->activeSelf_;
         object.localPosition_ = source->localPosition_;
@@ -372,7 +428,7 @@ void World::Release(GameObject& object) {
         *it = std::move(objects_.back());
         objects_.pop_back();
         doomed->Vacate();
-        spareObjects_.push_back(std::move(doomed));
+        spareShells_.Keep(std::move(doomed));
     }
 }
 
@@ -382,6 +438,9 @@ void World::ClearScene() {
     }
     templateRoot_ = {};
     FlushDestroyed();
+    // The next scene makes its own room for its own templates.
+    headroom_ = {};
+    spareShells_.ReleaseSetAside();
 }
 
 void World::ClearAll() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/spare_shells.h"
 
 namespace volley::platform {
 
@@ -36,6 +37,12 @@ public:
 
     // An inactive holder for scene templates: cloned, never run.
     ObjectRef TemplateRoot();
+    // Makes room ahead of play for `copies` more copies of a template alive
+    // at once (shells, component blocks, handle slots, list places), so the
+    // busiest moments of a scene take storage instead of asking the heap.
+    // Nothing is made and no game code runs.
+    // A parent the copies will go under gets room for them as children.
+    void Reserve(ObjectRef original, size_t copies, ObjectRef parent = {});
 
     // While building a scene, creation moments wait until EndBuild, so every
     // field the builder sets is in place before any object wakes up.
@@ -74,6 +81,8 @@ public:
     ObjectRef FindByName(std::string_view name) const;
     std::vector<ObjectRef> Roots() const;
     size_t ObjectCount() const { return objects_.size(); }
+    // Shells kept for objects to come (destroyed ones' and those reserved).
+    size_t SpareShellCount() const { return spareShells_.Size(); }
     RoutineScheduler& Routines() const { return routines_; }
 
     // Frame phases, called by Engine.
@@ -104,8 +113,9 @@ private:
     std::vector<GameObject*> BorrowList();
     void ReturnList(std::vector<GameObject*>& list);
     void CopyTree(const std::vector<GameObject*>& sources, std::vector<GameObject*>& copies);
-    GameObject& MakeObject(std::string_view name, size_t components = 0, size_t children = 0);
+    GameObject& MakeObject(std::string_view name, size_t components = 0, size_t children = 0, uint64_t source = 0);
     void WakeBuilt();
+    void MakeHeadroom();
     void Release(GameObject& object);
 
     RoutineScheduler& routines_;
@@ -128,8 +138,17 @@ private:
     std::vector<SlotId> builtComponents_;
     std::vector<SlotId> spareBuilt_;
     std::vector<SlotId> spareIds_;
-    // Shells of destroyed objects, for the next objects made.
-    std::vector<std::unique_ptr<GameObject>> spareObjects_;
+    SpareShells spareShells_;
+    // Room kept in the lists copies join, for the copies reserved.
+    struct Headroom {
+        size_t objects = 0;
+        size_t components = 0;
+        size_t physicsSteps = 0;
+        size_t frames = 0;
+        size_t lateFrames = 0;
+        size_t listed = 0;
+    };
+    Headroom headroom_;
     ObjectRef templateRoot_;
     uint64_t treeVersion_ = 0;
     bool building_ = false;

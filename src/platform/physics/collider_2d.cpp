@@ -1,6 +1,7 @@
 #include "platform/physics/collider_2d.h"
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/spare_storage.h"
 #include "platform/physics/box2d_convert.h"
 #include "platform/physics/physics_world.h"
 
@@ -25,7 +26,11 @@ Collider2D::Collider2D(const Collider2D& other)
       filter_(other.filter_),
       madeOrder_(++lastMadeOrder) {}
 
-Collider2D::~Collider2D() { LeaveWorld(); }
+// The fixture list's storage serves the next collider made.
+Collider2D::~Collider2D() {
+    LeaveWorld();
+    SpareStorage<b2Fixture*>::Give(fixtures_);
+}
 
 void Collider2D::OnEnable() {
     if (PhysicsWorld* physics = PhysicsWorld::For(Object())) physics->Attach(*this);

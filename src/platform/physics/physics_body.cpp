@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/spare_storage.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/fixture_builder.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -110,6 +111,7 @@ void PhysicsBody::ReleaseComponents() {
 
 void PhysicsBody::BuildFixtures(Collider2D& collider) {
     b2FixtureDef material = MaterialOf(collider);
+    if (collider.fixtures_.capacity() == 0) collider.fixtures_ = SpareStorage<b2Fixture*>::Take();
     FixtureBuilder builder(*body_, material, collider.fixtures_);
     collider.BuildShapes(builder, builtScale_);
 }

@@ -42,6 +42,10 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     // A sleeping body misses a zone that comes to it (a beam regrowing over
     // a ball at rest), and the game's bodies hardly ever rest anyway.
     world_->SetAllowSleeping(false);
+    // Sized for a crowded field up front: the first busy steps do not grow them.
+    constexpr size_t kTouchesAtOnce = 256;
+    events_.reserve(kTouchesAtOnce);
+    neighbours_.reserve(kTouchesAtOnce);
     engine_.SetPhysics(this);
     AdoptSwitchedOn();
 }
@@ -123,6 +127,8 @@ PhysicsBody& PhysicsWorld::BodyOf(GameObject& object) {
     if (slot.body != nullptr && slot.generation == id.generation) return *slot.body;
     if (spareBodies_.empty()) {
         bodies_.push_back(std::make_unique<PhysicsBody>(*world_, object));
+        // Room to keep every body made, so dropping one never asks the heap.
+        if (spareBodies_.capacity() < bodies_.size()) spareBodies_.reserve(2 * bodies_.size());
     } else {
         bodies_.push_back(std::move(spareBodies_.back()));
         spareBodies_.pop_back();

@@ -25,6 +25,12 @@ void TouchTracker::Forget(SlotId collider) {
     now_.ForgetCollider(collider.Packed());
 }
 
+TouchTracker::PairSet::PairSet() {
+    constexpr size_t kPairsAtOnce = 512;
+    slots_.assign(2 * kPairsAtOnce, Pair{0, 0});
+    kept_.reserve(kPairsAtOnce);
+}
+
 // Linear probing in a power-of-two table kept at most half full.
 size_t TouchTracker::PairSet::SlotOf(Pair pair) const {
     const size_t mask = slots_.size() - 1;

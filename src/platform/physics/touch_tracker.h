@@ -33,6 +33,8 @@ public:
     // marks an empty slot.
     class PairSet {
     public:
+        // Room for a crowded field up front: the first busy steps do not grow it.
+        PairSet();
         bool Insert(Pair pair);
         bool Contains(Pair pair) const;
         void Clear();

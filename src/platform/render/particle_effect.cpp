@@ -26,6 +26,11 @@ ParticleEffect::ParticleEffect(const ParticleEffect& other)
 // The sparks' storage serves the next burst cloned.
 ParticleEffect::~ParticleEffect() { SpareStorage<Particle>::Give(particles_); }
 
+void ParticleEffect::ReserveCopies(std::size_t copies) const {
+    Behaviour::ReserveCopies(copies);
+    for (std::size_t i = 0; i < copies; ++i) SpareStorage<Particle>::Add(static_cast<std::size_t>(std::max(burstCount, 0)));
+}
+
 void ParticleEffect::Play() {
     const Vec2 origin = Object().WorldPosition().xy();
     if (particles_.capacity() == 0) particles_ = SpareStorage<Particle>::Take();

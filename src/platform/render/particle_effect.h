@@ -28,6 +28,8 @@ public:
     ParticleEffect(const ParticleEffect& other);
     ParticleEffect& operator=(const ParticleEffect&) = delete;
     ~ParticleEffect() override;
+    // Copies made ahead come with room for one burst each.
+    void ReserveCopies(std::size_t copies) const override;
 
     // Starts a new burst; sparks still in flight carry on.
     void Play();

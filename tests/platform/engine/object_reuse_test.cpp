@@ -18,14 +18,13 @@ public:
     int starts = 0;
 };
 
+// A bare object (its parts not known yet) takes the shell of a bare one.
 TEST_F(EngineTest, AnObjectMadeInADestroyedOnesStorageStartsAsNew) {
     ObjectRef used = world().CreateObject("used");
     used->SetTag("Block");
     used->SetLocalPosition({3, 4, 5});
     used->SetLocalRotation(30);
     used->SetLocalScale({2, 2, 2});
-    used->AddComponent<Tinted>();
-    world().CreateObject("child", used);
     world().MarkSurvivesSceneChange(used);
     used->SetActive(false);
     const GameObject* storage = used.Get();
@@ -87,6 +86,29 @@ TEST_F(EngineTest, ACloneInADestroyedClonesStorageStartsAsItsTemplate) {
     EXPECT_EQ(second->ChildCount(), 1u) << "only the template's children";
     Frames(1);
     EXPECT_EQ(fresh->starts, 1) << "it starts like any new copy";
+}
+
+
+TEST_F(EngineTest, RoomReservedForATemplateServesItsCopiesOnly) {
+    world().BeginBuild();
+    ObjectRef burst = world().CreateObject("burst", world().TemplateRoot());
+    burst->AddComponent<Tinted>();
+    ObjectRef ball = world().CreateObject("ball", world().TemplateRoot());
+    ball->AddComponent<Tinted>();  // the same size: a shell made for one fits the other
+    world().EndBuild();
+    world().Reserve(burst, 3);
+    ASSERT_EQ(world().SpareShellCount(), 3u);
+
+    for (int i = 0; i < 4; ++i) Instantiate(ball);
+    EXPECT_EQ(world().SpareShellCount(), 3u) << "balls made for good leave the bursts' room alone";
+    std::vector<ObjectRef> bursts;
+    for (int i = 0; i < 3; ++i) bursts.push_back(Instantiate(burst));
+    EXPECT_EQ(world().SpareShellCount(), 0u) << "each burst takes a shell set aside for it";
+    for (const ObjectRef& copy : bursts) Destroy(copy);
+    Frames(1);
+    EXPECT_EQ(world().SpareShellCount(), 3u) << "and gives it back for the next burst";
+    Instantiate(ball);
+    EXPECT_EQ(world().SpareShellCount(), 3u);
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace volley::platform {
+
+class GameObject;
+
+// Shells of destroyed objects, kept for the next objects made. Shells made
+// ahead for a template's objects are set aside for copies of those objects;
+// the rest are sorted by how many components and whether children their
+// lists have room for. A copy takes a shell with room for its parts, so
+// filling it asks the heap for nothing.
+class SpareShells {
+public:
+    // A shell for a copy of `source` (a packed object id, 0 for none) with
+    // room for `components` and `children`; empty when none is kept.
+    std::unique_ptr<GameObject> Take(uint64_t source, std::size_t components, std::size_t children);
+    // For an object whose parts are not known yet: only a shell with no room
+    // kept, so one made room for a template stays for its copies.
+    std::unique_ptr<GameObject> TakeEmpty();
+    // Back to the copies of the object it was copied from, if shells are set
+    // aside for those, else to its room.
+    void Keep(std::unique_ptr<GameObject> shell);
+    // Sets shells aside for copies of `source`.
+    void SetAside(uint64_t source, std::vector<std::unique_ptr<GameObject>>& shells);
+    // Shells set aside join the rest (their templates are gone with a scene).
+    void ReleaseSetAside();
+    // Counts a shell made fresh, so keeping every shell there is never asks
+    // the heap.
+    void CountMade(uint64_t source, std::size_t shells = 1);
+    std::size_t Size() const;
+
+private:
+    struct SetAsideFor {
+        uint64_t source;
+        std::vector<std::unique_ptr<GameObject>> shells;
+        std::size_t made = 0;
+    };
+    // Room for 0 ... 5 or more components, each without and with room for children.
+    static constexpr std::size_t kComponentRooms = 6;
+    static std::size_t RoomOf(std::size_t components, bool forChildren);
+    static std::size_t RoomOf(const GameObject& shell);
+    static std::unique_ptr<GameObject> TakeLast(std::vector<std::unique_ptr<GameObject>>& shells);
+    SetAsideFor* For(uint64_t source);
+
+    std::array<std::vector<std::unique_ptr<GameObject>>, 2 * kComponentRooms> byRoom_;
+    std::vector<SetAsideFor> setAside_;
+    std::size_t made_ = 0;
+};
+
+}  // namespace volley::platform
