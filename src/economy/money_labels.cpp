@@ -7,10 +7,12 @@ namespace volley {
 
 void PrintMoneyTexts(const DecimalValue& money, const platform::Ref<platform::UiText>& moneyText,
                      const platform::Ref<platform::UiText>& moneySuffixText, std::string& moneyString) {
-    moneyString = money.ToString();
-    MoneyLabels labels = MoneyLabelsFor(money);
-    SetLabel(moneyText, std::move(labels.full));
-    SetLabel(moneySuffixText, std::move(labels.shortForm));
+    // Every hit pays: the texts are made on the stack and copied into the
+    // labels' own storage only where they changed.
+    const MoneyLabelText labels(money);
+    moneyString.assign(labels.Plain());
+    SetLabel(moneyText, labels.Full());
+    SetLabel(moneySuffixText, labels.ShortForm());
 }
 
 DecimalValue SumWithinRange(const DecimalValue& total, const DecimalValue& change) {

@@ -57,7 +57,7 @@ void Statistics::AddMoney(const DecimalValue& m) {
     if (m > 0) PlayRecord::OfThisRun().moneyEarned += m.ToDouble();
     money = SumWithinRange(money, m);
     PrintMoneyTexts(money, moneyText, moneySuffixText, moneyString);
-    platform::Settings().SetString(SavedKeys::MONEY, money.ToString());
+    platform::Settings().SetString(SavedKeys::MONEY, moneyString);  // the plain digits just made
 }
 
 void Statistics::LoadPrefs() {

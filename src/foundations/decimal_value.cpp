@@ -226,8 +226,7 @@ char* WriteDigitsBackwards(u128 value, char* end) {
     return cursor;
 }
 
-// Longest text: "-", "0.", 28 fraction digits, or "-" and 29 digits with a point.
-constexpr std::size_t kTextCapacity = 40;
+constexpr std::size_t kTextCapacity = DecimalValue::kTextCapacity;
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
@@ -499,10 +498,14 @@ char* FormatBackwards(u128 coefficient, int scale, bool negative, char* end) {
 }  // namespace
 
 std::string DecimalValue::ToString() const {
-    char buffer[kTextCapacity];
-    char* const end = buffer + kTextCapacity;
+    TextBuffer buffer;
+    return std::string(Format(buffer));
+}
+
+std::string_view DecimalValue::Format(TextBuffer& buffer) const {
+    char* const end = buffer.data() + buffer.size();
     const char* first = FormatBackwards(Coefficient(), scale_, negative_, end);
-    return std::string(first, static_cast<std::size_t>(end - first));
+    return {first, static_cast<std::size_t>(end - first)};
 }
 
 DecimalValue DecimalValue::Parse(std::string_view text) {

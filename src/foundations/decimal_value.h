@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <compare>
+#include <cstddef>
 #include <concepts>
 #include <cstdint>
 #include <exception>
@@ -64,6 +66,12 @@ public:
 
     // "-", the coefficient's digits, a point `scale` digits from the right.
     std::string ToString() const;
+    // The same text written into `buffer`, for labels that follow a value
+    // every frame without the heap; the view is valid while the buffer is.
+    // Longest text: "-", "0.", 28 fraction digits, or "-" and 29 digits with a point.
+    static constexpr std::size_t kTextCapacity = 40;
+    using TextBuffer = std::array<char, kTextCapacity>;
+    std::string_view Format(TextBuffer& buffer) const;
 
     // Reads the ToString form back; also allows white space around the number
     // and one sign before or after it. Fraction digits beyond what fits are

@@ -27,43 +27,64 @@ DecimalValue DMax(const DecimalValue& d1, const DecimalValue& d2) { return d1 > 
 
 DecimalValue DMin(const DecimalValue& d1, const DecimalValue& d2) { return d1 < d2 ? d1 : d2; }
 
-std::string GetSuffix(const DecimalValue& num) {
-    std::string text = num.ToString();
-    if (num < 1000) return text;
+namespace {
 
+// The short form of a value's text into `out` (room for the text itself);
+// returns its length.
+std::size_t WriteShortForm(const DecimalValue& num, std::string_view text, char* out) {
+    if (num < 1000) return text.copy(out, text.size());
     const std::size_t length = text.size();
-    std::string shortForm;
-    shortForm.reserve(6);
-    shortForm.push_back(text[0]);
-    if (length % 3 == 1) shortForm.push_back('.');
-    shortForm.push_back(text[1]);
-    if (length % 3 == 2) shortForm.push_back('.');
-    shortForm.push_back(text[2]);
-    shortForm.append(SuffixForLength(length));
-    return shortForm;
+    char* cursor = out;
+    *cursor++ = text[0];
+    if (length % 3 == 1) *cursor++ = '.';
+    *cursor++ = text[1];
+    if (length % 3 == 2) *cursor++ = '.';
+    *cursor++ = text[2];
+    const std::string_view suffix = SuffixForLength(length);
+    cursor += suffix.copy(cursor, suffix.size());
+    return static_cast<std::size_t>(cursor - out);
+}
+
+// The text with a "." before every third whole digit into `out` (room for a
+// third more); returns its length. Only the whole-number digits are
+// grouped; a sign or fraction stays as is.
+std::size_t WriteGrouped(std::string_view text, char* out) {
+    const std::size_t digitsBegin = (text[0] == '-') ? 1 : 0;
+    const std::size_t point = text.find('.');
+    const std::size_t digitsEnd = point == std::string_view::npos ? text.size() : point;
+    const std::size_t digitCount = digitsEnd - digitsBegin;
+    char* cursor = out;
+    cursor += text.copy(cursor, digitsBegin);
+    for (std::size_t i = 0; i < digitCount; ++i) {
+        if (i > 0 && (digitCount - i) % 3 == 0) *cursor++ = '.';
+        *cursor++ = text[digitsBegin + i];
+    }
+    cursor += text.substr(digitsEnd).copy(cursor, text.size() - digitsEnd);
+    return static_cast<std::size_t>(cursor - out);
+}
+
+}  // namespace
+
+std::string GetSuffix(const DecimalValue& num) {
+    DecimalValue::TextBuffer digits;
+    const std::string_view text = num.Format(digits);
+    std::array<char, DecimalValue::kTextCapacity> shortForm;
+    return std::string(shortForm.data(), WriteShortForm(num, text, shortForm.data()));
 }
 
 std::string GroupedMoneyText(const DecimalValue& money) {
-    const std::string text = money.ToString();
-    // Only the whole-number digits are grouped; a sign or fraction stays as is.
-    const std::size_t digitsBegin = (text[0] == '-') ? 1 : 0;
-    const std::size_t point = text.find('.');
-    const std::size_t digitsEnd = point == std::string::npos ? text.size() : point;
-    const std::size_t digitCount = digitsEnd - digitsBegin;
-
-    std::string grouped;
-    grouped.reserve(text.size() + digitCount / 3);
-    grouped.append(text, 0, digitsBegin);
-    for (std::size_t i = 0; i < digitCount; ++i) {
-        if (i > 0 && (digitCount - i) % 3 == 0) grouped.push_back('.');
-        grouped.push_back(text[digitsBegin + i]);
-    }
-    grouped.append(text, digitsEnd, std::string::npos);
-    return grouped;
+    MoneyLabelText labels(money);
+    return std::string(labels.Full());
 }
 
 MoneyLabels MoneyLabelsFor(const DecimalValue& money) {
-    return MoneyLabels{GroupedMoneyText(money), GetSuffix(money)};
+    MoneyLabelText labels(money);
+    return MoneyLabels{std::string(labels.Full()), std::string(labels.ShortForm())};
+}
+
+MoneyLabelText::MoneyLabelText(const DecimalValue& money) : plain_(money.Format(digits_)) {
+    fullSize_ = WriteGrouped(plain_, full_.data());
+    shortSize_ = WriteShortForm(money, plain_, short_.data());
 }
 
 }  // namespace volley

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "foundations/decimal_value.h"
 
@@ -31,5 +34,26 @@ struct MoneyLabels {
     std::string shortForm;  // moneySuffixText
 };
 MoneyLabels MoneyLabelsFor(const DecimalValue& money);
+
+// The plain text and both money labels written into buffers of its own, for
+// labels that follow the money at every hit without the heap.
+class MoneyLabelText {
+public:
+    explicit MoneyLabelText(const DecimalValue& money);
+    MoneyLabelText(const MoneyLabelText&) = delete;
+    MoneyLabelText& operator=(const MoneyLabelText&) = delete;
+
+    std::string_view Plain() const { return plain_; }  // ToString
+    std::string_view Full() const { return {full_.data(), fullSize_}; }
+    std::string_view ShortForm() const { return {short_.data(), shortSize_}; }
+
+private:
+    DecimalValue::TextBuffer digits_;
+    std::string_view plain_;
+    std::array<char, DecimalValue::kTextCapacity + DecimalValue::kTextCapacity / 3> full_;
+    std::size_t fullSize_ = 0;
+    std::array<char, DecimalValue::kTextCapacity> short_;
+    std::size_t shortSize_ = 0;
+};
 
 }  // namespace volley

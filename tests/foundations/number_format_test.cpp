@@ -64,6 +64,8 @@ TEST(MoneyLabels, FullLabelGroupsEveryThirdDigitBesideTheShortForm) {
         {"79228162514264337593543950335", "79.228.162.514.264.337.593.543.950.335", "79.2"},
         {"-100", "-100", "-100"},
         {"-1234", "-1.234", "-1234"},
+        {"-79228162514264337593543950335", "-79.228.162.514.264.337.593.543.950.335",
+         "-79228162514264337593543950335"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.money);
@@ -72,6 +74,11 @@ TEST(MoneyLabels, FullLabelGroupsEveryThirdDigitBesideTheShortForm) {
         const MoneyLabels labels = MoneyLabelsFor(money);
         EXPECT_EQ(labels.full, c.full);
         EXPECT_EQ(labels.shortForm, c.shortForm);
+        // The labels that follow the money at every hit are made on the stack, the same.
+        const MoneyLabelText onStack(money);
+        EXPECT_EQ(onStack.Plain(), money.ToString());
+        EXPECT_EQ(onStack.Full(), c.full);
+        EXPECT_EQ(onStack.ShortForm(), c.shortForm);
     }
 }
 
