@@ -136,6 +136,8 @@ public:
     }
 };
 
+inline constexpr std::size_t kRecentAnswers = 64;
+
 // Whether a component is a T, without dynamic_cast's name compares on every
 // miss: each (concrete type, T) answer is worked out once per thread.
 template <class T>
@@ -150,17 +152,24 @@ T* ComponentAs(Component* component) {
             const std::type_info* type;
             bool is;
         };
+        // The answers last used, by type address: most asks end here without a search.
+        thread_local Answer recent[kRecentAnswers] = {};
+        const std::type_info* type = &typeid(*component);
+        Answer& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kRecentAnswers];
+        if (slot.type == type) return slot.is ? static_cast<T*>(component) : nullptr;
         thread_local std::vector<Answer> answers = [] {
             std::vector<Answer> room;
             room.reserve(32);  // a first answer later on, in a steady frame, fits
             return room;
         }();
-        const std::type_info* type = &typeid(*component);
         for (const Answer& answer : answers) {
-            if (answer.type == type) return answer.is ? static_cast<T*>(component) : nullptr;
+            if (answer.type != type) continue;
+            slot = answer;
+            return answer.is ? static_cast<T*>(component) : nullptr;
         }
         T* cast = dynamic_cast<T*>(component);
         answers.push_back({type, cast != nullptr});
+        slot = answers.back();
         return cast;
     }
 }
