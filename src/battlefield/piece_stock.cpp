@@ -2,12 +2,15 @@
 
 #include "platform/engine/game_api.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/spare_storage.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/world_drawable.h"
 
 namespace volley {
 
 using platform::ObjectRef;
+using Colliders = platform::SpareStorage<platform::Ref<platform::Collider2D>>;
+using Drawables = platform::SpareStorage<platform::Ref<platform::WorldDrawable>>;
 
 void PieceStock::Stock(ObjectRef original, size_t ready) {
     if (!original) return;
@@ -32,8 +35,11 @@ void PieceStock::Refill(size_t clones) {
             emptiest->holder->SetActive(false);
         }
         ObjectRef clone = platform::Instantiate(emptiest->original, emptiest->holder);
-        emptiest->ready.push_back({clone, clone->GetComponentsInChildren<platform::Collider2D>(true),
-                                   clone->GetComponentsInChildren<platform::WorldDrawable>(true)});
+        // The lists take storage that placed pieces gave back.
+        Piece piece{clone, Colliders::Take(), Drawables::Take()};
+        clone->GetComponentsInChildren(piece.colliders, true);
+        clone->GetComponentsInChildren(piece.drawables, true);
+        emptiest->ready.push_back(std::move(piece));
         --clones;
     }
 }
@@ -48,6 +54,8 @@ ObjectRef PieceStock::Take(ObjectRef original, ObjectRef parent) {
         // fresh clone would be made now.
         for (const auto& collider : piece.colliders) collider->CountAsMadeNow();
         for (const auto& drawable : piece.drawables) drawable->CountAsMadeNow();
+        Colliders::Give(piece.colliders);
+        Drawables::Give(piece.drawables);
         piece.root->SetParent(parent, /*keepWorldPose=*/false);
         return piece.root;
     }
