@@ -7,6 +7,17 @@
 #include "platform/physics/physics_body.h"
 #include "platform/physics/touch_collector.h"
 
+#ifndef __EMSCRIPTEN__
+// Box2D reads the clock a few times for every island of every step to fill
+// its profile, which the game never reads; the reads cost more than the
+// small islands do. These take the place of the shared library's own timer,
+// so a step reads no clock (its profile stays at zero). The browser build
+// links Box2D into the program and keeps the library's timer.
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+#endif
+
 namespace volley::platform {
 namespace {
 
