@@ -85,7 +85,7 @@ ObjectRef RowBand(platform::UiBuilder& ui, ObjectRef card, size_t index, std::st
     const float top = -(kHeaderHeight + static_cast<float>(index) * (kRowHeight + kRowGap));
     ObjectRef band = ui.Image(card, UiPlace::Row(1, top, kRowHeight, kRowMargin), hud::kRow, names::kPanel);
     band->SetName(std::string(title));
-    band->GetComponent<platform::UiImage>()->raycastTarget = false;
+    band->GetComponent<platform::UiImage>()->SetRaycastTarget(false);
     ObjectRef badge = hud::Decoration(ui, band, UiPlace::At(kLeft, {20, 0}, {112, 112}), badgeColor,
                                       names::kButtonRound)
                           ->ObjectHandle();

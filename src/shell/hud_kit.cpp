@@ -15,7 +15,7 @@ using platform::UiPlace;
 platform::Ref<platform::UiImage> Decoration(platform::UiBuilder& ui, ObjectRef parent, const UiPlace& place,
                                             Color color, std::string_view picture) {
     auto image = ui.Image(parent, place, color, picture)->GetComponent<platform::UiImage>();
-    image->raycastTarget = false;
+    image->SetRaycastTarget(false);
     return image;
 }
 

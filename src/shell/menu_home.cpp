@@ -96,7 +96,7 @@ void BuildTitle(MenuSceneParts& parts, Ref<SavedProgressLabels> progress) {
         .SetName("Tagline");
     ObjectRef pill = ui.Image(title, UiPlace::At(kBottom, {0, 20}, {330, 84}), hud::kControl, names::kBar);
     pill->SetName("LevelPill");
-    pill->GetComponent<platform::UiImage>()->raycastTarget = false;
+    pill->GetComponent<platform::UiImage>()->SetRaycastTarget(false);
     progress->levelText = hud::Label(ui, pill, "", UiPlace::Fill(12), 44, hud::kGold);
     BuildAccent(ui, pill, {-215, 0}, Color::FromBytes(63, 200, 255));
     BuildAccent(ui, pill, {215, 0}, Color::FromBytes(255, 92, 122));

@@ -78,7 +78,7 @@ void AddCollect(platform::UiBuilder& ui, ObjectRef row, const QuestContent& ques
 void AddLock(platform::UiBuilder& ui, ObjectRef row, const QuestContent& quest, Level& entry) {
     ObjectRef lock = ui.Image(row, UiPlace::Fill(), kLockShade, names::kPanel);
     lock->SetName("Locked");
-    lock->GetComponent<platform::UiImage>()->raycastTarget = false;
+    lock->GetComponent<platform::UiImage>()->SetRaycastTarget(false);
     lock->GetComponent<platform::UiImage>()->cornerSize = kRowCorner;
     hud::Label(ui, lock, "Reach level " + std::to_string(quest.levelToUnlock) + " to unlock", UiPlace::Fill(20), 40,
                hud::kMuted);
@@ -133,7 +133,7 @@ std::vector<Ref<Level>> BuildQuestRows(platform::UiBuilder& ui, platform::World&
 
         ObjectRef row = ui.Image(list, UiPlace::Row(1, -top, rowHeight, kSideMargin), hud::kRow, names::kPanel);
         row->SetName(name);
-        row->GetComponent<platform::UiImage>()->raycastTarget = false;
+        row->GetComponent<platform::UiImage>()->SetRaycastTarget(false);
         row->GetComponent<platform::UiImage>()->cornerSize = kRowCorner;
         AddGoal(ui, row, quest, *entry);
         AddReward(ui, row, quest);

@@ -78,7 +78,7 @@ void BuildRow(platform::UiBuilder& ui, ObjectRef card, const TrackRow<Owner>& ro
     const float top = -(kHeaderHeight + static_cast<float>(index) * (kRowHeight + kRowGap));
     ObjectRef band = ui.Image(card, UiPlace::Row(1, top, kRowHeight, kRowMargin), hud::kRow, names::kPanel);
     band->SetName(std::string(row.title));
-    band->GetComponent<platform::UiImage>()->raycastTarget = false;
+    band->GetComponent<platform::UiImage>()->SetRaycastTarget(false);
 
     ObjectRef badge = hud::Decoration(ui, band, UiPlace::At(kLeft, {18, 0}, {104, 104}), row.badge,
                                       names::kButtonRound)

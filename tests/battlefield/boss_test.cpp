@@ -344,7 +344,7 @@ public:
             camera->AddComponent<platform::Camera2D>();
         });
         // Only the field takes presses here.
-        for (const auto& image : platform::FindObjectsOf<platform::UiImage>(true)) image->raycastTarget = false;
+        for (const auto& image : platform::FindObjectsOf<platform::UiImage>(true)) image->SetRaycastTarget(false);
         stats->maxBallNum = 6;
         stats->fireRate = 4;
         stats->ballSpeed = 9;

@@ -78,6 +78,7 @@ public:
     virtual const std::type_info* ListedKind() const { return nullptr; }
 
     GameObject& Object() const;
+    bool IsAttached() const { return owner_ != nullptr; }
     ObjectRef ObjectHandle() const;
     SlotId Id() const { return id_; }
     template <class T>

@@ -67,11 +67,11 @@ ObjectRef UiBuilder::Button(ObjectRef parent, const UiPlace& place, Color color,
 UiBar UiBuilder::Bar(ObjectRef parent, const UiPlace& place, Color back, Color fill, float amount) {
     ObjectRef root = Image(parent, place, back, names::kBar);
     root->SetName("Bar");
-    root->GetComponent<UiImage>()->raycastTarget = false;  // shows progress, takes no presses
+    root->GetComponent<UiImage>()->SetRaycastTarget(false);  // shows progress, takes no presses
     ObjectRef filled = Image(root, UiPlace::Fill(), fill, names::kBar);
     filled->SetName("Fill");
     Ref<UiImage> image = filled->GetComponent<UiImage>();
-    image->raycastTarget = false;
+    image->SetRaycastTarget(false);
     image->fillMethod = UiFillMethod::Horizontal;
     image->fillAmount = amount;
     return {root, image};
@@ -105,7 +105,7 @@ UiCard UiBuilder::Card(ObjectRef parent, const UiCardStyle& style) {
     ObjectRef shadow =
         Image(parts.root, UiPlace::Centre(style.size * 1.2f, {0, -16}), {0, 0, 0, 0.7f}, names::kPanelShadow);
     shadow->SetName("Shadow");
-    shadow->GetComponent<UiImage>()->raycastTarget = false;
+    shadow->GetComponent<UiImage>()->SetRaycastTarget(false);
     parts.card = Image(parts.root, UiPlace::Centre(style.size), style.cardColor, names::kPanel);
     parts.card->SetName("Card");
     if (!style.title.empty()) {
@@ -118,7 +118,7 @@ UiCard UiBuilder::Card(ObjectRef parent, const UiCardStyle& style) {
                                    style.closeColor, style.onClose, names::kButtonRound);
         parts.closeButton->SetName("Close");
         ObjectRef icon = Image(parts.closeButton, UiPlace::Fill(12), Color::White(), names::kIconClose);
-        icon->GetComponent<UiImage>()->raycastTarget = false;
+        icon->GetComponent<UiImage>()->SetRaycastTarget(false);
     }
     return parts;
 }

@@ -45,17 +45,6 @@ void UiCanvas::Draw(RenderDevice& device, const PictureLibrary* pictures) const 
     });
 }
 
-UiHit UiCanvas::HitTest(Vec2 screenPx) const {
-    const Vec2 point = ScreenToCanvas(screenPx);
-    UiHit hit;
-    // Later in drawing order is on top, so the last catch wins.
-    WalkInterface(*this, UiPass::Press, [&](GameObject& object, const UiLayout& layout) {
-        if (CatchesPresses(object) && layout.CanvasBox().Contains(point)) hit.element = object.Handle();
-    });
-    if (hit) hit.canvas = Self<UiCanvas>();
-    return hit;
-}
-
 void UiCanvas::OnFrame() { input_.Dispatch(*this, Pointer::State()); }
 
 void UiCanvas::OnDisable() { input_.Cancel(); }

@@ -54,10 +54,6 @@ public:
     Vec2 ToDevice(Vec2 canvasPoint) const;
 
     void Draw(RenderDevice& device, const PictureLibrary* pictures = nullptr) const;
-    // The top-most active element under the point that catches presses: an
-    // image, a text marked as a raycast target, a button or a slider.
-    UiHit HitTest(Vec2 screenPx) const;
-    bool IsOverInterface(Vec2 screenPx) const { return static_cast<bool>(HitTest(screenPx)); }
 
     UiInputDispatcher& Input() { return input_; }
 

@@ -24,9 +24,14 @@ struct UiDrawContext {
 class UiGraphic : public Component {
 public:
     // Whether the graphic catches presses (and so hides what lies under it).
-    bool raycastTarget = true;
+    bool RaycastTarget() const { return raycastTarget_; }
+    // A change is seen by the next hit test, even within the same frame.
+    void SetRaycastTarget(bool catches);
 
     virtual void Draw(UiDrawContext& context, const UiLayout& layout) = 0;
+
+protected:
+    bool raycastTarget_ = true;
 };
 
 // Multiplies two colours channel by channel.

@@ -14,8 +14,9 @@ std::vector<Ref<UiCanvas>> ActiveCanvases(const World& world);
 void CollectActiveCanvases(const World& world, std::vector<Ref<UiCanvas>>& canvases);
 // Draws every active canvas over whatever is drawn already (the world).
 void DrawInterface(const World& world, RenderDevice& device, const PictureLibrary* pictures = nullptr);
-// The top-most element of any canvas under the point; the interface is laid
-// out once for all the questions of a frame (see UiHitLayout).
+// The top-most active element of any canvas under the point that catches
+// presses: an image, a text marked as a raycast target, a button or a slider.
+// The interface is laid out once for all the questions of a frame (see UiHitLayout).
 UiHit HitTestInterface(const World& world, Vec2 screenPx);
 // Whether the point lies over an interface element of the running game, so a
 // press there neither steers nor hits a block.

@@ -20,7 +20,7 @@ enum class UiVAlign { Top, Middle, Bottom };
 // presses through unless marked as raycast targets.
 class UiText : public Behaviour<UiText, UiGraphic> {
 public:
-    UiText() { raycastTarget = false; }
+    UiText() { raycastTarget_ = false; }
 
     std::string text;
     float fontSize = 48;

@@ -39,7 +39,7 @@ void WalkInterface(const UiCanvas& canvas, UiPass pass, const UiVisitor& visit) 
 bool CatchesPresses(const GameObject& object) {
     for (const auto& component : object.Components()) {
         if (!component->Enabled()) continue;
-        if (auto* graphic = ComponentAs<UiGraphic>(component.get()); graphic && graphic->raycastTarget)
+        if (auto* graphic = ComponentAs<UiGraphic>(component.get()); graphic && graphic->RaycastTarget())
             return true;
         if (ComponentAs<UiControl>(component.get())) return true;
     }

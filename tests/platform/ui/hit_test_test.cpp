@@ -19,7 +19,8 @@ class HitTest : public testing::UiTest {
 protected:
     HitTest() : UiTest({540, 960}) {}  // half scale: pixels are not canvas units
 
-    ObjectRef HitAt(ObjectRef element) { return Canvas().HitTest(CentreOf(element)).element; }
+    ObjectRef HitAt(ObjectRef element) { return HitAt(CentreOf(element)); }
+    ObjectRef HitAt(Vec2 screenPx) { return HitTestInterface(world(), screenPx).element; }
 };
 
 TEST_F(HitTest, FindsTheTopMostElementInDrawingOrder) {
@@ -30,22 +31,22 @@ TEST_F(HitTest, FindsTheTopMostElementInDrawingOrder) {
     EXPECT_EQ(HitAt(front), front) << "a later sibling covers the earlier one and its children";
     front->SetActive(false);
     EXPECT_EQ(HitAt(inside), inside) << "a child covers its parent";
-    EXPECT_EQ(Canvas().HitTest(CentreOf(back) + Vec2{120, 0}).element, back);
-    EXPECT_FALSE(Canvas().HitTest({5, 5})) << "nothing there";
+    EXPECT_EQ(HitAt(CentreOf(back) + Vec2{120, 0}), back);
+    EXPECT_FALSE(HitAt({5, 5})) << "nothing there";
 }
 
 TEST_F(HitTest, IgnoresSwitchedOffPanelsAndDisabledGraphics) {
     ObjectRef under = ui.Button(canvas, UiPlace::Centre({300, 300}), Color::White(), [] {});
     UiCard panel = ui.Card(canvas, {.size = {800, 800}});
     EXPECT_EQ(HitAt(under), panel.card) << "an open panel covers what lies under it";
-    EXPECT_EQ(Canvas().HitTest({5, 5}).element, panel.root) << "its backdrop blocks the whole screen";
+    EXPECT_EQ(HitAt({5, 5}), panel.root) << "its backdrop blocks the whole screen";
 
     panel.root->SetActive(false);
     EXPECT_EQ(HitAt(under), under);
     under->GetComponent<UiImage>()->SetEnabled(false);
     EXPECT_EQ(HitAt(under), under) << "a button catches presses even without its image";
     under->GetComponent<UiButton>()->SetEnabled(false);
-    EXPECT_FALSE(Canvas().HitTest(CentreOf(under)));
+    EXPECT_FALSE(HitAt(under));
 }
 
 TEST_F(HitTest, LabelsLetPressesThroughUnlessMarked) {
@@ -54,17 +55,18 @@ TEST_F(HitTest, LabelsLetPressesThroughUnlessMarked) {
     ObjectRef loose = ui.Text(canvas, "LEVEL  1", UiPlace::At(kTop, {0, -50}, {400, 100}), 60, Color::White());
 
     EXPECT_EQ(HitAt(label), button);
-    EXPECT_FALSE(Canvas().HitTest(CentreOf(loose)));
-    EXPECT_FALSE(Canvas().IsOverInterface(CentreOf(loose)));
-    loose->GetComponent<UiText>()->raycastTarget = false;
-    label->GetComponent<UiText>()->raycastTarget = true;
-    EXPECT_EQ(HitAt(label), label);
+    EXPECT_FALSE(HitAt(loose));
+    EXPECT_FALSE(IsOverInterface(CentreOf(loose)));
+    loose->GetComponent<UiText>()->SetRaycastTarget(true);
+    label->GetComponent<UiText>()->SetRaycastTarget(true);
+    EXPECT_EQ(HitAt(label), label) << "marked within the frame, seen by its next question";
+    EXPECT_EQ(HitAt(loose), loose);
 }
 
 TEST_F(HitTest, ImagesMarkedAsNoTargetLetPressesThrough) {
     ObjectRef back = ui.Image(canvas, UiPlace::Centre({600, 600}), Color::White());
     ObjectRef glow = ui.Image(canvas, UiPlace::Centre({600, 600}), Color::White());
-    glow->GetComponent<UiImage>()->raycastTarget = false;
+    glow->GetComponent<UiImage>()->SetRaycastTarget(false);
     EXPECT_EQ(HitAt(glow), back);
 }
 
