@@ -12,30 +12,63 @@ constexpr int kHeightStep = 8;
 
 int ShelfHeight(int height) { return (height + kHeightStep - 1) / kHeightStep * kHeightStep; }
 
-}  // namespace
-
-TextAtlas::~TextAtlas() {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+int OutputSideFor(SDL_Renderer* renderer) {
+    int width = 0, height = 0;
+    if (renderer == nullptr || SDL_GetRendererOutputSize(renderer, &width, &height) != 0) return TextAtlas::kLargestSide;
+    int side = TextAtlas::SideFor(width, height);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
+        side = std::min({side, info.max_texture_width, info.max_texture_height});
+    return side;
 }
 
-SDL_Texture* TextAtlas::Texture() {
-    if (texture_ != nullptr || refused_) return texture_;
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize);
-    if (texture_ == nullptr) {
+}  // namespace
+
+int TextAtlas::SideFor(int outputWidth, int outputHeight) {
+    const int longer = std::max(outputWidth, outputHeight);
+    int side = kSmallestSide;
+    while (side < longer && side < kLargestSide) side *= 2;
+    return side;
+}
+
+TextAtlas::TextAtlas(SDL_Renderer* renderer) : renderer_(renderer), side_(OutputSideFor(renderer)) {}
+
+TextAtlas::~TextAtlas() {
+    for (Page& page : pages_) {
+        if (page.texture != nullptr) SDL_DestroyTexture(page.texture);
+    }
+}
+
+SDL_Texture* TextAtlas::Texture(int page) {
+    if (page == 0 && pages_.empty()) pages_.emplace_back();
+    if (page < 0 || std::size_t(page) >= pages_.size()) return nullptr;
+    Page& chosen = pages_[std::size_t(page)];
+    if (chosen.texture != nullptr || refused_) return chosen.texture;
+    chosen.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side_, side_);
+    if (chosen.texture == nullptr) {
         refused_ = true;
         Log::Line(std::string("text is drawn without an atlas: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(chosen.texture, SDL_BLENDMODE_BLEND);
     // Text is drawn at its own size on whole pixels: nearest copies it exactly.
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    return texture_;
+    SDL_SetTextureScaleMode(chosen.texture, SDL_ScaleModeNearest);
+    return chosen.texture;
 }
 
 std::optional<TextAtlas::Cell> TextAtlas::Place(int width, int height) {
-    if (width <= 0 || height <= 0 || width > kSize || height > kSize) return std::nullopt;
+    if (width <= 0 || height <= 0 || width > side_ || height > side_ || refused_) return std::nullopt;
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        if (std::optional<Cell> cell = PlaceOn(pages_[i], int(i), width, height)) return cell;
+    }
+    if (pages_.size() >= std::size_t(kMostPages)) return std::nullopt;
+    pages_.emplace_back();
+    return PlaceOn(pages_.back(), int(pages_.size() - 1), width, height);
+}
+
+std::optional<TextAtlas::Cell> TextAtlas::PlaceOn(Page& page, int pageIndex, int width, int height) {
     const int shelfHeight = ShelfHeight(height);
-    for (Shelf& shelf : shelves_) {
+    for (Shelf& shelf : page.shelves) {
         if (shelf.height != shelfHeight) continue;
         // The narrowest spare cell that holds it.
         auto best = shelf.spare.end();
@@ -49,23 +82,24 @@ std::optional<TextAtlas::Cell> TextAtlas::Place(int width, int height) {
             cell.height = height;
             return cell;
         }
-        if (shelf.used + width <= kSize) {
-            Cell cell{shelf.used, shelf.y, width, height, width, shelfHeight};
+        if (shelf.used + width <= side_) {
+            Cell cell{shelf.used, shelf.y, width, height, width, shelfHeight, pageIndex};
             shelf.used += width;
             return cell;
         }
     }
-    if (nextShelfY_ + shelfHeight > kSize) return std::nullopt;
-    shelves_.push_back({nextShelfY_, shelfHeight, width, {}});
-    nextShelfY_ += shelfHeight;
-    return Cell{0, shelves_.back().y, width, height, width, shelfHeight};
+    if (page.nextShelfY + shelfHeight > side_) return std::nullopt;
+    page.shelves.push_back({page.nextShelfY, shelfHeight, width, {}});
+    page.nextShelfY += shelfHeight;
+    return Cell{0, page.shelves.back().y, width, height, width, shelfHeight, pageIndex};
 }
 
 void TextAtlas::Free(const Cell& cell) { freedThisFrame_.push_back(cell); }
 
 void TextAtlas::EndFrame() {
     for (const Cell& cell : freedThisFrame_) {
-        for (Shelf& shelf : shelves_) {
+        if (cell.page < 0 || std::size_t(cell.page) >= pages_.size()) continue;
+        for (Shelf& shelf : pages_[std::size_t(cell.page)].shelves) {
             if (shelf.y == cell.y && shelf.height == cell.cellHeight) {
                 shelf.spare.push_back(cell);
                 break;

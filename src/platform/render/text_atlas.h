@@ -7,28 +7,41 @@
 
 namespace volley::platform {
 
-// One big texture that holds the rendered text of many labels, so labels
+// Big textures (pages) that hold the rendered text of many labels, so labels
 // drawn one after another go to the renderer as one call instead of one
 // call (and one texture switch) each. Room is kept in shelves of a few
 // heights; a label that changes gives its cell back for the next text of
-// that height. When it is full, callers keep a texture of their own.
+// that height. A page's side follows the output's size, since text is drawn
+// in proportion to the screen: a page is cleared when it is made, and a small
+// screen's first frame need not clear room for a large one's text. A page is
+// added when the others are full; when all are, callers keep a texture of
+// their own.
 class TextAtlas {
 public:
-    static constexpr int kSize = 2048;
+    static constexpr int kSmallestSide = 512;
+    static constexpr int kLargestSide = 2048;
+    static constexpr int kMostPages = 4;
 
     struct Cell {
         int x = 0, y = 0;
         int width = 0, height = 0;          // the text's own pixels
         int cellWidth = 0, cellHeight = 0;  // the room it holds
+        int page = 0;
     };
 
-    explicit TextAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // The side of a page for an output of this size: the smallest power of
+    // two that holds the output's longer side, within the limits above.
+    static int SideFor(int outputWidth, int outputHeight);
+
+    explicit TextAtlas(SDL_Renderer* renderer);
     ~TextAtlas();
     TextAtlas(const TextAtlas&) = delete;
     TextAtlas& operator=(const TextAtlas&) = delete;
 
-    // Made on first use; null if SDL refuses (callers then keep their own).
-    SDL_Texture* Texture();
+    int Side() const { return side_; }
+    // A page's texture, made on first use; null if SDL refuses (callers then
+    // keep their own) or there is no such page. The first page is always there.
+    SDL_Texture* Texture(int page);
     // Room for a width x height image, or nothing when none is left.
     std::optional<Cell> Place(int width, int height);
     // The cell is reused only after this frame: a draw recorded earlier in
@@ -42,13 +55,19 @@ private:
         int y = 0, height = 0, used = 0;
         std::vector<Cell> spare;  // cells given back, reused by texts no wider
     };
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        std::vector<Shelf> shelves;
+        int nextShelfY = 0;
+    };
+
+    std::optional<Cell> PlaceOn(Page& page, int pageIndex, int width, int height);
 
     SDL_Renderer* renderer_;
-    SDL_Texture* texture_ = nullptr;
+    int side_;
     bool refused_ = false;
-    std::vector<Shelf> shelves_;
+    std::vector<Page> pages_;
     std::vector<Cell> freedThisFrame_;
-    int nextShelfY_ = 0;
 };
 
 }  // namespace volley::platform

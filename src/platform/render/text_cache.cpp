@@ -59,6 +59,7 @@ TextSlot& TextSlot::operator=(TextSlot&& other) noexcept {
     texture_ = std::move(other.texture_);
     atlasOwner_ = std::move(other.atlasOwner_);
     cellX_ = other.cellX_, cellY_ = other.cellY_, cellWidth_ = other.cellWidth_, cellHeight_ = other.cellHeight_;
+    cellPage_ = other.cellPage_;
     inAtlas_ = std::exchange(other.inAtlas_, false);
     blank_ = std::exchange(other.blank_, false);
     other.pixelSize_ = 0;
@@ -73,7 +74,7 @@ void TextSlot::FreeCell() {
     }
     inAtlas_ = false;
     if (RendererHandle owner = atlasOwner_.lock()) {
-        owner->Atlas().Free({cellX_, cellY_, 0, 0, cellWidth_, cellHeight_});
+        owner->Atlas().Free({cellX_, cellY_, 0, 0, cellWidth_, cellHeight_, cellPage_});
     }
     atlasOwner_.reset();
 }
@@ -81,7 +82,7 @@ void TextSlot::FreeCell() {
 SDL_Texture* TextSlot::Cached(const RendererLife& life) const {
     if (inAtlas_ || blank_) {
         RendererHandle owner = atlasOwner_.lock();
-        return owner.get() == &life ? life.Atlas().Texture() : nullptr;
+        return owner.get() == &life ? life.Atlas().Texture(cellPage_) : nullptr;
     }
     return texture_.For(life);
 }
@@ -107,8 +108,6 @@ SDL_Rect InkOf(const SDL_Surface& pixels) {
 
 bool TextSlot::PutInAtlas(const RendererHandle& life, SDL_Surface& image) {
     TextAtlas& atlas = life->Atlas();
-    SDL_Texture* texture = atlas.Texture();
-    if (texture == nullptr) return false;
     SurfacePtr converted;
     SDL_Surface* pixels = &image;
     if (image.format->format != SDL_PIXELFORMAT_ARGB8888) {
@@ -122,23 +121,26 @@ bool TextSlot::PutInAtlas(const RendererHandle& life, SDL_Surface& image) {
         inkOffset_ = {};
         inkSize_ = {};
         atlasOwner_ = life;
-        blank_ = true;
-        return true;
+        cellPage_ = 0;
+        blank_ = atlas.Texture(cellPage_) != nullptr;
+        return blank_;
     }
     const std::optional<TextAtlas::Cell> cell = atlas.Place(ink.w, ink.h);
     if (!cell) return false;
+    SDL_Texture* texture = atlas.Texture(cell->page);
     const SDL_Rect area{cell->x, cell->y, cell->width, cell->height};
     const Uint8* first = static_cast<const Uint8*>(pixels->pixels) + ink.y * pixels->pitch + ink.x * 4;
-    if (SDL_UpdateTexture(texture, &area, first, pixels->pitch) != 0) {
+    if (texture == nullptr || SDL_UpdateTexture(texture, &area, first, pixels->pitch) != 0) {
         atlas.Free(*cell);
         return false;
     }
     atlasOwner_ = life;
     cellX_ = cell->x, cellY_ = cell->y, cellWidth_ = cell->cellWidth, cellHeight_ = cell->cellHeight;
+    cellPage_ = cell->page;
     inAtlas_ = true;
     inkOffset_ = {float(ink.x), float(ink.y)};
     inkSize_ = {float(ink.w), float(ink.h)};
-    const float side = float(TextAtlas::kSize);
+    const float side = float(atlas.Side());
     uv_ = {float(cell->x) / side, float(cell->y) / side, float(cell->x + cell->width) / side,
            float(cell->y + cell->height) / side};
     return true;
@@ -164,7 +166,7 @@ SDL_Texture* TextSlot::Prepare(TextCache& cache, const RendererHandle& life, std
         return nullptr;
     }
     size_ = {float(surface->w), float(surface->h)};
-    if (PutInAtlas(life, *surface)) return life->Atlas().Texture();
+    if (PutInAtlas(life, *surface)) return life->Atlas().Texture(cellPage_);
     inkOffset_ = {};
     inkSize_ = size_;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(life->Renderer(), surface.get());

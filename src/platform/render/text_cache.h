@@ -77,6 +77,7 @@ private:
     CachedTexture texture_;  // only when the atlas had no room
     std::weak_ptr<RendererLife> atlasOwner_;
     int cellX_ = 0, cellY_ = 0, cellWidth_ = 0, cellHeight_ = 0;
+    int cellPage_ = 0;
     bool inAtlas_ = false;
     bool blank_ = false;  // prepared, with no ink to keep
 };

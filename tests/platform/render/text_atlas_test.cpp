@@ -43,13 +43,58 @@ TEST_F(Atlas, CellsNeverOverlapAndAFreedOneReturnsOnlyAfterTheFrame) {
     EXPECT_EQ(later->width, 100);
 }
 
-TEST_F(Atlas, SaysWhenItIsFull) {
+TEST_F(Atlas, AFullPageOpensAnotherUntilThereAreNoMore) {
     TextAtlas atlas(renderer);
-    EXPECT_FALSE(atlas.Place(TextAtlas::kSize + 1, 10));
+    const int side = atlas.Side();
+    EXPECT_FALSE(atlas.Place(side + 1, 10));
     int placed = 0;
-    while (atlas.Place(TextAtlas::kSize, 512)) ++placed;
-    EXPECT_EQ(placed, TextAtlas::kSize / 512);
+    std::optional<TextAtlas::Cell> cell;
+    while ((cell = atlas.Place(side, side / 4))) {
+        EXPECT_EQ(cell->page, placed / 4) << "a page holds four such rows";
+        EXPECT_EQ(cell->y, placed % 4 * (side / 4));
+        ++placed;
+    }
+    EXPECT_EQ(placed, 4 * TextAtlas::kMostPages);
     EXPECT_FALSE(atlas.Place(10, 10));
+    for (int page = 0; page < TextAtlas::kMostPages; ++page) EXPECT_NE(atlas.Texture(page), nullptr) << page;
+    EXPECT_EQ(atlas.Texture(TextAtlas::kMostPages), nullptr);
+}
+
+TEST_F(Atlas, AFreedCellGoesBackToItsOwnPage) {
+    TextAtlas atlas(renderer);
+    const int side = atlas.Side();
+    for (int row = 0; row < 4; ++row) ASSERT_TRUE(atlas.Place(side, side / 4));
+    const std::optional<TextAtlas::Cell> second = atlas.Place(side / 2, side / 4);
+    ASSERT_TRUE(second);
+    ASSERT_EQ(second->page, 1);
+    atlas.Free(*second);
+    atlas.EndFrame();
+    const std::optional<TextAtlas::Cell> again = atlas.Place(side / 2, side / 4);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->page, 1);
+    EXPECT_EQ(again->x, second->x);
+    EXPECT_EQ(again->y, second->y);
+}
+
+TEST(AtlasSide, FollowsTheOutputsLongerSide) {
+    struct Case {
+        int width, height, side;
+    };
+    for (const Case& c : {Case{8, 8, 512}, Case{540, 960, 1024}, Case{960, 540, 1024}, Case{1024, 600, 1024},
+                          Case{1080, 1920, 2048}, Case{2160, 3840, 2048}}) {
+        EXPECT_EQ(TextAtlas::SideFor(c.width, c.height), c.side) << c.width << "x" << c.height;
+    }
+}
+
+TEST(AtlasSide, IsTakenFromTheRenderersOutput) {
+    SurfacePtr target = MakeRgbaSurface(540, 960);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    ASSERT_NE(renderer, nullptr);
+    {
+        TextAtlas atlas(renderer);
+        EXPECT_EQ(atlas.Side(), 1024);
+    }
+    SDL_DestroyRenderer(renderer);
 }
 
 }  // namespace
