@@ -1,5 +1,6 @@
 #include "platform/render/geometry_batch.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -45,59 +46,110 @@ double CoveredArea(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c
     return std::abs(twice) * 0.5;
 }
 
+// Calls looked back over for one to join: enough for an interface's
+// buttons, icons and labels taking turns, few enough to cost nothing.
+constexpr int kMostCallsPassed = 24;
+// Rasterising covers pixels whose centres lie inside; half a pixel more on
+// every side keeps two draws that merely touch in their order.
+constexpr float kTouching = 0.5f;
+
 }  // namespace
 
-GeometryBatch::Command& GeometryBatch::DrawFor(SDL_Texture* texture, SDL_BlendMode blend) {
-    // Frames drawn without being presented (a warm-up) would pile up.
-    if (vertices_.size() > kMostWaitingVertices) Flush();
-    if (commands_.empty() || commands_.back().kind != Kind::Draw || commands_.back().texture != texture ||
-        commands_.back().blend != blend) {
-        Command command;
-        command.texture = texture;
-        command.blend = blend;
-        command.firstVertex = int(vertices_.size());
-        command.firstIndex = indices_.size();
-        commands_.push_back(command);
+bool GeometryBatch::Box::Overlaps(const Box& other) const {
+    return left < other.right + kTouching && other.left < right + kTouching && top < other.bottom + kTouching &&
+           other.top < bottom + kTouching;
+}
+
+void GeometryBatch::Box::Grow(const Box& other) {
+    left = std::min(left, other.left);
+    top = std::min(top, other.top);
+    right = std::max(right, other.right);
+    bottom = std::max(bottom, other.bottom);
+}
+
+bool GeometryBatch::AnyDrawOverlaps(const Command& command, const Box& box) const {
+    if (!command.box.Overlaps(box)) return false;
+    for (int at = command.firstDraw; at >= 0; at = draws_[std::size_t(at)].next) {
+        if (draws_[std::size_t(at)].box.Overlaps(box)) return true;
     }
+    return false;
+}
+
+GeometryBatch::Command& GeometryBatch::CommandFor(SDL_Texture* texture, SDL_BlendMode blend, const Box& box) {
+    int passed = 0;
+    for (std::size_t i = commands_.size(); i-- > 0 && passed < kMostCallsPassed; ++passed) {
+        Command& command = commands_[i];
+        if (command.kind != Kind::Draw) break;
+        if (command.texture == texture && command.blend == blend) return command;
+        if (AnyDrawOverlaps(command, box)) break;
+    }
+    Command command;
+    command.texture = texture;
+    command.blend = blend;
+    command.box = box;
+    commands_.push_back(command);
     return commands_.back();
 }
 
-void GeometryBatch::Count(std::size_t firstIndex, int firstVertex, SDL_BlendMode blend) {
-    double area = 0;
-    for (std::size_t i = firstIndex; i + 2 < indices_.size(); i += 3) {
-        auto at = [&](std::size_t k) { return vertices_[std::size_t(firstVertex + indices_[k])].position; };
-        area += CoveredArea(at(i), at(i + 1), at(i + 2), clip_);
+void GeometryBatch::Record(SDL_Texture* texture, SDL_BlendMode blend, int firstVertex, std::size_t firstIndex) {
+    Draw draw;
+    draw.firstVertex = firstVertex;
+    draw.vertexCount = int(vertices_.size()) - firstVertex;
+    draw.firstIndex = firstIndex;
+    draw.indexCount = indices_.size() - firstIndex;
+    const SDL_FPoint first = vertices_[std::size_t(firstVertex)].position;
+    draw.box = {first.x, first.y, first.x, first.y};
+    for (std::size_t i = std::size_t(firstVertex) + 1; i < vertices_.size(); ++i) {
+        const SDL_FPoint p = vertices_[i].position;
+        draw.box.Grow({p.x, p.y, p.x, p.y});
     }
+    Count(draw, blend);
+    Command& command = CommandFor(texture, blend, draw.box);
+    const int index = int(draws_.size());
+    draws_.push_back(draw);
+    if (command.lastDraw >= 0) {
+        draws_[std::size_t(command.lastDraw)].next = index;
+        command.box.Grow(draw.box);
+    } else {
+        command.firstDraw = index;
+    }
+    command.lastDraw = index;
+}
+
+void GeometryBatch::Count(const Draw& draw, SDL_BlendMode blend) {
+    double area = 0;
+    auto at = [&](std::size_t k) {
+        return vertices_[std::size_t(draw.firstVertex + indices_[draw.firstIndex + k])].position;
+    };
+    for (std::size_t i = 0; i + 2 < draw.indexCount; i += 3) area += CoveredArea(at(i), at(i + 1), at(i + 2), clip_);
     stats_.pixels += area;
     if (blend != SDL_BLENDMODE_NONE) stats_.blendedPixels += area;
 }
 
 void GeometryBatch::AddFan(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> polygon) {
     if (polygon.size() < 3) return;
-    Command& command = DrawFor(texture, blend);
-    const int first = int(vertices_.size()) - command.firstVertex;
+    // Frames drawn without being presented (a warm-up) would pile up.
+    if (vertices_.size() > kMostWaitingVertices) Flush();
+    const int firstVertex = int(vertices_.size());
     const std::size_t firstIndex = indices_.size();
     vertices_.insert(vertices_.end(), polygon.begin(), polygon.end());
     for (int i = 1; i + 1 < int(polygon.size()); ++i) {
-        indices_.push_back(first);
-        indices_.push_back(first + i);
-        indices_.push_back(first + i + 1);
+        indices_.push_back(0);
+        indices_.push_back(i);
+        indices_.push_back(i + 1);
     }
-    command.vertexCount = int(vertices_.size()) - command.firstVertex;
-    command.indexCount = indices_.size() - command.firstIndex;
-    Count(firstIndex, command.firstVertex, blend);
+    Record(texture, blend, firstVertex, firstIndex);
 }
 
 void GeometryBatch::Add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> vertices,
                         std::span<const int> indices) {
-    Command& command = DrawFor(texture, blend);
-    const int first = int(vertices_.size()) - command.firstVertex;
+    if (vertices.empty() || indices.empty()) return;
+    if (vertices_.size() > kMostWaitingVertices) Flush();
+    const int firstVertex = int(vertices_.size());
     const std::size_t firstIndex = indices_.size();
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    for (int index : indices) indices_.push_back(first + index);
-    command.vertexCount = int(vertices_.size()) - command.firstVertex;
-    command.indexCount = indices_.size() - command.firstIndex;
-    Count(firstIndex, command.firstVertex, blend);
+    indices_.insert(indices_.end(), indices.begin(), indices.end());
+    Record(texture, blend, firstVertex, firstIndex);
 }
 
 void GeometryBatch::Clear(SDL_Color color) {
@@ -126,21 +178,35 @@ bool GeometryBatch::Flush() {
             case Kind::Clip:
                 SDL_RenderSetClipRect(renderer_, command.clip ? &*command.clip : nullptr);
                 break;
-            case Kind::Draw:
-                if (command.indexCount == 0) break;
+            case Kind::Draw: {
+                if (command.firstDraw < 0) break;
+                // The call's draws, end to end, each draw's indices moved to where its vertices now start.
+                callVertices_.clear();
+                callIndices_.clear();
+                for (int at = command.firstDraw; at >= 0; at = draws_[std::size_t(at)].next) {
+                    const Draw& draw = draws_[std::size_t(at)];
+                    const int base = int(callVertices_.size());
+                    const auto vertices = vertices_.begin() + draw.firstVertex;
+                    callVertices_.insert(callVertices_.end(), vertices, vertices + draw.vertexCount);
+                    for (std::size_t k = 0; k < draw.indexCount; ++k) {
+                        callIndices_.push_back(base + indices_[draw.firstIndex + k]);
+                    }
+                }
                 if (command.texture != nullptr) {
                     SDL_SetTextureBlendMode(command.texture, command.blend);
                 } else {
                     SDL_SetRenderDrawBlendMode(renderer_, command.blend);
                 }
-                accepted &= SDL_RenderGeometry(renderer_, command.texture, vertices_.data() + command.firstVertex,
-                                               command.vertexCount, indices_.data() + command.firstIndex,
-                                               int(command.indexCount)) == 0;
+                accepted &= SDL_RenderGeometry(renderer_, command.texture, callVertices_.data(),
+                                               int(callVertices_.size()), callIndices_.data(),
+                                               int(callIndices_.size())) == 0;
                 ++stats_.drawCalls;
                 break;
+            }
         }
     }
     commands_.clear();
+    draws_.clear();
     vertices_.clear();
     indices_.clear();
     return accepted;

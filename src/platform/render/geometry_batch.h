@@ -12,11 +12,15 @@ namespace volley::platform {
 
 // A frame's drawing, recorded and handed to the renderer in one go when the
 // frame is presented (or read back, or a texture in it is about to go).
-// Consecutive draws with one texture (or none) and one blend mode become one
-// call; the order of everything drawn is kept. Nothing reaches the renderer
-// while the frame is being drawn, so a texture updated mid-frame (a label's
-// new text) never makes a software rasteriser stop and finish the drawing
-// so far. Storage is kept between frames: a steady frame allocates nothing.
+// Draws with one texture (or none) and one blend mode become one call: a
+// draw joins the last call of its kind when nothing recorded since then
+// overlaps it, since then drawing it earlier changes no pixel. A software
+// rasteriser pays far more for each change of texture or blend than for a
+// draw. What overlaps keeps its order, and nothing moves across a clip or a
+// clear. Nothing reaches the renderer while the frame is being drawn, so a
+// texture updated mid-frame (a label's new text) never makes a software
+// rasteriser stop and finish the drawing so far. Storage is kept between
+// frames: a steady frame allocates nothing.
 class GeometryBatch {
 public:
     explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -39,24 +43,44 @@ public:
 
 private:
     enum class Kind { Draw, Clear, Clip };
+    // Where a draw lands, in output pixels.
+    struct Box {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        bool Overlaps(const Box& other) const;
+        void Grow(const Box& other);
+    };
+    // One draw's triangles; indices count from its own first vertex.
+    struct Draw {
+        int firstVertex = 0, vertexCount = 0;
+        std::size_t firstIndex = 0, indexCount = 0;
+        Box box;
+        int next = -1;  // the next draw of the same call, or -1
+    };
     struct Command {
         Kind kind = Kind::Draw;
         SDL_Texture* texture = nullptr;
         SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-        int firstVertex = 0, vertexCount = 0;
-        std::size_t firstIndex = 0, indexCount = 0;
+        int firstDraw = -1, lastDraw = -1;
+        Box box;  // all of its draws
         SDL_Color color{};
         std::optional<SDL_Rect> clip;
     };
 
-    // The draw command new triangles join, started anew when the texture or blend differ.
-    Command& DrawFor(SDL_Texture* texture, SDL_BlendMode blend);
-    void Count(std::size_t firstIndex, int firstVertex, SDL_BlendMode blend);
+    // The call a draw over box joins: the last one of its texture and blend
+    // with nothing overlapping box recorded after it, or a new one at the end.
+    Command& CommandFor(SDL_Texture* texture, SDL_BlendMode blend, const Box& box);
+    bool AnyDrawOverlaps(const Command& command, const Box& box) const;
+    void Record(SDL_Texture* texture, SDL_BlendMode blend, int firstVertex, std::size_t firstIndex);
+    void Count(const Draw& draw, SDL_BlendMode blend);
 
     SDL_Renderer* renderer_;
     std::vector<Command> commands_;
+    std::vector<Draw> draws_;
     std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;  // from the first vertex of their command
+    std::vector<int> indices_;
+    // One call's draws laid end to end when the frame is handed over.
+    std::vector<SDL_Vertex> callVertices_;
+    std::vector<int> callIndices_;
     std::optional<SDL_Rect> clip_;
     DrawStats stats_;
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <vector>
 
 #include "platform/render/geometry_batch.h"
 #include "platform/render/sdl_resources.h"
@@ -82,6 +83,67 @@ TEST_F(Batching, KeepsTheOrderOfDrawsAcrossTextures) {
     EXPECT_EQ(At(5, 5)[1], 255) << "green lies over the first red";
     EXPECT_EQ(At(6, 6)[0], 255) << "and the last red over green";
     EXPECT_EQ(At(20, 20)[2], 255) << "the clear went first";
+}
+
+// Which draws become one call: a draw joins the last call of its texture and
+// blend unless something drawn since then overlaps it.
+TEST_F(Batching, JoinsEarlierCallsOnlyPastDrawsItDoesNotOverlap) {
+    struct Step {
+        bool red;
+        float x, y, side;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        int calls;
+    };
+    const std::vector<Case> cases{
+        {"red and green apart, taking turns", {{true, 0, 0, 6}, {false, 8, 0, 6}, {true, 16, 0, 6},
+                                               {false, 24, 0, 6}, {true, 0, 16, 6}}, 2},
+        {"the second red lies on green", {{true, 0, 0, 16}, {false, 4, 4, 8}, {true, 6, 6, 2}}, 3},
+        {"touching edges keep their order", {{true, 0, 0, 8}, {false, 8, 0, 8}, {true, 16, 0, 8}, {false, 16, 8, 8},
+                                             {true, 0, 8, 8}}, 4},
+        {"one overlap among many in between", {{true, 0, 0, 4}, {false, 20, 20, 4}, {false, 10, 10, 4},
+                                               {true, 11, 11, 2}}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GeometryBatch batch(renderer);
+        batch.Clear({0, 0, 255, 255});
+        for (const Step& step : c.steps) batch.AddFan(step.red ? red : green, SDL_BLENDMODE_NONE, Square(step.x, step.y, step.side));
+        batch.Flush();
+        EXPECT_EQ(batch.Stats().drawCalls, c.calls);
+        // Whatever joined what, each pixel shows the last draw over it.
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                int expected = 0;  // blue: the clear
+                for (const Step& step : c.steps) {
+                    if (float(x) >= step.x && float(x) < step.x + step.side && float(y) >= step.y &&
+                        float(y) < step.y + step.side) {
+                        expected = step.red ? 1 : 2;
+                    }
+                }
+                const Uint8* p = At(x, y);
+                const int shown = p[0] == 255 ? 1 : p[1] == 255 ? 2 : 0;
+                ASSERT_EQ(shown, expected) << "at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(Batching, NoDrawJoinsACallAcrossAClipOrAClear) {
+    GeometryBatch batch(renderer);
+    batch.AddFan(red, SDL_BLENDMODE_NONE, Square(0, 0, 8));
+    const SDL_Rect clip{0, 0, 32, 32};
+    batch.SetClip(&clip);
+    batch.AddFan(red, SDL_BLENDMODE_NONE, Square(16, 0, 8));
+    batch.Clear({0, 0, 255, 255});
+    batch.AddFan(red, SDL_BLENDMODE_NONE, Square(0, 16, 8));
+    batch.Flush();
+    batch.SetClip(nullptr);
+    EXPECT_EQ(batch.Stats().drawCalls, 3);
+    EXPECT_EQ(At(4, 4)[2], 255) << "the clear covers what was drawn before it";
+    EXPECT_EQ(At(4, 20)[0], 255);
 }
 
 }  // namespace
