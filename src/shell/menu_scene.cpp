@@ -51,7 +51,7 @@ constexpr std::array kBlocks{
 constexpr Vec2 kAimFrom{0.3f, 0.9f};
 constexpr Vec2 kAimTo{1.72f, 1.85f};
 
-void BuildField(World& world, const std::vector<BallSkin>& skins) {
+void BuildField(World& world, const BallSkinTable& skins) {
     const float size = WidthKeepingCameraSize(Camera2D::Aspect(Pointer::Screen()));
     ObjectRef holder = world.CreateObject("Main Camera");
     holder->SetTag("MainCamera");

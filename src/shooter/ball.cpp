@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "battlefield/game_manager.h"
 #include "economy/statistics.h"
@@ -18,7 +19,7 @@ namespace volley {
 
 namespace {
 
-bool NamesASkin(int32_t id, const std::vector<BallSkin>& skins) {
+bool NamesASkin(int32_t id, const BallSkinTable& skins) {
     return id >= 0 && static_cast<size_t>(id) < skins.size() && !skins[static_cast<size_t>(id)].picture.empty();
 }
 
@@ -32,7 +33,10 @@ void WearSkin(platform::GameObject& object, const BallSkin& skin) {
 
 }  // namespace
 
-const BallSkin& ActiveBallSkin(const std::vector<BallSkin>& skins) {
+BallSkinTable::BallSkinTable(std::vector<BallSkin> skins)
+    : skins_(std::make_shared<const std::vector<BallSkin>>(std::move(skins))) {}
+
+const BallSkin& ActiveBallSkin(const BallSkinTable& skins) {
     // A bad id is logged when it first shows, not once a frame per ball.
     static int32_t reportedId = 0;
     const int32_t id = ball_skins::ActiveId();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,17 +25,34 @@ struct BallSkin {
     platform::Color color = platform::Color::White();
 };
 
+// The skins, indexed by id, in one table every ball shares: a ball cloned
+// for the pool points at it instead of copying each skin's picture name.
+class BallSkinTable {
+public:
+    BallSkinTable() = default;
+    BallSkinTable(std::vector<BallSkin> skins);
+    BallSkinTable(std::initializer_list<BallSkin> skins) : BallSkinTable(std::vector<BallSkin>(skins)) {}
+
+    bool empty() const { return skins_ == nullptr || skins_->empty(); }
+    std::size_t size() const { return skins_ ? skins_->size() : 0; }
+    const BallSkin& operator[](std::size_t id) const { return (*skins_)[id]; }
+    // Whether both are the very same table, not merely equal ones.
+    bool SharedWith(const BallSkinTable& other) const { return skins_ == other.skins_; }
+
+private:
+    std::shared_ptr<const std::vector<BallSkin>> skins_;
+};
+
 // The skin the balls wear: the saved selection, or skin 0 (logged once)
-// when the saved id names no skin of the list. `skins` is indexed by id and
-// must not be empty.
-const BallSkin& ActiveBallSkin(const std::vector<BallSkin>& skins);
+// when the saved id names no skin of the table. `skins` must not be empty.
+const BallSkin& ActiveBallSkin(const BallSkinTable& skins);
 
 // Shows the active skin on a sprite of its object: on enable and every frame
 // after, so a skin picked in the shop shows at once. Balls have it built in;
 // other ball pictures (the menu's) can take this one.
 class ActiveSkinSprite : public platform::Behaviour<ActiveSkinSprite> {
 public:
-    std::vector<BallSkin> ballSkinSprites;  // indexed by skin id
+    BallSkinTable ballSkinSprites;
     void OnEnable() override { Show(); }
     void OnFrame() override { Show(); }
 
@@ -52,7 +71,7 @@ public:
     platform::ObjectRef trailBooster;  // shown for a shot fired during a long earnings boost
     platform::Ref<platform::Rigidbody2D> rb;
     std::shared_ptr<const platform::SoundClip> music;  // the hit sound
-    std::vector<BallSkin> ballSkinSprites;              // indexed by skin id
+    BallSkinTable ballSkinSprites;
 
     static constexpr float kSlowSpeed = 4.5f;        // below this on both axes a ball is sent down
     static constexpr float kFlatBounceSpeed = 1.f;   // a bounce flatter than this gets a push down

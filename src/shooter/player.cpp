@@ -49,6 +49,7 @@ void Player::OnCreate() {
 void Player::OnStart() {
     difference = {0, 1};
     ballPool.clear();
+    ballRoom_ = 0;
 }
 
 void Player::OnFrame() {
@@ -116,9 +117,22 @@ ObjectRef Player::GetBallFromPool() {
     for (const ObjectRef& ball : ballPool) {
         if (ball && !ball->ActiveSelf()) return ball;
     }
+    MakeRoomForBalls();
     ObjectRef made = platform::Instantiate(ballTemplate);
     ballPool.push_back(made);
     return made;
+}
+
+// Room for as many balls as may be in play is set aside the first time the
+// pool must grow past it (after a new fire limit), so the pool filling up
+// over the next seconds of play does not ask the heap for every new ball.
+void Player::MakeRoomForBalls() {
+    const auto wanted = static_cast<std::size_t>(std::max(Statistics::_instance->maxBallNum, 1));
+    ballRoom_ = std::max(ballRoom_, ballPool.size() + 1);
+    if (wanted <= ballRoom_) return;
+    ballTemplate->GetWorld().Reserve(ballTemplate, wanted - ballRoom_);
+    ballPool.reserve(wanted);
+    ballRoom_ = wanted;
 }
 
 void Player::BallsReturn() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -54,6 +55,9 @@ private:
     void ShowGuide(bool shown);
     void AimAt(platform::Vec2 pointerPixels);
     void Launch(platform::ObjectRef ball);
+    void MakeRoomForBalls();
+
+    std::size_t ballRoom_ = 0;  // balls the pool has made or has room set aside for
 };
 
 }  // namespace volley

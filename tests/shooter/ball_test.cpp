@@ -313,6 +313,8 @@ TEST_F(BallTest, TheActiveSkinShowsOnEveryBallInFlightNextFrame) {
     store.SetInt(SavedKeys::ACTIVE_BALL_ID, 1);
     Ref<Ball> fresh = Launch({0, 0}, {0, 5});
     EXPECT_EQ(Picture(fresh).color, kGold) << "a new ball wears the skin before its first frame";
+    EXPECT_TRUE(fresh->ballSkinSprites.SharedWith(ballTemplate->GetComponent<Ball>()->ballSkinSprites))
+        << "a copy points at the template's skins, it does not copy them";
 }
 
 // ---------------------------------------------------------------- boundary
