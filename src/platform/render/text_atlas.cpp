@@ -82,16 +82,27 @@ std::optional<TextAtlas::Cell> TextAtlas::PlaceOn(Page& page, int pageIndex, int
             cell.height = height;
             return cell;
         }
-        if (shelf.used + width <= side_) {
-            Cell cell{shelf.used, shelf.y, width, height, width, shelfHeight, pageIndex};
-            shelf.used += width;
-            return cell;
-        }
+        if (shelf.used + width <= side_) return Cut(shelf, pageIndex, width, height);
     }
     if (page.nextShelfY + shelfHeight > side_) return std::nullopt;
-    page.shelves.push_back({page.nextShelfY, shelfHeight, width, {}});
+    // Shelves are at least a height step tall: a page never holds more.
+    if (page.shelves.empty()) page.shelves.reserve(std::size_t(side_ / kHeightStep));
+    page.shelves.push_back({page.nextShelfY, shelfHeight, 0, {}, 0});
     page.nextShelfY += shelfHeight;
-    return Cell{0, page.shelves.back().y, width, height, width, shelfHeight, pageIndex};
+    return Cut(page.shelves.back(), pageIndex, width, height);
+}
+
+// Every cell cut may come back, all in one frame at worst: the lists that
+// take them back get room now, so giving cells back never asks the heap.
+TextAtlas::Cell TextAtlas::Cut(Shelf& shelf, int pageIndex, int width, int height) {
+    const Cell cell{shelf.used, shelf.y, width, height, width, shelf.height, pageIndex};
+    shelf.used += width;
+    auto room = [](std::vector<Cell>& list, std::size_t needed) {
+        if (list.capacity() < needed) list.reserve(std::max<std::size_t>(2 * needed, 16));
+    };
+    room(shelf.spare, ++shelf.cells);
+    room(freedThisFrame_, ++cells_);
+    return cell;
 }
 
 void TextAtlas::Free(const Cell& cell) { freedThisFrame_.push_back(cell); }

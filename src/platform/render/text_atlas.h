@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -54,6 +55,7 @@ private:
     struct Shelf {
         int y = 0, height = 0, used = 0;
         std::vector<Cell> spare;  // cells given back, reused by texts no wider
+        std::size_t cells = 0;    // cut from it so far: spare never holds more
     };
     struct Page {
         SDL_Texture* texture = nullptr;
@@ -62,12 +64,14 @@ private:
     };
 
     std::optional<Cell> PlaceOn(Page& page, int pageIndex, int width, int height);
+    Cell Cut(Shelf& shelf, int pageIndex, int width, int height);
 
     SDL_Renderer* renderer_;
     int side_;
     bool refused_ = false;
     std::vector<Page> pages_;
     std::vector<Cell> freedThisFrame_;
+    std::size_t cells_ = 0;  // cut from every shelf: at most this many are freed in a frame
 };
 
 }  // namespace volley::platform
