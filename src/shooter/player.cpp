@@ -128,7 +128,7 @@ ObjectRef Player::GetBallFromPool() {
 // over the next seconds of play does not ask the heap for every new ball.
 void Player::MakeRoomForBalls() {
     const auto wanted = static_cast<std::size_t>(std::max(Statistics::_instance->maxBallNum, 1));
-    ballRoom_ = std::max(ballRoom_, ballPool.size() + 1);
+    ballRoom_ = std::max(ballRoom_, ballPool.size());
     if (wanted <= ballRoom_) return;
     ballTemplate->GetWorld().Reserve(ballTemplate, wanted - ballRoom_);
     ballPool.reserve(wanted);
