@@ -107,37 +107,39 @@ void GameManager::Spawn() {
     if (bossProgress) bossProgress->SetActive(false);
     ObjectRef group = platform::CreateObject("Wave");
     group->SetWorldPosition(kWaveEntry);
-    group->AddComponent<MoveDown>();
+    platform::Ref<MoveDown> descent = group->AddComponent<MoveDown>();
     prevWaveCenter = group;
 
     std::vector<Vec2> occupied;
     int32_t placed = 0;
+    int32_t lasers = 0;
     int32_t wanted = Random::Range(39, 53);
     // A fresh count after each piece: at least 39 pieces, at most 52.
     while (placed < wanted) {
-        PlacePiece(placed, group, occupied);
+        if (!PlacePiece(placed, group, occupied)) ++lasers;
         ++placed;
         wanted = Random::Range(39, 53);
     }
+    descent->SetLaserCount(lasers);
 }
 
-void GameManager::PlacePiece(int32_t index, ObjectRef group, std::vector<Vec2>& occupied) {
+bool GameManager::PlacePiece(int32_t index, ObjectRef group, std::vector<Vec2>& occupied) {
     // The draws go in a fixed order: hit points, kind, rare template, laser axis, cell.
     float extra = static_cast<float>(index) * 0.5f * 0.2f;
     float tough = static_cast<float>(averageHp);
     float hp = Random::Range(extra + tough * 0.6f, extra + tough * 0.8f);
     int32_t roll = Random::Range(0, 100);
+    const ObjectRef original = PickTemplate(roll);
+    const bool laserRoll = roll <= 3;
+    const bool vertical = laserRoll && Random::Range(0, 100) <= 24;
+    const float scale = laserRoll ? kLaserScale : kBlockScale;
 
-    ObjectRef piece = stock_.Take(PickTemplate(roll), group);
-    piece->SetLocalScale({kBlockScale, kBlockScale, kBlockScale});
-    if (roll <= 3) {
-        piece->SetLocalScale({kLaserScale, kLaserScale, kLaserScale});
-        bool vertical = Random::Range(0, 100) <= 24;
-        if (auto beam = piece->GetComponent<Laser>(); beam && vertical) beam->isVertical = true;
-    }
-    piece->SetLocalPosition(GetBlockPosition(occupied));
+    ObjectRef piece = stock_.Take(original, group, {GetBlockPosition(occupied), {scale, scale, scale}});
+    if (auto beam = piece->GetComponent<Laser>(); beam && vertical) beam->isVertical = true;
     if (auto block = piece->GetComponent<Block>()) block->hp = DecimalValue(static_cast<int64_t>(hp));
-    if (!piece->GetComponent<Laser>()) blocks.push_back(piece);
+    if (piece->GetComponent<Laser>()) return false;
+    blocks.push_back(piece);
+    return true;
 }
 
 ObjectRef GameManager::PickTemplate(int32_t roll) const {

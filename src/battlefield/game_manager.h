@@ -89,7 +89,8 @@ private:
     platform::Routine FirstLaunch();
     platform::Routine FadeBg();
 
-    void PlacePiece(int32_t index, platform::ObjectRef group, std::vector<platform::Vec2>& occupied);
+    // Whether the piece placed joined the wave list (a laser does not).
+    bool PlacePiece(int32_t index, platform::ObjectRef group, std::vector<platform::Vec2>& occupied);
     platform::ObjectRef PickTemplate(int32_t roll) const;
     void ShowRandomBg();
     void StockPieces();

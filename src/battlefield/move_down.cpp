@@ -18,9 +18,23 @@
 
 namespace volley {
 
+void MoveDown::SetLaserCount(int32_t lasers) {
+    laserNum = lasers;
+    lasersCounted_ = true;
+}
+
 void MoveDown::OnStart() {
     StartRoutine(StartGravity());
-    laserNum = static_cast<int32_t>(Object().GetComponentsInChildren<Laser>().size());
+    if (!lasersCounted_) SetLaserCount(CountLasers());
+}
+
+// Pieces are the group's own children.
+int32_t MoveDown::CountLasers() const {
+    int32_t lasers = 0;
+    for (const platform::ObjectRef& piece : Object().Children()) {
+        if (piece && piece->ActiveInHierarchy() && piece->GetComponent<Laser>()) ++lasers;
+    }
+    return lasers;
 }
 
 platform::Routine MoveDown::StartGravity() {

@@ -18,6 +18,9 @@ public:
     static constexpr double kEntrySeconds = 1.5;
     static constexpr float kRemovalHeight = -10.f;
 
+    // The group's maker knows its lasers: the first frame then need not look.
+    void SetLaserCount(int32_t lasers);
+
     void OnStart() override;
     void OnPhysicsStep() override;
     void OnFrame() override;
@@ -27,7 +30,10 @@ public:
 private:
     platform::Routine StartGravity();
     bool Paused() const;
+    int32_t CountLasers() const;
     void ShowBonusEffect(const DecimalValue& shown);
+
+    bool lasersCounted_ = false;
 };
 
 }  // namespace volley

@@ -44,7 +44,7 @@ void PieceStock::Refill(size_t clones) {
     }
 }
 
-ObjectRef PieceStock::Take(ObjectRef original, ObjectRef parent) {
+ObjectRef PieceStock::Take(ObjectRef original, ObjectRef parent, const PiecePose& pose) {
     Shelf* shelf = Find(original);
     while (shelf != nullptr && !shelf->ready.empty()) {
         Piece piece = std::move(shelf->ready.front());
@@ -56,10 +56,15 @@ ObjectRef PieceStock::Take(ObjectRef original, ObjectRef parent) {
         for (const auto& drawable : piece.drawables) drawable->CountAsMadeNow();
         Colliders::Give(piece.colliders);
         Drawables::Give(piece.drawables);
+        piece.root->SetLocalPosition(pose.position);
+        piece.root->SetLocalScale(pose.scale);
         piece.root->SetParent(parent, /*keepWorldPose=*/false);
         return piece.root;
     }
-    return platform::Instantiate(original, parent);
+    ObjectRef fresh = platform::Instantiate(original, parent);
+    fresh->SetLocalPosition(pose.position);
+    fresh->SetLocalScale(pose.scale);
+    return fresh;
 }
 
 size_t PieceStock::Ready(ObjectRef original) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/object_ref.h"
+#include "platform/math_types.h"
 
 namespace volley::platform {
 class Collider2D;
@@ -20,14 +21,22 @@ namespace volley {
 // where it places them. A clone from the stock is the same as a fresh one:
 // made from the same template, never woken, placed with its own local pose.
 // When a shelf runs out the piece is cloned on the spot.
+//
+// A clone takes its pose before it wakes: its shapes are made once, where and
+// as large as it stands, instead of again at the next physics step.
+struct PiecePose {
+    platform::Vec3 position;
+    platform::Vec3 scale{1, 1, 1};
+};
+
 class PieceStock {
 public:
     // Keeps up to `ready` clones of `original` (one shelf each).
     void Stock(platform::ObjectRef original, size_t ready);
     // Clones at most `clones` pieces for the emptiest shelves; nothing while all are full.
     void Refill(size_t clones);
-    // A clone of `original` placed under `parent`, woken there.
-    platform::ObjectRef Take(platform::ObjectRef original, platform::ObjectRef parent);
+    // A clone of `original` placed under `parent` with the local `pose`, woken there.
+    platform::ObjectRef Take(platform::ObjectRef original, platform::ObjectRef parent, const PiecePose& pose);
 
     size_t Ready(platform::ObjectRef original) const;
 

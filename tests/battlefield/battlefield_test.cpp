@@ -17,6 +17,7 @@
 #include "foundations/saved_keys.h"
 #include "platform/link_opener.h"
 #include "platform/physics/circle_collider_2d.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/line_drawer.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
@@ -294,6 +295,7 @@ TEST_F(BattlefieldTest, ManyWavesShowTheDesignedMix) {
         pieces += count;
         smallest = std::min(smallest, count);
         largest = std::max(largest, count);
+        const int lasersBefore = lasers;
         for (int i = 0; i < count; ++i) {
             const ObjectRef& piece = children[i];
             if (auto laser = piece->GetComponent<Laser>()) {
@@ -319,6 +321,8 @@ TEST_F(BattlefieldTest, ManyWavesShowTheDesignedMix) {
                 ++late;
             }
         }
+        // The group is told its lasers when it is made, for its clearing check.
+        EXPECT_EQ(gm->prevWaveCenter->GetComponent<MoveDown>()->laserNum, lasers - lasersBefore);
     }
     EXPECT_GE(smallest, 39);
     EXPECT_LE(largest, 52);
@@ -606,38 +610,47 @@ public:
 };
 
 // A piece from the stock is what a fresh clone would be: woken only where it
-// is placed, at the template's own local pose, and counted as made then, so
-// ties in pressing and drawing fall as they would for a fresh one.
+// is placed, at the pose it is given, and counted as made then, so ties in
+// pressing and drawing fall as they would for a fresh one. Its shape is made
+// at that pose when it wakes, not at the template's on the way.
 TEST_F(BattlefieldTest, AStockedPieceIsPlacedAsAFreshCloneWouldBe) {
+    platform::PhysicsWorld physics{engine};
     ObjectRef original = world().CreateObject("Piece", world().TemplateRoot());
     original->SetLocalPosition({1, 2, 0});
     original->AddComponent<WakeCount>();
     original->AddComponent<platform::CircleCollider2D>();
     original->AddComponent<platform::SpriteRenderer>();
     ObjectRef wave = world().CreateObject("Wave");
+    const PiecePose pose{{3, 4, 0}, {2, 2, 2}};
+    // Radius 0.5 at twice the size: this point is inside only at the given pose.
+    const platform::Vec2 inside{3.8f, 4};
 
     PieceStock stock;
     stock.Stock(original, 2);
     stock.Refill(5);
     EXPECT_EQ(stock.Ready(original), 2u) << "no more than wanted";
     ObjectRef fresh = platform::Instantiate(original, wave);
-    ObjectRef taken = stock.Take(original, wave);
+    ObjectRef taken = stock.Take(original, wave, pose);
 
     EXPECT_EQ(stock.Ready(original), 1u);
     EXPECT_EQ(taken->Parent(), wave);
     EXPECT_TRUE(taken->ActiveInHierarchy());
-    EXPECT_EQ(taken->LocalPosition().xy(), (platform::Vec2{1, 2}));
+    EXPECT_EQ(taken->LocalPosition(), pose.position);
+    EXPECT_EQ(taken->LocalScale(), pose.scale);
+    EXPECT_TRUE(taken->GetComponent<platform::CircleCollider2D>()->OverlapPoint(inside));
     EXPECT_EQ(taken->GetComponent<WakeCount>()->created, 1);
     EXPECT_GT(taken->GetComponent<platform::CircleCollider2D>()->MadeOrder(),
               fresh->GetComponent<platform::CircleCollider2D>()->MadeOrder());
     EXPECT_GT(taken->GetComponent<platform::SpriteRenderer>()->Key().serial,
               fresh->GetComponent<platform::SpriteRenderer>()->Key().serial);
 
-    stock.Take(original, wave);
-    ObjectRef extra = stock.Take(original, wave);
+    stock.Take(original, wave, pose);
+    ObjectRef extra = stock.Take(original, wave, pose);
     EXPECT_EQ(stock.Ready(original), 0u);
     ASSERT_TRUE(extra) << "an empty shelf clones on the spot";
     EXPECT_EQ(extra->GetComponent<WakeCount>()->created, 1);
+    EXPECT_EQ(extra->LocalPosition(), pose.position);
+    EXPECT_EQ(extra->LocalScale(), pose.scale);
     EXPECT_EQ(wave->ChildCount(), 4u);
 }
 
