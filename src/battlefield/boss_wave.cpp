@@ -20,8 +20,8 @@ void GameManager::BossWave() {
     // Switching the bar on starts its wait for the new map at once.
     if (bossProgress) bossProgress->SetActive(true);
     const int32_t pick = platform::Random::Range(0, static_cast<int32_t>(blockMaps.size()));
-    platform::ObjectRef map = platform::Instantiate(blockMaps[static_cast<size_t>(pick)]);
-    map->SetWorldPosition(kWaveEntry);
+    const platform::ObjectRef& original = blockMaps[static_cast<size_t>(pick)];
+    platform::ObjectRef map = stock_.Take(original, {}, {kWaveEntry, original->LocalScale()});
     if (bossProgress) {
         if (auto bar = bossProgress->GetComponent<BossProgression>()) bar->bossHolder = map;
     }

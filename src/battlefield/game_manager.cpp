@@ -70,12 +70,14 @@ void GameManager::OnStart() {
 }
 
 // Enough ready pieces for the largest wave: most are common ones, about one
-// in six rare, one in twenty-five a laser.
+// in six rare, one in twenty-five a laser; and one copy of every boss map.
 void GameManager::StockPieces() {
     for (size_t i = 0; i < blocksToSpawn.size(); ++i) {
         if (blocksToSpawn[i]) stock_.Stock(blocksToSpawn[i]->ObjectHandle(), i == 0 ? kMostPiecesInAWave : kRarePiecesStocked);
     }
     stock_.Stock(laser, kLasersStocked);
+    // A boss wave takes one of the maps whole.
+    for (const ObjectRef& map : blockMaps) stock_.StockInParts(map);
 }
 
 void GameManager::OnFrame() {

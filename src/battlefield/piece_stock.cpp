@@ -12,13 +12,17 @@ using platform::ObjectRef;
 using Colliders = platform::SpareStorage<platform::Ref<platform::Collider2D>>;
 using Drawables = platform::SpareStorage<platform::Ref<platform::WorldDrawable>>;
 
-void PieceStock::Stock(ObjectRef original, size_t ready) {
+void PieceStock::Stock(ObjectRef original, size_t ready) { Add(original, ready, false); }
+
+void PieceStock::StockInParts(ObjectRef original) { Add(original, 1, true); }
+
+void PieceStock::Add(ObjectRef original, size_t ready, bool inParts) {
     if (!original) return;
     if (Shelf* shelf = Find(original)) {
         shelf->wanted = ready;
         return;
     }
-    shelves_.push_back({original, ready, {}, {}});
+    shelves_.push_back({original, ready, inParts, {}, {}, {}, 0});
 }
 
 void PieceStock::Refill(size_t clones) {
@@ -34,14 +38,34 @@ void PieceStock::Refill(size_t clones) {
             emptiest->holder = platform::CreateObject("Piece Stock");
             emptiest->holder->SetActive(false);
         }
-        ObjectRef clone = platform::Instantiate(emptiest->original, emptiest->holder);
-        // The lists take storage that placed pieces gave back.
-        Piece piece{clone, Colliders::Take(), Drawables::Take()};
-        clone->GetComponentsInChildren(piece.colliders, true);
-        clone->GetComponentsInChildren(piece.drawables, true);
-        emptiest->ready.push_back(std::move(piece));
+        CloneFor(*emptiest);
         --clones;
     }
+}
+
+void PieceStock::CloneFor(Shelf& shelf) {
+    if (!shelf.inParts) {
+        PutReady(shelf, platform::Instantiate(shelf.original, shelf.holder));
+        return;
+    }
+    if (!shelf.building) {
+        shelf.building = platform::InstantiateWithoutChildren(shelf.original, shelf.holder);
+        shelf.nextPart = 0;
+    } else {
+        platform::Instantiate(shelf.original->Child(shelf.nextPart), shelf.building);
+        ++shelf.nextPart;
+    }
+    if (shelf.nextPart < shelf.original->ChildCount()) return;
+    PutReady(shelf, shelf.building);
+    shelf.building = {};
+}
+
+void PieceStock::PutReady(Shelf& shelf, ObjectRef clone) {
+    // The lists take storage that placed pieces gave back.
+    Piece piece{clone, Colliders::Take(), Drawables::Take()};
+    clone->GetComponentsInChildren(piece.colliders, true);
+    clone->GetComponentsInChildren(piece.drawables, true);
+    shelf.ready.push_back(std::move(piece));
 }
 
 ObjectRef PieceStock::Take(ObjectRef original, ObjectRef parent, const PiecePose& pose) {
@@ -51,7 +75,7 @@ ObjectRef PieceStock::Take(ObjectRef original, ObjectRef parent, const PiecePose
         shelf->ready.pop_front();
         if (!piece.root || piece.root->PendingDestroy()) continue;
         // Ties in pressing and drawing go by when things were made, and a
-        // fresh clone would be made now.
+        // fresh clone would be made now, depth first as the lists are.
         for (const auto& collider : piece.colliders) collider->CountAsMadeNow();
         for (const auto& drawable : piece.drawables) drawable->CountAsMadeNow();
         Colliders::Give(piece.colliders);

@@ -31,9 +31,13 @@ struct PiecePose {
 
 class PieceStock {
 public:
-    // Keeps up to `ready` clones of `original` (one shelf each).
+    // Keeps up to `ready` clones of `original` (one shelf each), each cloned in one go.
     void Stock(platform::ObjectRef original, size_t ready);
-    // Clones at most `clones` pieces for the emptiest shelves; nothing while all are full.
+    // Keeps one clone of a large `original` (a boss map of forty pieces)
+    // ready, cloned a part at a time: the object alone, then a child per clone.
+    void StockInParts(platform::ObjectRef original);
+    // Makes at most `clones` clones, of pieces or parts, for the emptiest
+    // shelves; nothing while all are full.
     void Refill(size_t clones);
     // A clone of `original` placed under `parent` with the local `pose`, woken there.
     platform::ObjectRef Take(platform::ObjectRef original, platform::ObjectRef parent, const PiecePose& pose);
@@ -51,11 +55,18 @@ private:
     struct Shelf {
         platform::ObjectRef original;
         size_t wanted = 0;
+        bool inParts = false;
         // Switched off, so its clones are not woken; its own, so the oldest
         // clone is its first child and leaves it without a search.
         platform::ObjectRef holder;
         std::deque<Piece> ready;  // oldest first
+        // A clone made a part at a time, and the original's next child it lacks.
+        platform::ObjectRef building;
+        size_t nextPart = 0;
     };
+    void Add(platform::ObjectRef original, size_t ready, bool inParts);
+    void CloneFor(Shelf& shelf);
+    void PutReady(Shelf& shelf, platform::ObjectRef clone);
     Shelf* Find(platform::ObjectRef original);
     const Shelf* Find(platform::ObjectRef original) const;
 

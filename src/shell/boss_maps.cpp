@@ -98,7 +98,7 @@ void PlaceBoss(World& world, ObjectRef map, const BossMapContent& content, const
 
 ObjectRef BuildMap(World& world, const GameContent& content, const BossMapContent& map) {
     ObjectRef group = world.CreateObject("Boss Map " + map.name, world.TemplateRoot());
-    group->AddComponent<MoveDown>();
+    group->AddComponent<MoveDown>()->SetLaserCount(0);  // maps hold no lasers
     const BlockLook square = ContentLook(content, "square");
     const BlockLook triangle = ContentLook(content, "triangle");
     for (size_t y = 0; y < map.rows.size(); ++y) {

@@ -654,5 +654,53 @@ TEST_F(BattlefieldTest, AStockedPieceIsPlacedAsAFreshCloneWouldBe) {
     EXPECT_EQ(wave->ChildCount(), 4u);
 }
 
+// A large tree (a boss map) is stocked a part at a time, the object alone
+// first and then a child per clone, and is placed whole: the same children in
+// the same order, each woken once where it is placed.
+TEST_F(BattlefieldTest, AMapStockedInPartsIsPlacedWhole) {
+    ObjectRef original = world().CreateObject("Map", world().TemplateRoot());
+    original->AddComponent<WakeCount>();
+    for (const char* name : {"First", "Second", "Third"}) {
+        ObjectRef part = world().CreateObject(name, original);
+        part->AddComponent<WakeCount>();
+        world().CreateObject("Label", part)->AddComponent<platform::SpriteRenderer>();
+    }
+    PieceStock stock;
+    stock.StockInParts(original);
+    // The map alone, then one part per clone.
+    for (size_t clones = 1; clones <= 3; ++clones) {
+        stock.Refill(1);
+        EXPECT_EQ(stock.Ready(original), 0u) << "after " << clones << " clones";
+    }
+    stock.Refill(5);
+    EXPECT_EQ(stock.Ready(original), 1u) << "one copy, and no more";
+    ObjectRef fresh = platform::Instantiate(original);
+
+    ObjectRef taken = stock.Take(original, {}, {{0, 8, 0}, {1, 1, 1}});
+    EXPECT_EQ(stock.Ready(original), 0u);
+    EXPECT_FALSE(taken->Parent());
+    EXPECT_EQ(taken->WorldPosition(), (Vec3{0, 8, 0}));
+    ASSERT_EQ(taken->ChildCount(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(taken->Child(i)->Name(), original->Child(i)->Name());
+        EXPECT_TRUE(taken->Child(i)->ActiveInHierarchy());
+        EXPECT_EQ(taken->Child(i)->GetComponent<WakeCount>()->created, 1);
+        auto label = taken->Child(i)->Child(0)->GetComponent<platform::SpriteRenderer>();
+        EXPECT_GT(label->Key().serial, fresh->Child(2)->Child(0)->GetComponent<platform::SpriteRenderer>()->Key().serial)
+            << "counted as made when placed";
+        if (i > 0) {
+            EXPECT_GT(label->Key().serial, taken->Child(i - 1)->Child(0)->GetComponent<platform::SpriteRenderer>()->Key().serial)
+                << "in the map's order";
+        }
+    }
+    EXPECT_EQ(taken->GetComponent<WakeCount>()->created, 1);
+
+    stock.Refill(3);
+    EXPECT_EQ(stock.Ready(original), 0u) << "the next copy lacks its last part";
+    stock.Refill(10);
+    EXPECT_EQ(stock.Ready(original), 1u);
+}
+
 }  // namespace
 }  // namespace volley

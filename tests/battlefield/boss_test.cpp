@@ -166,8 +166,11 @@ TEST_F(BossTest, TheFourthWaveAndEveryFifthAfterAreBossWaves) {
 
 TEST_F(BossTest, ABossWaveListsEveryPieceOfOneMapAtTheEntry) {
     StartScene({{{10}, {0}, {0}}, {{5}, {0}}});
+    gm->CloseTutorial();
     gm->averageHp = 100;
     for (int wave = 0; wave < 6; ++wave) {
+        // Every other map comes from the stock, which makes a copy of each between waves.
+        if (wave % 2 == 1) Frames(60);
         gm->blocks.clear();
         gm->BossWave();
         ObjectRef map = gm->prevWaveCenter;

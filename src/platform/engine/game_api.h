@@ -42,6 +42,10 @@ inline ObjectRef CreateObject(std::string name, ObjectRef parent = {}) {
 inline ObjectRef Instantiate(ObjectRef original, ObjectRef parent = {}) {
     return Engine::Current().GetWorld().Clone(original, parent);
 }
+// The object alone, without its children: a large tree cloned a part at a time.
+inline ObjectRef InstantiateWithoutChildren(ObjectRef original, ObjectRef parent = {}) {
+    return Engine::Current().GetWorld().CloneWithoutChildren(original, parent);
+}
 template <class T>
 Ref<T> Instantiate(const Ref<T>& original, ObjectRef parent = {}) {
     return Engine::Current().GetWorld().Clone(original, parent);

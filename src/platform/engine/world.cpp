@@ -134,10 +134,18 @@ void World::WakeBuilt() {
     if (built.capacity() > spareBuilt_.capacity()) spareBuilt_.swap(built);
 }
 
-ObjectRef World::Clone(ObjectRef original, ObjectRef parent) {
+ObjectRef World::Clone(ObjectRef original, ObjectRef parent) { return CloneTree(original, parent, true); }
+
+ObjectRef World::CloneWithoutChildren(ObjectRef original, ObjectRef parent) { return CloneTree(original, parent, false); }
+
+ObjectRef World::CloneTree(ObjectRef original, ObjectRef parent, bool withChildren) {
     MarkTreeChanged();
     std::vector<GameObject*> sources = BorrowList();
-    CollectSubtree(*original, sources);
+    if (withChildren) {
+        CollectSubtree(*original, sources);
+    } else {
+        sources.push_back(original.Get());
+    }
     bool wasBuilding = building_;
     building_ = true;
     std::vector<GameObject*> copies = BorrowList();

@@ -26,6 +26,9 @@ public:
     // Clones the tree under `original` (active or not) with its components;
     // handles inside the tree point at the copies, handles outside are kept.
     ObjectRef Clone(ObjectRef original, ObjectRef parent = {});
+    // Clones `original` with its components but none of its children, so a
+    // large tree can be cloned a part at a time.
+    ObjectRef CloneWithoutChildren(ObjectRef original, ObjectRef parent = {});
     template <class T>
     Ref<T> Clone(const Ref<T>& templateComponent, ObjectRef parent = {}) {
         ObjectRef copy = Clone(templateComponent->ObjectHandle(), parent);
@@ -109,6 +112,7 @@ private:
     void SwitchOff(Component& component);
     void QueueStart(Component& component);
     void DestroyNow(GameObject& object);
+    ObjectRef CloneTree(ObjectRef original, ObjectRef parent, bool withChildren);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
     std::vector<GameObject*> BorrowList();
     void ReturnList(std::vector<GameObject*>& list);
