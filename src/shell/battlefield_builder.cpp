@@ -182,14 +182,15 @@ void BuildShooter(GameSceneParts& parts, const FieldLayout& field, ObjectRef bal
 }
 
 // Every palette colour gets the same white shapes: the tint colours them.
+// The block templates draw them with their glow painted around.
 void FillBlockLooks(GameManager& manager, const GameContent& content) {
     for (const BlockColor& entry : content.blockPalette) {
         manager.colors.push_back(entry.color);
         manager.fadeColors.push_back(entry.fade);
-        manager.blockColorSprites.emplace_back(names::kBlockSquareFaded);
-        manager.blockFadeColorSprites.emplace_back(names::kBlockSquareOutline);
-        manager.triangleColorSprites.emplace_back(names::kBlockTriangleFaded);
-        manager.triangleFadeColorSprites.emplace_back(names::kBlockTriangleFaded);
+        manager.blockColorSprites.emplace_back(GlowingPicture(names::kBlockSquareFaded));
+        manager.blockFadeColorSprites.emplace_back(GlowingPicture(names::kBlockSquareOutline));
+        manager.triangleColorSprites.emplace_back(GlowingPicture(names::kBlockTriangleFaded));
+        manager.triangleFadeColorSprites.emplace_back(GlowingPicture(names::kBlockTriangleFaded));
     }
 }
 

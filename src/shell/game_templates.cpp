@@ -79,6 +79,13 @@ Vec3 LabelPlace(const std::string& shape) {
 
 }  // namespace
 
+std::string_view GlowingPicture(std::string_view picture) {
+    if (picture == names::kBlockSquareFaded) return names::kBlockSquareFadedGlow;
+    if (picture == names::kBlockSquareOutline) return names::kBlockSquareOutlineGlow;
+    if (picture == names::kBlockTriangleFaded) return names::kBlockTriangleFadedGlow;
+    return picture;
+}
+
 BlockLook LookOf(const BlockTemplateContent& content) {
     BlockLook look;
     look.shape = content.shape;
@@ -101,12 +108,19 @@ Ref<Block> MakeBlock(World& world, ObjectRef parent, const BlockLook& look) {
     block->SetLocalRotation(static_cast<float>(look.rotation));
     block->AddComponent<Rigidbody2D>()->SetType(BodyType::Kinematic);
     AddShape(*block, look.shape);
+    const std::string_view glowing = GlowingPicture(look.picture);
+    const bool folded = glowing != look.picture;
     Ref<SpriteRenderer> picture = block->AddComponent<SpriteRenderer>();
-    picture->pictureName = look.picture;
+    picture->pictureName = glowing;
+    if (folded) picture->spread = names::kBlockGlowReach;
     picture->color = look.color;
     picture->sortingOrder = look::kBlocks;
 
-    ObjectRef glow = MakeSprite(world, "Glow", block, names::kGlow, {0, 0, 0.1f}, 1.75f, look.color, look::kBlockGlow);
+    ObjectRef glow = MakeSprite(world, "Glow", block, folded ? "" : names::kGlow, {0, 0, 0.1f},
+                                names::kBlockGlowReach, look.color, look::kBlockGlow);
+    // Painted into the block's picture, the glow costs no draw of its own:
+    // its renderer then only keeps the glow's colour, which the explosion takes.
+    if (folded) glow->GetComponent<SpriteRenderer>()->SetEnabled(false);
     MakeText(world, "HitPoints", block, "", LabelPlace(look.shape), look.fontSizes[0], look.color, look::kLabels);
 
     Ref<Block> rules = block->AddComponent<Block>();

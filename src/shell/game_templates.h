@@ -36,6 +36,9 @@ struct BlockLook {
 
 // A block object under `parent`: pressable kinematic body with the shape's
 // collider, its picture, the glow behind it, the hit-point text and the Block.
+// The block picture with its glow painted around it (see picture_names), or
+// the picture itself where there is none.
+std::string_view GlowingPicture(std::string_view picture);
 platform::Ref<Block> MakeBlock(platform::World& world, platform::ObjectRef parent, const BlockLook& look);
 BlockLook LookOf(const BlockTemplateContent& content);
 

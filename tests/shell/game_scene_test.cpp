@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "battlefield/block.h"
@@ -124,6 +125,44 @@ TEST_F(GameSceneTest, AReturningPlayersWavesEnterAtOnceSinkAndGetHit) {
     EXPECT_NEAR(Player::_instance->Object().WorldPosition().y, field.shooterY, 1e-4f);
     EXPECT_FALSE(Player::_instance->ballPool.empty());
     EXPECT_GT(Statistics::_instance->money, DecimalValue::Zero);
+}
+
+// A block in play is one draw: its picture carries the glow, drawn that much
+// larger, and the glow's own renderer only keeps the colour. Halved blocks
+// change to a picture that carries it too.
+TEST_F(GameSceneTest, EveryBlockInPlayDrawsOnePictureWithItsGlow) {
+    Open("Game");
+    Frames(2);
+    ASSERT_FALSE(Manager().blocks.empty());
+    namespace names = platform::picture_names;
+    const std::set<std::string, std::less<>> glowing{std::string(names::kBlockSquareFadedGlow),
+                                                     std::string(names::kBlockSquareOutlineGlow),
+                                                     std::string(names::kBlockTriangleFadedGlow)};
+    auto drawnPictures = [](const ObjectRef& block) {
+        std::vector<std::string> names;
+        for (const Ref<platform::SpriteRenderer>& sprite : block->GetComponentsInChildren<platform::SpriteRenderer>(true)) {
+            if (sprite->Enabled() && !sprite->pictureName.empty()) names.push_back(sprite->pictureName);
+        }
+        return names;
+    };
+    for (const ObjectRef& object : Manager().blocks) {
+        Ref<Block> block = object->GetComponent<Block>();
+        ASSERT_TRUE(block && block->sr && block->sp);
+        const std::vector<std::string> drawn = drawnPictures(object);
+        ASSERT_EQ(drawn.size(), 1u) << object->Name();
+        EXPECT_TRUE(glowing.contains(drawn[0])) << drawn[0];
+        EXPECT_EQ(block->sr->spread, names::kBlockGlowReach);
+    }
+    auto square = std::find_if(Manager().blocks.begin(), Manager().blocks.end(), [](const ObjectRef& object) {
+        return object->GetComponent<Block>()->blockType == BlockType::SquareBlock;
+    });
+    ASSERT_NE(square, Manager().blocks.end());
+    Ref<Block> halved = (*square)->GetComponent<Block>();
+    halved->hp = DecimalValue(1000);
+    halved->HalfLifeBlock();
+    const std::vector<std::string> drawn = drawnPictures(halved->ObjectHandle());
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0], names::kBlockSquareOutlineGlow);
 }
 
 TEST_F(GameSceneTest, OnAFirstVisitNoWaveStartsWhileTheTutorialIsOpen) {

@@ -31,6 +31,15 @@ inline constexpr std::string_view kBlockTriangleFaded = "block_triangle_faded";
 inline constexpr std::string_view kBlockTriangleEquilateral = "block_triangle_equilateral";
 inline constexpr std::string_view kBlockTriangleEquilateralFaded = "block_triangle_equilateral_faded";
 
+// The faded and outline blocks as the field draws them, 224 x 224: the block
+// picture in the middle 128 x 128 over a soft glow at 80/255 that reaches
+// kBlockGlowReach block widths. Drawn that many times the block's size, the
+// shape lands where the plain picture would, and a block is one draw, not two.
+inline constexpr std::string_view kBlockSquareFadedGlow = "block_square_faded_glow";
+inline constexpr std::string_view kBlockSquareOutlineGlow = "block_square_outline_glow";
+inline constexpr std::string_view kBlockTriangleFadedGlow = "block_triangle_faded_glow";
+inline constexpr float kBlockGlowReach = 1.75f;
+
 // Balls, 64 x 64: a flat disc and one lit from the top left.
 inline constexpr std::string_view kBall = "ball";
 inline constexpr std::string_view kBallShaded = "ball_shaded";
@@ -87,7 +96,8 @@ inline constexpr std::array kBackgrounds{kBackgroundGrid, kBackgroundStripes, kB
 
 inline constexpr std::array kAll{
     kBlockSquare, kBlockSquareFaded, kBlockSquareOutline, kBlockTriangle, kBlockTriangleFaded,
-    kBlockTriangleEquilateral, kBlockTriangleEquilateralFaded, kBall, kBallShaded, kGlow, kRing,
+    kBlockTriangleEquilateral, kBlockTriangleEquilateralFaded, kBlockSquareFadedGlow, kBlockSquareOutlineGlow,
+    kBlockTriangleFadedGlow, kBall, kBallShaded, kGlow, kRing,
     kShooter, kShooterAlert, kPanel, kPanelShadow, kBar, kButtonRound, kIconPause, kIconPlay,
     kIconMenu, kIconUpgrade, kIconClose, kIconBoost, kIconStar, kIconSoundOn, kIconSoundOff,
     kIconCoin, kIconGear, kBackgroundGrid, kBackgroundStripes, kBackgroundDots, kBallSkinGlow, kBallSkinRings,

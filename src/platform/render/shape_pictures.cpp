@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "platform/render/picture_painter.h"
 #include "platform/render/pixel_canvas.h"
@@ -39,16 +40,22 @@ PaintedImage SolidBlock(const DistanceField& shape) {
     return {canvas.ToSurface()};
 }
 
-PaintedImage FadedBlock(const DistanceField& shape) {
-    PixelCanvas canvas(kBlockSize, kBlockSize);
+void PaintFaded(PixelCanvas& canvas, const DistanceField& shape) {
     canvas.Fill(shape, Gray(1, kFadedFillAlpha));
     canvas.Fill(Rim(shape), Gray(1));
+}
+
+void PaintOutline(PixelCanvas& canvas, const DistanceField& shape) { canvas.Fill(Rim(shape), Gray(1)); }
+
+PaintedImage FadedBlock(const DistanceField& shape) {
+    PixelCanvas canvas(kBlockSize, kBlockSize);
+    PaintFaded(canvas, shape);
     return {canvas.ToSurface()};
 }
 
 PaintedImage OutlineBlock(const DistanceField& shape) {
     PixelCanvas canvas(kBlockSize, kBlockSize);
-    canvas.Fill(Rim(shape), Gray(1));
+    PaintOutline(canvas, shape);
     return {canvas.ToSurface()};
 }
 
@@ -101,14 +108,34 @@ PaintedImage ShadedBall() {
 constexpr Vec2 kEffectCenter{kEffectSize * 0.5f, kEffectSize * 0.5f};
 constexpr float kEffectReach = kEffectSize * 0.5f - 1.f;
 
-// Gaussian-like falloff, lowered so it reaches exactly zero at the edge.
+// Gaussian-like falloff over distance ÷ reach, lowered so it reaches exactly zero at 1.
+float GlowFalloff(float distance) {
+    const float edge = std::exp(-4.f);
+    const float r = std::min(distance, 1.f);
+    return std::max(0.f, (std::exp(-4.f * r * r) - edge) / (1.f - edge));
+}
+
 PaintedImage Glow() {
     PixelCanvas canvas(kEffectSize, kEffectSize);
-    const float edge = std::exp(-4.f);
-    canvas.Blend([=](Vec2 p) {
-        float r = std::min((p - kEffectCenter).Length() / kEffectReach, 1.f);
-        return Gray(1, std::max(0.f, (std::exp(-4.f * r * r) - edge) / (1.f - edge)));
-    });
+    canvas.Blend([](Vec2 p) { return Gray(1, GlowFalloff((p - kEffectCenter).Length() / kEffectReach)); });
+    return {canvas.ToSurface()};
+}
+
+// A block as the field shows it: its glow, as the glow picture drawn at the
+// reach's size and 80/255 opacity would lay it, under the block's picture in
+// the middle. Both are white, so one tint colours them as two draws did.
+constexpr int kGlowingSize = 224;
+static_assert(float(kGlowingSize) == kBlockSize * picture_names::kBlockGlowReach);
+constexpr float kGlowingAlpha = 80.f / 255.f;
+
+PaintedImage Glowing(const std::function<void(PixelCanvas&, const DistanceField&)>& paintBlock,
+                     const DistanceField& shape) {
+    PixelCanvas canvas(kGlowingSize, kGlowingSize);
+    const Vec2 center = canvas.Center();
+    const float reach = kEffectReach / kEffectSize * kGlowingSize;
+    canvas.Blend([=](Vec2 p) { return Gray(1, kGlowingAlpha * GlowFalloff((p - center).Length() / reach)); });
+    const Vec2 corner = center - Vec2{kBlockSize * 0.5f, kBlockSize * 0.5f};
+    paintBlock(canvas, [shape, corner](Vec2 p) { return shape(p - corner); });
     return {canvas.ToSurface()};
 }
 
@@ -184,6 +211,9 @@ std::vector<PictureRecipe> ShapeRecipes() {
         {names::kBlockTriangleFaded, [] { return FadedBlock(BlockTriangle); }},
         {names::kBlockTriangleEquilateral, [] { return SolidBlock(BlockTriangleEquilateral); }},
         {names::kBlockTriangleEquilateralFaded, [] { return FadedBlock(BlockTriangleEquilateral); }},
+        {names::kBlockSquareFadedGlow, [] { return Glowing(PaintFaded, BlockSquare); }},
+        {names::kBlockSquareOutlineGlow, [] { return Glowing(PaintOutline, BlockSquare); }},
+        {names::kBlockTriangleFadedGlow, [] { return Glowing(PaintFaded, BlockTriangle); }},
         {names::kBall, FlatBall},
         {names::kBallShaded, ShadedBall},
         {names::kGlow, Glow},

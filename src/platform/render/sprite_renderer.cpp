@@ -28,7 +28,8 @@ bool SpriteRenderer::CoversOpaquely(const DrawContext& context, const RectPx& ar
     if (shown == nullptr || !shown->Opaque() || color.a < 1 || !Enabled()) return false;
     const DrawPose pose = context.PoseOf(Object());
     if (std::fmod(pose.rotationDeg, 360.f) != 0) return false;
-    const Vec2 size = Vec2{PictureAspect() * std::abs(pose.scale.x), std::abs(pose.scale.y)} * context.view.pixelsPerUnit;
+    const Vec2 size =
+        Vec2{PictureAspect() * std::abs(pose.scale.x), std::abs(pose.scale.y)} * (spread * context.view.pixelsPerUnit);
     const Vec2 center = context.view.ToPixels(pose.position);
     return center.x - size.x * 0.5f <= area.x && center.y - size.y * 0.5f <= area.y &&
            center.x + size.x * 0.5f >= area.x + area.width && center.y + size.y * 0.5f >= area.y + area.height;
@@ -42,7 +43,7 @@ void SpriteRenderer::Draw(DrawContext& context) {
     const bool mirrorX = flipX != (pose.scale.x < 0);
     const bool mirrorY = flipY != (pose.scale.y < 0);
     const Picture& drawn = context.mirrors != nullptr ? context.mirrors->Get(*shown, mirrorX, mirrorY) : *shown;
-    const Vec2 size{PictureAspect() * std::abs(pose.scale.x), std::abs(pose.scale.y)};
+    const Vec2 size = Vec2{PictureAspect() * std::abs(pose.scale.x), std::abs(pose.scale.y)} * spread;
     // The device turns clockwise on screen; the world turns counter-clockwise.
     context.device.DrawPicture(drawn, context.view.ToPixels(pose.position), size * context.view.pixelsPerUnit,
                                -pose.rotationDeg, color);

@@ -19,6 +19,10 @@ public:
     Color color = Color::White();
     bool flipX = false;
     bool flipY = false;
+    // The picture is drawn this many times its size about the object's
+    // centre: a picture with a glow painted around its shape shows the shape
+    // where the plain one would. The size below stays the shape's.
+    float spread = 1.f;
 
     // The picture this renderer shows now, or null.
     const Picture* Resolved() const;

@@ -228,5 +228,41 @@ TEST(PictureJob, PassesOnTheFirstFailureInTheRecipesOrder) {
     EXPECT_THROW(job.Finish(library), std::runtime_error);
 }
 
+// A block drawn as one picture with its glow painted in looks as the glow
+// picture drawn at 80/255 under the plain block did: both white, tinted alike,
+// so each pixel's opacity is the block's laid over the glow's.
+TEST(GlowingBlocks, AreThePlainBlockLaidOverItsGlow) {
+    struct Case {
+        std::string_view glowing, plain;
+    };
+    const Case cases[] = {{names::kBlockSquareFadedGlow, names::kBlockSquareFaded},
+                          {names::kBlockSquareOutlineGlow, names::kBlockSquareOutline},
+                          {names::kBlockTriangleFadedGlow, names::kBlockTriangleFaded}};
+    const Picture& glow = StandardPictures().Get(names::kGlow);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.glowing);
+        const Picture& glowing = StandardPictures().Get(c.glowing);
+        const Picture& plain = StandardPictures().Get(c.plain);
+        ASSERT_FLOAT_EQ(float(glowing.Width()), float(plain.Width()) * names::kBlockGlowReach);
+        ASSERT_EQ(glowing.Width(), glowing.Height());
+        const int offset = (glowing.Width() - plain.Width()) / 2;
+        const float glowTexels = float(glow.Width()) / float(glowing.Width());
+        float worst = 0;
+        for (int y = 0; y < glowing.Height(); ++y) {
+            for (int x = 0; x < glowing.Width(); ++x) {
+                const float block = plain.PixelAt(x - offset, y - offset).a;
+                const float halo = glow.PixelAt(int((float(x) + 0.5f) * glowTexels), int((float(y) + 0.5f) * glowTexels)).a;
+                const float expected = block + (80.f / 255.f) * halo * (1 - block);
+                const Color shown = glowing.PixelAt(x, y);
+                worst = std::max(worst, std::abs(shown.a - expected));
+                if (shown.a > 0) {
+                    ASSERT_EQ(shown, (Color{1, 1, 1, shown.a})) << "white, so the tint colours it";
+                }
+            }
+        }
+        EXPECT_LE(worst, 4.f / 255.f);
+    }
+}
+
 }  // namespace
 }  // namespace volley::platform
