@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     // Throws std::runtime_error if the file cannot be opened at that size.
     _TTF_Font* AtSize(int pixelSize);
     const std::filesystem::path& File() const { return file_; }
+    // How many sizes are open: each costs a parsed face and its glyph cache.
+    std::size_t OpenSizes() const { return fonts_.size(); }
 
 private:
     const std::vector<char>& Bytes();

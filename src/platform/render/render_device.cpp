@@ -230,17 +230,17 @@ void RenderDevice::DrawLine(Vec2 a, Vec2 b, float widthPx, Color color) {
 }
 
 Vec2 RenderDevice::DrawText(TextSlot& slot, std::string_view text, int pixelSize, Vec2 anchorPx, Color color,
-                            TextAlign align) {
-    if (!life_) return {};
+                            TextAlign align, float scale) {
+    if (!life_ || scale <= 0) return {};
     SDL_Texture* texture = slot.Prepare(*text_, life_, text, pixelSize);
-    const Vec2 size = slot.Size();
+    const Vec2 size = slot.Size() * scale;
     if (!texture) return size;
     float left = anchorPx.x;
     if (align == TextAlign::Center) left -= size.x * 0.5f;
     if (align == TextAlign::Right) left -= size.x;
     // Whole pixels keep glyph edges as sharp as they were rendered.
-    const Vec2 topLeft = Vec2{std::round(left), std::round(anchorPx.y - size.y * 0.5f)} + slot.InkOffset();
-    const PlacedRect placed{topLeft, slot.InkSize(), topLeft};
+    const Vec2 topLeft = Vec2{std::round(left), std::round(anchorPx.y - size.y * 0.5f)} + slot.InkOffset() * scale;
+    const PlacedRect placed{topLeft, slot.InkSize() * scale, topLeft};
     const SDL_Color c = ToSdl(color);
     const UvRect uv = slot.Uv();
     std::array<SDL_Vertex, 4> corners{placed.At({0, 0}, c), placed.At({1, 0}, c), placed.At({1, 1}, c),

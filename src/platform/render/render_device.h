@@ -64,8 +64,10 @@ public:
     // A straight stroke with soft one-pixel edges and square ends.
     void DrawLine(Vec2 a, Vec2 b, float widthPx, Color color);
     // Text centred vertically on anchor, aligned horizontally to it; returns its size.
+    // A scale other than 1 draws the text rendered at pixelSize that much larger
+    // or smaller (a pulse), without rendering it at another size.
     Vec2 DrawText(TextSlot& slot, std::string_view text, int pixelSize, Vec2 anchorPx, Color color,
-                  TextAlign align = TextAlign::Center);
+                  TextAlign align = TextAlign::Center, float scale = 1);
     // Later draws land only inside area (output pixels); none: the whole output.
     void SetClip(const std::optional<RectPx>& area);
     void Present();

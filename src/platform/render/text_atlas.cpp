@@ -51,8 +51,9 @@ SDL_Texture* TextAtlas::Texture(int page) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(chosen.texture, SDL_BLENDMODE_BLEND);
-    // Text is drawn at its own size on whole pixels: nearest copies it exactly.
-    SDL_SetTextureScaleMode(chosen.texture, SDL_ScaleModeNearest);
+    // Text at its own size sits on whole pixels, where linear copies it
+    // exactly; text drawn scaled (a pulse) is then smooth, not blocky.
+    SDL_SetTextureScaleMode(chosen.texture, SDL_ScaleModeLinear);
     return chosen.texture;
 }
 
@@ -103,6 +104,20 @@ TextAtlas::Cell TextAtlas::Cut(Shelf& shelf, int pageIndex, int width, int heigh
     room(shelf.spare, ++shelf.cells);
     room(freedThisFrame_, ++cells_);
     return cell;
+}
+
+bool TextAtlas::Upload(const Cell& cell, const SDL_Surface& image, const SDL_Rect& ink) {
+    SDL_Texture* texture = Texture(cell.page);
+    if (texture == nullptr || cell.width != ink.w + 2 || cell.height != ink.h + 2) return false;
+    const auto width = std::size_t(cell.width);
+    ringed_.assign(width * std::size_t(cell.height), 0);
+    for (int row = 0; row < ink.h; ++row) {
+        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image.pixels) +
+                                                          (ink.y + row) * image.pitch) + ink.x;
+        std::copy(from, from + ink.w, ringed_.begin() + std::ptrdiff_t(std::size_t(row + 1) * width + 1));
+    }
+    const SDL_Rect area{cell.x, cell.y, cell.width, cell.height};
+    return SDL_UpdateTexture(texture, &area, ringed_.data(), cell.width * 4) == 0;
 }
 
 void TextAtlas::Free(const Cell& cell) { freedThisFrame_.push_back(cell); }

@@ -45,6 +45,11 @@ public:
     SDL_Texture* Texture(int page);
     // Room for a width x height image, or nothing when none is left.
     std::optional<Cell> Place(int width, int height);
+    // Copies the ink rectangle of an ARGB8888 image into a cell two pixels
+    // larger each way, inside a ring of clear pixels: a label drawn scaled
+    // blends its edges with nothing, not with whatever is beside it. The ink
+    // lands at the cell's corner plus one.
+    bool Upload(const Cell& cell, const SDL_Surface& image, const SDL_Rect& ink);
     // The cell is reused only after this frame: a draw recorded earlier in
     // the frame may still show what it holds.
     void Free(const Cell& cell);
@@ -72,6 +77,7 @@ private:
     std::vector<Page> pages_;
     std::vector<Cell> freedThisFrame_;
     std::size_t cells_ = 0;  // cut from every shelf: at most this many are freed in a frame
+    std::vector<Uint32> ringed_;  // the image being uploaded, with its ring; kept for the next
 };
 
 }  // namespace volley::platform

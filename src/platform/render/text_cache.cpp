@@ -125,12 +125,10 @@ bool TextSlot::PutInAtlas(const RendererHandle& life, SDL_Surface& image) {
         blank_ = atlas.Texture(cellPage_) != nullptr;
         return blank_;
     }
-    const std::optional<TextAtlas::Cell> cell = atlas.Place(ink.w, ink.h);
+    // One clear pixel all round: see TextAtlas::Upload.
+    const std::optional<TextAtlas::Cell> cell = atlas.Place(ink.w + 2, ink.h + 2);
     if (!cell) return false;
-    SDL_Texture* texture = atlas.Texture(cell->page);
-    const SDL_Rect area{cell->x, cell->y, cell->width, cell->height};
-    const Uint8* first = static_cast<const Uint8*>(pixels->pixels) + ink.y * pixels->pitch + ink.x * 4;
-    if (texture == nullptr || SDL_UpdateTexture(texture, &area, first, pixels->pitch) != 0) {
+    if (!atlas.Upload(*cell, *pixels, ink)) {
         atlas.Free(*cell);
         return false;
     }
@@ -141,8 +139,8 @@ bool TextSlot::PutInAtlas(const RendererHandle& life, SDL_Surface& image) {
     inkOffset_ = {float(ink.x), float(ink.y)};
     inkSize_ = {float(ink.w), float(ink.h)};
     const float side = float(atlas.Side());
-    uv_ = {float(cell->x) / side, float(cell->y) / side, float(cell->x + cell->width) / side,
-           float(cell->y + cell->height) / side};
+    uv_ = {float(cell->x + 1) / side, float(cell->y + 1) / side, float(cell->x + 1 + ink.w) / side,
+           float(cell->y + 1 + ink.h) / side};
     return true;
 }
 
@@ -175,6 +173,7 @@ SDL_Texture* TextSlot::Prepare(TextCache& cache, const RendererHandle& life, std
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);  // as the atlas, for text drawn scaled
     texture_.Set(life, texture);
     return texture;
 }

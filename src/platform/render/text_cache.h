@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ public:
 
     // How many times text was rendered, so callers can see that caching works.
     int RenderCount() const { return renderCount_; }
+    // How many pixel sizes of the face are open.
+    std::size_t OpenSizes() const { return fonts_.OpenSizes(); }
 
 private:
     // SDL_ttf wants terminated text; one buffer, reused, holds it.

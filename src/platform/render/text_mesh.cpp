@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/game_api.h"
 #include "platform/engine/game_object.h"
 
 namespace volley::platform {
@@ -18,12 +19,23 @@ int TextMesh::PixelSize(const WorldView& view) const {
     return int(std::lround(view.ToPixels(fontSize * scale)));
 }
 
+int TextMesh::SizeToRender(int wanted, double now) {
+    if (wanted != heldSize_) {
+        heldSize_ = wanted;
+        heldSince_ = now;
+    }
+    if (renderedSize_ == 0 || (wanted != renderedSize_ && now - heldSince_ >= kSettleSeconds)) renderedSize_ = wanted;
+    return renderedSize_;
+}
+
 void TextMesh::Draw(DrawContext& context) {
     if (text.empty() || color.a <= 0) return;
     const int pixelSize = PixelSize(context.view);
     if (pixelSize < 1) return;
+    const int rendered = SizeToRender(pixelSize, Time::RealTime());
     const DrawPose pose = context.PoseOf(Object());
-    context.device.DrawText(slot_, text, pixelSize, context.view.ToPixels(pose.position), color, alignment);
+    context.device.DrawText(slot_, text, rendered, context.view.ToPixels(pose.position), color, alignment,
+                            float(pixelSize) / float(rendered));
 }
 
 }  // namespace volley::platform

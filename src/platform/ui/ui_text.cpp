@@ -50,19 +50,25 @@ const TextFit& UiText::Fit(TextCache& fonts, Vec2 boxPx, float canvasScale) {
 void UiText::Draw(UiDrawContext& context, const UiLayout& layout) {
     if (text.empty() || color.a <= 0) return;
     const RectPx box = context.canvas.ToDevice(layout.CanvasBox());
-    const TextFit& fit = Fit(context.device.Text(), {box.width, box.height},
-                             context.canvas.Scale() * layout.frame.scale.y);
+    // A scaled element (a pulse, a pop) shows its text scaled: it is laid out
+    // and rendered at its own size, so a size swinging every frame neither
+    // lays it out again nor opens the font at new sizes.
+    const float scale = std::abs(layout.frame.scale.y);
+    if (scale <= 0) return;
+    const TextFit& fit = Fit(context.device.Text(), {box.width / scale, box.height / scale}, context.canvas.Scale());
     if (cache_.slots.size() != fit.lines.size()) cache_.slots.resize(fit.lines.size());
 
+    const Vec2 shown = fit.size * scale;
     float top = box.y;  // device pixels, y down
-    if (vAlign == UiVAlign::Middle) top += (box.height - fit.size.y) * 0.5f;
-    if (vAlign == UiVAlign::Bottom) top += box.height - fit.size.y;
+    if (vAlign == UiVAlign::Middle) top += (box.height - shown.y) * 0.5f;
+    if (vAlign == UiVAlign::Bottom) top += box.height - shown.y;
     float x = box.x;
     if (hAlign == UiHAlign::Center) x += box.width * 0.5f;
     if (hAlign == UiHAlign::Right) x += box.width;
     for (size_t i = 0; i < fit.lines.size(); ++i) {
-        Vec2 anchor{x, top + fit.lineHeight * (float(i) + 0.5f)};
-        context.device.DrawText(cache_.slots[i], fit.lines[i], fit.pixelSize, anchor, color, DeviceAlign(hAlign));
+        Vec2 anchor{x, top + fit.lineHeight * scale * (float(i) + 0.5f)};
+        context.device.DrawText(cache_.slots[i], fit.lines[i], fit.pixelSize, anchor, color, DeviceAlign(hAlign),
+                                scale);
     }
 }
 

@@ -33,7 +33,8 @@ public:
 
     const std::string& Text() const { return text; }
 
-    // The layout of the last draw: pixel size after shrinking, and the lines.
+    // The layout of the last draw, at the label's own size (a scaled element
+    // shows it scaled): pixel size after shrinking, and the lines.
     const TextFit& LastFit() const { return cache_.fit; }
     // Lays the text out for a box of `boxPx` on a canvas of `canvasScale`, as drawing does.
     const TextFit& Fit(TextCache& fonts, Vec2 boxPx, float canvasScale);

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/render/line_drawer.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/picture_catalog.h"
@@ -179,6 +181,33 @@ TEST_F(WorldDrawing, WithoutACameraOnlyTheBackgroundIsDrawn) {
     const Color expected = WorldRenderer::kNoCameraBackground;
     EXPECT_NEAR(p[2], expected.b * 255, 2);
     EXPECT_NEAR(p[0], expected.r * 255, 2);
+}
+
+// A block's hit pulse swings its hit points' size for a few frames while the
+// number counts down: the image is drawn scaled and the font opens at no new
+// size; a size that holds is rendered sharp at it.
+TEST_F(WorldDrawing, ASwingingTextKeepsItsRenderedSizeUntilANewSizeHolds) {
+    ObjectRef label = world().CreateObject("Label");
+    Ref<TextMesh> text = label->AddComponent<TextMesh>();
+    text->text = "600";
+    text->fontSize = 2;
+    Frames(1);
+    ASSERT_EQ(text->RenderedSize(), 20);
+    const std::size_t sizes = device.Text().OpenSizes();
+    for (int frame = 0; frame < 12; ++frame) {
+        const float squeeze = 1.f - 0.05f * float(frame % 4);
+        label->SetLocalScale({squeeze, squeeze, 1});
+        text->text = std::to_string(599 - frame);
+        Frames(1);
+    }
+    EXPECT_EQ(text->RenderedSize(), 20);
+    EXPECT_EQ(device.Text().OpenSizes(), sizes) << "the swing opens no font sizes";
+
+    label->SetLocalScale({1.5f, 1.5f, 1});
+    Frames(1);
+    EXPECT_EQ(text->RenderedSize(), 20) << "one frame at a new size is not yet a new size";
+    Frames(int(TextMesh::kSettleSeconds * 60) + 2);
+    EXPECT_EQ(text->RenderedSize(), 30) << "it held: rendered sharp at it";
 }
 
 TEST_F(WorldDrawing, TextIsRenderedAgainOnlyWhenItChanges) {

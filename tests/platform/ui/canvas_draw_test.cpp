@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/render/picture_painter.h"
 #include "platform/render/render_device.h"
@@ -52,6 +54,17 @@ protected:
     }
     bool IsBackground(Rgb c) const { return c.Near(0, 0, 51); }
     // Whether anything but background was drawn inside the device rectangle.
+    // Leftmost and rightmost columns with ink in rows y0..y1; {-1, -1} when none.
+    std::pair<int, int> InkColumns(int y0, int y1) const {
+        int left = -1, right = -1;
+        for (int y = std::max(y0, 0); y < std::min(y1, target->h); ++y)
+            for (int x = 0; x < target->w; ++x)
+                if (!IsBackground(At(x, y))) {
+                    if (left < 0 || x < left) left = x;
+                    right = std::max(right, x);
+                }
+        return {left, right};
+    }
     bool AnyInk(RectPx area) const {
         for (int y = int(area.y); y < int(area.y + area.height); ++y)
             for (int x = int(area.x); x < int(area.x + area.width); ++x)
@@ -140,6 +153,32 @@ TEST_F(CanvasDraw, TextAlignsToTheSidesOfItsBox) {
     EXPECT_TRUE(AnyInk({210, bottom.y, 60, bottom.height}));
     EXPECT_FALSE(AnyInk({0, bottom.y, 60, bottom.height}));
 }
+
+// A pop or a pulse scales the element: its text is drawn scaled, not laid
+// out and rendered again at a new size every frame of the swing.
+TEST_F(CanvasDraw, AScaledLabelIsDrawnScaledWithoutRenderingItAgain) {
+    ObjectRef note = ui.Text(canvas, "-43", UiPlace::Centre({600, 200}), 160, Color::White());
+    const RectPx box = Canvas().ToDevice(note->GetComponent<UiRect>()->CanvasBox());
+    const int top = int(box.y) - 20, bottom = int(box.y + box.height) + 20;
+    Draw();
+    const auto [left, right] = InkColumns(top, bottom);
+    ASSERT_GE(left, 0);
+    const int rendered = device.Text().RenderCount();
+    const std::size_t sizes = device.Text().OpenSizes();
+
+    for (float scale : {1.3f, 1.22f, 1.15f, 1.07f, 1.f, 0.93f, 1.f}) {
+        note->SetLocalScale({scale, scale, 1});
+        Draw();
+        if (scale == 1.3f) {
+            const auto [wideLeft, wideRight] = InkColumns(top, bottom);
+            EXPECT_NEAR(float(wideRight - wideLeft), 1.3f * float(right - left), 2.f) << "shown larger";
+        }
+    }
+    EXPECT_EQ(device.Text().RenderCount(), rendered);
+    EXPECT_EQ(device.Text().OpenSizes(), sizes) << "no font opened at the sizes it swung through";
+    EXPECT_EQ(InkColumns(top, bottom), std::make_pair(left, right)) << "back at rest, drawn as before";
+}
+
 
 }  // namespace
 }  // namespace volley::platform
