@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/spare_storage.h"
 #include "platform/render/render_device.h"
 #include "platform/ui/ui_canvas.h"
 
@@ -24,6 +25,28 @@ TextAlign DeviceAlign(UiHAlign align) {
 }
 
 }  // namespace
+
+UiText::Cache::Cache(const Cache&)
+    : slots(SpareStorage<TextSlot>::Take()), copied(true) {
+    fit.lines = SpareStorage<std::string>::Take();
+    trial.lines = SpareStorage<std::string>::Take();
+}
+
+UiText::Cache::~Cache() {
+    if (!copied) return;
+    SpareStorage<TextSlot>::Give(slots);
+    SpareStorage<std::string>::Give(fit.lines);
+    SpareStorage<std::string>::Give(trial.lines);
+}
+
+void UiText::ReserveCopies(std::size_t copies) const {
+    Behaviour::ReserveCopies(copies);
+    for (std::size_t i = 0; i < copies; ++i) {
+        SpareStorage<TextSlot>::Add(1);
+        SpareStorage<std::string>::Add(1);
+        SpareStorage<std::string>::Add(1);
+    }
+}
 
 TextFitRequest UiText::RequestFor(Vec2 boxPx, float canvasScale) const {
     TextFitRequest request;

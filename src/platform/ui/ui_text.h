@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,13 @@ public:
     const TextFit& Fit(TextCache& fonts, Vec2 boxPx, float canvasScale);
 
     void Draw(UiDrawContext& context, const UiLayout& layout) override;
+    // Copies made ahead (notes that pop up) come with room for one line each.
+    void ReserveCopies(std::size_t copies) const override;
 
 private:
-    // What the last layout was made from; a clone lays itself out anew.
+    // What the last layout was made from; a clone lays itself out anew, in
+    // the storage of a clone that went, so notes that come and go in play
+    // lay out and draw without the heap.
     struct Cache {
         std::string text;
         TextFitRequest request;
@@ -50,9 +55,11 @@ private:
         TextFit fit;
         TextFit trial;                // storage for the sizes a fit tries
         std::vector<TextSlot> slots;  // one rendered image per line
+        bool copied = false;          // its lists came from the spares, and go back there
         Cache() = default;
-        Cache(const Cache&) {}
+        Cache(const Cache&);
         Cache& operator=(const Cache&) = delete;
+        ~Cache();
     };
     TextFitRequest RequestFor(Vec2 boxPx, float canvasScale) const;
     Cache cache_;
