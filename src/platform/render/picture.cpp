@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -70,10 +71,16 @@ std::vector<Vec2> VisibleOutline(const SDL_Surface& pixels, bool& opaque) {
     return outline;
 }
 
+// Pictures are painted on helper threads.
+std::uint64_t NextSerial() {
+    static std::atomic<std::uint64_t> next{0};
+    return ++next;
+}
+
 }  // namespace
 
 Picture::Picture(std::string name, SurfacePtr pixels, int sliceBorderPx)
-    : name_(std::move(name)), pixels_(std::move(pixels)), sliceBorder_(sliceBorderPx) {
+    : name_(std::move(name)), serial_(NextSerial()), pixels_(std::move(pixels)), sliceBorder_(sliceBorderPx) {
     if (!pixels_) throw std::invalid_argument("picture \"" + name_ + "\" has no pixels");
     if (pixels_->format->format != SDL_PIXELFORMAT_RGBA32) {
         throw std::invalid_argument("picture \"" + name_ + "\" must be RGBA32");

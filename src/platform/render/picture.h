@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@ public:
     Picture(std::string name, SurfacePtr pixels, int sliceBorderPx = 0);
 
     const std::string& Name() const { return name_; }
+    // Tells pictures apart for caches keyed on them: no two pictures made in
+    // one run share it, even at one address (a copy keeps it).
+    std::uint64_t Serial() const { return serial_; }
     int Width() const;
     int Height() const;
     Vec2 Size() const { return {float(Width()), float(Height())}; }
@@ -43,6 +47,7 @@ public:
 
 private:
     std::string name_;
+    std::uint64_t serial_;
     SurfacePtr pixels_;
     int sliceBorder_;
     bool opaque_ = false;

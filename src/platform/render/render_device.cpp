@@ -10,6 +10,7 @@
 
 #include "platform/log.h"
 #include "platform/render/geometry_batch.h"
+#include "platform/render/picture_atlas.h"
 #include "platform/render/text_atlas.h"
 
 namespace volley::platform {
@@ -46,15 +47,20 @@ SDL_BlendMode BlendFor(const Picture& picture, Color tint) {
     return picture.Opaque() && ToSdl(tint).a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
+SDL_FPoint Within(const UvRect& texels, Vec2 uv) {
+    return {texels.u0 + uv.x * (texels.u1 - texels.u0), texels.v0 + uv.y * (texels.v1 - texels.v0)};
+}
+
 // The corners of a picture's rectangle (or of any shape given in its texture
 // coordinates), turned about centre.
 struct PlacedRect {
     Vec2 topLeft, size, center;
     float cosAngle = 1, sinAngle = 0;
 
-    SDL_Vertex At(Vec2 uv, SDL_Color color) const {
+    // uv is where in the picture; texels, where the whole picture lies in its texture.
+    SDL_Vertex At(Vec2 uv, SDL_Color color, const UvRect& texels = {}) const {
         const Vec2 local = topLeft + Vec2{uv.x * size.x, uv.y * size.y};
-        return {ToPoint(RotateAbout(local, center, cosAngle, sinAngle)), color, ToPoint(uv)};
+        return {ToPoint(RotateAbout(local, center, cosAngle, sinAngle)), color, Within(texels, uv)};
     }
 };
 
@@ -83,6 +89,15 @@ RenderDevice::RenderDevice(SDL_Renderer* renderer, Vec2 headlessSize)
     if (!renderer) return;
     life_ = std::make_shared<RendererLife>(renderer);
     backendName_ = RendererName(renderer);
+}
+
+RenderDevice::~RenderDevice() = default;
+RenderDevice::RenderDevice(RenderDevice&& other) noexcept = default;
+
+RenderDevice::Source RenderDevice::SourceOf(const Picture& picture) {
+    if (!pictureAtlas_) pictureAtlas_ = std::make_unique<PictureAtlas>(life_->Renderer());
+    if (std::optional<PictureAtlas::Place> place = pictureAtlas_->Find(picture)) return {place->texture, place->uv};
+    return {picture.TextureFor(life_), {}};
 }
 
 int RenderDevice::Queued() {
@@ -137,22 +152,22 @@ void RenderDevice::Clear(Color color) {
 void RenderDevice::DrawPicture(const Picture& picture, Vec2 centerPx, Vec2 sizePx, float rotationDeg,
                                Color tint, PictureFill fill) {
     if (!life_ || fill.amount <= 0) return;
-    SDL_Texture* texture = picture.TextureFor(life_);
-    if (!texture) return;
+    const Source source = SourceOf(picture);
+    if (!source.texture) return;
     const PlacedRect placed = Place(centerPx, sizePx, rotationDeg);
     const SDL_Color color = ToSdl(tint);
     std::array<SDL_Vertex, kMostOutlineCorners> corners;
     std::size_t count = 0;
     if (fill.amount >= 1 && picture.Outline().size() <= corners.size()) {
-        for (Vec2 uv : picture.Outline()) corners[count++] = placed.At(uv, color);
+        for (Vec2 uv : picture.Outline()) corners[count++] = placed.At(uv, color, source.uv);
     } else {
         // A part of the picture, turned about the centre of the whole.
         const UvSpan span = FilledSpan(fill);
         for (Vec2 uv : {Vec2{span.u0, span.v0}, Vec2{span.u1, span.v0}, Vec2{span.u1, span.v1}, Vec2{span.u0, span.v1}}) {
-            corners[count++] = placed.At(uv, color);
+            corners[count++] = placed.At(uv, color, source.uv);
         }
     }
-    life_->Batch().AddFan(texture, BlendFor(picture, tint), std::span(corners.data(), count));
+    life_->Batch().AddFan(source.texture, BlendFor(picture, tint), std::span(corners.data(), count));
     Check(Queued(), "a picture");
 }
 
@@ -163,8 +178,8 @@ void RenderDevice::DrawSlicedPicture(const Picture& picture, RectPx rect, float 
                     0, tint);
         return;
     }
-    SDL_Texture* texture = picture.TextureFor(life_);
-    if (!texture) return;
+    const Source source = SourceOf(picture);
+    if (!source.texture) return;
     const float border = std::min({borderPx, rect.width * 0.5f, rect.height * 0.5f});
     const float su = float(picture.SliceBorder()) / float(picture.Width());
     const float sv = float(picture.SliceBorder()) / float(picture.Height());
@@ -177,7 +192,7 @@ void RenderDevice::DrawSlicedPicture(const Picture& picture, RectPx rect, float 
     std::array<SDL_Vertex, 16> vertices;
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column)
-            vertices[row * 4 + column] = {{xs[column], ys[row]}, color, {us[column], vs[row]}};
+            vertices[row * 4 + column] = {{xs[column], ys[row]}, color, Within(source.uv, {us[column], vs[row]})};
     static constexpr std::array<int, 54> kCells = [] {
         std::array<int, 54> indices{};
         std::size_t next = 0;
@@ -186,7 +201,7 @@ void RenderDevice::DrawSlicedPicture(const Picture& picture, RectPx rect, float 
                 for (int offset : {0, 1, 5, 0, 5, 4}) indices[next++] = row * 4 + column + offset;
         return indices;
     }();
-    life_->Batch().Add(texture, BlendFor(picture, tint), vertices, kCells);
+    life_->Batch().Add(source.texture, BlendFor(picture, tint), vertices, kCells);
     Check(Queued(), "a nine-slice picture");
 }
 

@@ -13,9 +13,12 @@
 #include "platform/render/text_cache.h"
 
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace volley::platform {
+
+class PictureAtlas;
 
 // A rectangle in output pixels, top-left origin, y down.
 struct RectPx {
@@ -45,6 +48,10 @@ public:
     static RenderDevice ForWindow(SDL_Window* window, bool vsync);
     // A software renderer into a surface that the caller keeps alive.
     static RenderDevice ForSurface(SDL_Surface* target);
+
+    ~RenderDevice();
+    RenderDevice(RenderDevice&& other) noexcept;
+    RenderDevice& operator=(RenderDevice&& other) = delete;
 
     bool IsHeadless() const { return life_ == nullptr; }
     // "headless", or SDL's name for the renderer ("software", "opengl", ...).
@@ -80,6 +87,12 @@ public:
 
 private:
     RenderDevice(SDL_Renderer* renderer, Vec2 headlessSize);
+    // Where a picture is drawn from: its place in the atlas, or its own texture.
+    struct Source {
+        SDL_Texture* texture = nullptr;
+        UvRect uv;
+    };
+    Source SourceOf(const Picture& picture);
     // Logs the first draw call this renderer refuses, so an unsupported feature
     // shows up once instead of failing silently every frame.
     void Check(int sdlResult, std::string_view call);
@@ -88,6 +101,8 @@ private:
     int Queued();
 
     RendererHandle life_;
+    // After life_, so its textures go while the renderer is still there.
+    std::unique_ptr<PictureAtlas> pictureAtlas_;
     std::string backendName_;
     Vec2 headlessSize_;
     std::unique_ptr<TextCache> text_;

@@ -1,0 +1,95 @@
+#include "platform/render/picture_atlas.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/log.h"
+
+namespace volley::platform {
+namespace {
+
+// Edge pixels repeated round each picture: linear filtering reads one texel
+// beyond, and one more keeps a draw shrunk a little clear of the neighbours.
+constexpr int kBorder = 2;
+
+}  // namespace
+
+PictureAtlas::~PictureAtlas() {
+    for (Page& page : pages_) SDL_DestroyTexture(page.texture);
+}
+
+std::optional<PictureAtlas::Place> PictureAtlas::Find(const Picture& picture) {
+    auto found = placed_.find(picture.Serial());
+    if (found != placed_.end()) return found->second;
+    std::optional<Place> place = Add(picture);
+    placed_.emplace(picture.Serial(), place);
+    return place;
+}
+
+std::optional<SDL_Point> PictureAtlas::Room(Page& page, int width, int height) {
+    // The lowest shelf it fits, so pictures of one height share shelves.
+    Shelf* best = nullptr;
+    for (Shelf& shelf : page.shelves) {
+        if (shelf.height >= height && shelf.used + width <= kPageSize && (!best || shelf.height < best->height)) {
+            best = &shelf;
+        }
+    }
+    if (best == nullptr) {
+        if (page.nextShelfY + height > kPageSize) return std::nullopt;
+        page.shelves.push_back({page.nextShelfY, height, 0});
+        page.nextShelfY += height;
+        best = &page.shelves.back();
+    }
+    const SDL_Point corner{best->used, best->y};
+    best->used += width;
+    return corner;
+}
+
+bool PictureAtlas::NewPage() {
+    if (refused_) return false;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+    if (texture == nullptr) {
+        refused_ = true;
+        Log::Line(std::string("pictures are drawn without an atlas: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    pages_.push_back({texture, {}, 0});
+    return true;
+}
+
+std::optional<PictureAtlas::Place> PictureAtlas::Add(const Picture& picture) {
+    const int width = picture.Width(), height = picture.Height();
+    if (width > kLargestSide || height > kLargestSide) return std::nullopt;
+    const int cellWidth = width + 2 * kBorder, cellHeight = height + 2 * kBorder;
+    std::optional<SDL_Point> corner;
+    if (!pages_.empty()) corner = Room(pages_.back(), cellWidth, cellHeight);
+    if (!corner) {
+        if (!NewPage()) return std::nullopt;
+        corner = Room(pages_.back(), cellWidth, cellHeight);
+        if (!corner) return std::nullopt;
+    }
+    // The picture, its edge pixels repeated kBorder deep all round.
+    const SDL_Surface& pixels = *picture.Pixels();
+    const int pitch = cellWidth * 4;
+    scratch_.resize(std::size_t(pitch) * std::size_t(cellHeight));
+    for (int y = 0; y < cellHeight; ++y) {
+        const int from = std::clamp(y - kBorder, 0, height - 1);
+        const auto* source = static_cast<const Uint8*>(pixels.pixels) + from * pixels.pitch;
+        Uint8* row = scratch_.data() + std::size_t(y) * std::size_t(pitch);
+        for (int x = 0; x < cellWidth; ++x) std::memcpy(row + x * 4, source + std::clamp(x - kBorder, 0, width - 1) * 4, 4);
+    }
+    Page& page = pages_.back();
+    const SDL_Rect cell{corner->x, corner->y, cellWidth, cellHeight};
+    if (SDL_UpdateTexture(page.texture, &cell, scratch_.data(), pitch) != 0) {
+        Log::Line("picture " + picture.Name() + " is drawn outside the atlas: " + SDL_GetError());
+        return std::nullopt;
+    }
+    const float size = kPageSize;
+    const float left = float(corner->x + kBorder), top = float(corner->y + kBorder);
+    return Place{page.texture, {left / size, top / size, (left + float(width)) / size, (top + float(height)) / size}};
+}
+
+}  // namespace volley::platform
