@@ -208,12 +208,13 @@ void RenderDevice::DrawSlicedPicture(const Picture& picture, RectPx rect, float 
 void RenderDevice::DrawFilledRect(RectPx rect, Color color) {
     if (!life_) return;
     const SDL_Color c = ToSdl(color);
-    const std::array<SDL_Vertex, 4> corners{SDL_Vertex{{rect.x, rect.y}, c, {0, 0}},
-                                            SDL_Vertex{{rect.x + rect.width, rect.y}, c, {0, 0}},
-                                            SDL_Vertex{{rect.x + rect.width, rect.y + rect.height}, c, {0, 0}},
-                                            SDL_Vertex{{rect.x, rect.y + rect.height}, c, {0, 0}}};
+    const TextAtlas::Ink ink = life_->Atlas().SolidInk();
+    const std::array<SDL_Vertex, 4> corners{SDL_Vertex{{rect.x, rect.y}, c, ink.uv},
+                                            SDL_Vertex{{rect.x + rect.width, rect.y}, c, ink.uv},
+                                            SDL_Vertex{{rect.x + rect.width, rect.y + rect.height}, c, ink.uv},
+                                            SDL_Vertex{{rect.x, rect.y + rect.height}, c, ink.uv}};
     const SDL_BlendMode blend = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    life_->Batch().AddFan(nullptr, blend, corners);
+    life_->Batch().AddFan(ink.texture, blend, corners);
     Check(Queued(), "a rectangle");
 }
 
@@ -233,14 +234,15 @@ void RenderDevice::DrawLine(Vec2 a, Vec2 b, float widthPx, Color color) {
     edge.a = 0;
 
     const std::array<float, 4> offsets{outer, inner, -inner, -outer};
+    const TextAtlas::Ink ink = life_->Atlas().SolidInk();
     std::array<SDL_Vertex, 8> vertices;
     for (int i = 0; i < 4; ++i) {
         SDL_Color c = (i == 0 || i == 3) ? edge : core;
-        vertices[i] = {ToPoint(a + across * offsets[i]), c, {0, 0}};
-        vertices[i + 4] = {ToPoint(b + across * offsets[i]), c, {0, 0}};
+        vertices[i] = {ToPoint(a + across * offsets[i]), c, ink.uv};
+        vertices[i + 4] = {ToPoint(b + across * offsets[i]), c, ink.uv};
     }
     static constexpr std::array<int, 18> kStrips{0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6};
-    life_->Batch().Add(nullptr, SDL_BLENDMODE_BLEND, vertices, kStrips);
+    life_->Batch().Add(ink.texture, SDL_BLENDMODE_BLEND, vertices, kStrips);
     Check(Queued(), "a line");
 }
 

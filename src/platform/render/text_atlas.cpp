@@ -1,6 +1,7 @@
 #include "platform/render/text_atlas.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/log.h"
 
@@ -55,6 +56,27 @@ SDL_Texture* TextAtlas::Texture(int page) {
     // exactly; text drawn scaled (a pulse) is then smooth, not blocky.
     SDL_SetTextureScaleMode(chosen.texture, SDL_ScaleModeLinear);
     return chosen.texture;
+}
+
+TextAtlas::Ink TextAtlas::SolidInk() {
+    if (ink_) return *ink_;
+    // The middle of a white square reads white, sampled nearest or linearly.
+    constexpr int kInkSide = 4;
+    // Asked for once: without it, solids are drawn untextured.
+    ink_.emplace();
+    const std::optional<Cell> cell = Place(kInkSide, kInkSide);
+    SDL_Texture* texture = cell ? Texture(cell->page) : nullptr;
+    if (texture == nullptr) return *ink_;
+    const std::array<Uint32, kInkSide * kInkSide> white = [] {
+        std::array<Uint32, kInkSide * kInkSide> pixels{};
+        pixels.fill(0xffffffffu);
+        return pixels;
+    }();
+    const SDL_Rect area{cell->x, cell->y, kInkSide, kInkSide};
+    if (SDL_UpdateTexture(texture, &area, white.data(), kInkSide * 4) != 0) return *ink_;
+    const float side = float(side_);
+    ink_ = Ink{texture, {(float(cell->x) + kInkSide * 0.5f) / side, (float(cell->y) + kInkSide * 0.5f) / side}};
+    return *ink_;
 }
 
 std::optional<TextAtlas::Cell> TextAtlas::Place(int width, int height) {
