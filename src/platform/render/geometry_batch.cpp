@@ -15,7 +15,16 @@ constexpr std::size_t kMostWaitingVertices = 1 << 18;
 double CoveredArea(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, const std::optional<SDL_Rect>& clip) {
     std::array<SDL_FPoint, 9> polygon{a, b, c}, next{};
     std::size_t count = 3;
-    if (clip) {
+    const float left = std::min({a.x, b.x, c.x}), right = std::max({a.x, b.x, c.x});
+    const float top = std::min({a.y, b.y, c.y}), bottom = std::max({a.y, b.y, c.y});
+    // Most triangles lie wholly inside the clip (or outside it).
+    const bool inside = !clip || (left >= float(clip->x) && right <= float(clip->x + clip->w) &&
+                                  top >= float(clip->y) && bottom <= float(clip->y + clip->h));
+    if (clip && (right <= float(clip->x) || left >= float(clip->x + clip->w) || bottom <= float(clip->y) ||
+                 top >= float(clip->y + clip->h))) {
+        return 0;
+    }
+    if (!inside) {
         // One pass per side: x >= left, x <= right, y >= top, y <= bottom.
         const std::array<float, 4> limits{float(clip->x), float(clip->x + clip->w), float(clip->y),
                                           float(clip->y + clip->h)};

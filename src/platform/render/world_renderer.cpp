@@ -58,13 +58,14 @@ void WorldRenderer::Render(World& world, float interpolation) {
     // Under an opaque backdrop a clear would only be painted over.
     const bool covered = !drawOrder_.empty() && drawOrder_.front().drawable &&
                          drawOrder_.front().drawable->CoversOpaquely(context, shown);
-    if (!covered) device_.Clear(camera->backgroundColor);
     if (camera->shownHeights) {
-        const Vec2 output = context.view.outputPx;
-        device_.DrawFilledRect({0, 0, output.x, shown.y}, camera->outsideColor);
-        device_.DrawFilledRect({0, shown.y + shown.height, output.x, output.y - shown.y - shown.height},
-                               camera->outsideColor);
+        // A clear costs a rasteriser next to nothing; filling the bands
+        // above and below would cost each of their pixels.
+        device_.Clear(camera->outsideColor);
+        if (!covered) device_.DrawFilledRect(shown, camera->backgroundColor);
         device_.SetClip(shown);
+    } else if (!covered) {
+        device_.Clear(camera->backgroundColor);
     }
     for (const DrawEntry& entry : drawOrder_) {
         if (entry.drawable) entry.drawable->Draw(context);
