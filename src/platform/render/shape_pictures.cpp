@@ -127,13 +127,21 @@ PaintedImage Glow() {
 constexpr int kGlowingSize = 224;
 static_assert(float(kGlowingSize) == kBlockSize * picture_names::kBlockGlowReach);
 constexpr float kGlowingAlpha = 80.f / 255.f;
+constexpr float kGlowingEnd = 0.87f;  // of the glow's reach
 
 PaintedImage Glowing(const std::function<void(PixelCanvas&, const DistanceField&)>& paintBlock,
                      const DistanceField& shape) {
     PixelCanvas canvas(kGlowingSize, kGlowingSize);
     const Vec2 center = canvas.Center();
     const float reach = kEffectReach / kEffectSize * kGlowingSize;
-    canvas.Blend([=](Vec2 p) { return Gray(1, kGlowingAlpha * GlowFalloff((p - center).Length() / reach)); });
+    // The glow's last faint tail, under three 8-bit steps at its 80/255, is
+    // let down to nothing a little earlier: no eye sees the change, and the
+    // picture's drawn outline shrinks by a sixth of its area.
+    const float tail = GlowFalloff(kGlowingEnd);
+    canvas.Blend([=](Vec2 p) {
+        const float falloff = GlowFalloff((p - center).Length() / reach);
+        return Gray(1, kGlowingAlpha * std::max(0.f, falloff - tail) / (1.f - tail));
+    });
     const Vec2 corner = center - Vec2{kBlockSize * 0.5f, kBlockSize * 0.5f};
     paintBlock(canvas, [shape, corner](Vec2 p) { return shape(p - corner); });
     return {canvas.ToSurface()};
