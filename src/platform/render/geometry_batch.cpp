@@ -178,6 +178,10 @@ void GeometryBatch::SetClip(const SDL_Rect* area) {
 
 bool GeometryBatch::Flush() {
     bool accepted = true;
+    // A call gathers at most the frame's draws: room for them all, so a call
+    // merging more draws than any before does not ask the heap mid-frame.
+    if (callVertices_.capacity() < vertices_.capacity()) callVertices_.reserve(vertices_.capacity());
+    if (callIndices_.capacity() < indices_.capacity()) callIndices_.reserve(indices_.capacity());
     for (const Command& command : commands_) {
         switch (command.kind) {
             case Kind::Clear:

@@ -11,6 +11,9 @@ namespace {
 // Heights go up in steps, so texts of nearly one size share shelves.
 constexpr int kHeightStep = 8;
 
+// Cells a shelf, and the whole atlas, first keep room to take back.
+constexpr std::size_t kFirstCells = 64;
+
 int ShelfHeight(int height) { return (height + kHeightStep - 1) / kHeightStep * kHeightStep; }
 
 int OutputSideFor(SDL_Renderer* renderer) {
@@ -32,7 +35,12 @@ int TextAtlas::SideFor(int outputWidth, int outputHeight) {
     return side;
 }
 
-TextAtlas::TextAtlas(SDL_Renderer* renderer) : renderer_(renderer), side_(OutputSideFor(renderer)) {}
+// Room for a screen's worth of labels and for the largest titles' images,
+// made with the renderer rather than as the first frames of play need it.
+TextAtlas::TextAtlas(SDL_Renderer* renderer) : renderer_(renderer), side_(OutputSideFor(renderer)) {
+    freedThisFrame_.reserve(kFirstCells);
+    ringed_.reserve(std::size_t(side_) * std::size_t(side_) / 32);
+}
 
 TextAtlas::~TextAtlas() {
     for (Page& page : pages_) {
@@ -121,7 +129,7 @@ TextAtlas::Cell TextAtlas::Cut(Shelf& shelf, int pageIndex, int width, int heigh
     const Cell cell{shelf.used, shelf.y, width, height, width, shelf.height, pageIndex};
     shelf.used += width;
     auto room = [](std::vector<Cell>& list, std::size_t needed) {
-        if (list.capacity() < needed) list.reserve(std::max<std::size_t>(2 * needed, 16));
+        if (list.capacity() < needed) list.reserve(std::max<std::size_t>(2 * needed, kFirstCells));
     };
     room(shelf.spare, ++shelf.cells);
     room(freedThisFrame_, ++cells_);
