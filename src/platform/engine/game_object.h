@@ -151,6 +151,7 @@ private:
     Vec3 localScale_{1, 1, 1};
     ObjectRef parent_;
     uint64_t copiedFrom_ = 0;  // the packed id of the object this one is a copy of, if any
+    size_t worldIndex_ = 0;    // its place in the world's list, so releasing it searches nothing
     std::vector<ObjectRef> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };

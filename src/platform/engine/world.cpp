@@ -58,6 +58,7 @@ GameObject& World::MakeObject(std::string_view name, size_t components, size_t c
     object->copiedFrom_ = source;
     GameObject& created = *object;
     Registry::Objects().Set(id, &created);
+    created.worldIndex_ = objects_.size();
     objects_.push_back(std::move(object));
     return created;
 }
@@ -430,10 +431,13 @@ void World::Release(GameObject& object) {
     for (auto& component : object.components_) routines_.StopAll(component->id_);
     Registry::Objects().Remove(object.id_);
     walkHasDead_ = walkHasDead_ || !object.components_.empty();
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& owned) { return owned.get() == &object; });
-    if (it != objects_.end()) {
-        std::unique_ptr<GameObject> doomed = std::move(*it);
-        *it = std::move(objects_.back());
+    const size_t index = object.worldIndex_;
+    if (index < objects_.size() && objects_[index].get() == &object) {
+        std::unique_ptr<GameObject> doomed = std::move(objects_[index]);
+        if (index + 1 < objects_.size()) {
+            objects_[index] = std::move(objects_.back());
+            objects_[index]->worldIndex_ = index;
+        }
         objects_.pop_back();
         doomed->Vacate();
         spareShells_.Keep(std::move(doomed));

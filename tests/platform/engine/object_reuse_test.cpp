@@ -111,5 +111,27 @@ TEST_F(EngineTest, RoomReservedForATemplateServesItsCopiesOnly) {
     EXPECT_EQ(world().SpareShellCount(), 3u);
 }
 
+// Objects leave the world's list wherever they stand in it, in any order, and
+// the ones that stay are still listed once each (the list is kept by place).
+TEST_F(EngineTest, ObjectsDestroyedInAnyOrderLeaveTheRestListed) {
+    const size_t before = world().ObjectCount();
+    std::vector<ObjectRef> made;
+    for (int i = 0; i < 12; ++i) made.push_back(world().CreateObject("object " + std::to_string(i)));
+    // The last, the first, then some from the middle, over two frames.
+    for (int i : {11, 0, 5}) Destroy(made[static_cast<size_t>(i)]);
+    Frames(1);
+    for (int i : {6, 10, 1}) Destroy(made[static_cast<size_t>(i)]);
+    Frames(1);
+    EXPECT_EQ(world().ObjectCount(), before + 6);
+    for (int i : {2, 3, 4, 7, 8, 9}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(world().FindByName("object " + std::to_string(i)), made[static_cast<size_t>(i)]);
+    }
+    for (int i : {2, 3, 4, 7, 8, 9}) Destroy(made[static_cast<size_t>(i)]);
+    Frames(1);
+    EXPECT_EQ(world().ObjectCount(), before) << "every one of them left the list";
+    EXPECT_FALSE(world().FindByName("object 7"));
+}
+
 }  // namespace
 }  // namespace volley::platform::testing
