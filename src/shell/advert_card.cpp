@@ -62,6 +62,7 @@ bool AdvertCard::Play(services::AdvertPlay play) {
     playing_ = std::move(play);
     seconds_ = 0;
     earned_ = false;
+    shownLeft_ = kNothingShown;
     SetShown(screen, true);
     Refresh();
     return true;
@@ -92,10 +93,14 @@ void AdvertCard::Refresh() {
     const float length = std::max(playing_->seconds, 0.1f);
     const float shown = std::min(seconds_, length);
     if (progress) progress->fillAmount = shown / length;
-    const int left = static_cast<int>(std::ceil(length - shown));
-    SetLabel(countdown, earned_ ? "" : std::to_string(left));
-    SetLabel(note, earned_ ? "Reward earned! Close the advert to play on."
-                           : "Reward in " + std::to_string(left) + (left == 1 ? " second" : " seconds"));
+    const int left = earned_ ? -1 : static_cast<int>(std::ceil(length - shown));
+    // The words change once a second, not every frame.
+    if (left != shownLeft_) {
+        shownLeft_ = left;
+        SetLabel(countdown, earned_ ? "" : std::to_string(left));
+        SetLabel(note, earned_ ? "Reward earned! Close the advert to play on."
+                               : "Reward in " + std::to_string(left) + (left == 1 ? " second" : " seconds"));
+    }
     if (closeButton) closeButton->color = earned_ ? hud::kGo : hud::kControl;
 
     const float pageSeconds = length / static_cast<float>(kPromotions.size());
@@ -105,8 +110,8 @@ void AdvertCard::Refresh() {
 
 void AdvertCard::ShowPage(size_t index, float secondsIntoPage) {
     const Promotion& promotion = kPromotions[index];
-    SetLabel(pageTitle, std::string(promotion.title));
-    SetLabel(pageLine, std::string(promotion.line));
+    SetLabel(pageTitle, promotion.title);
+    SetLabel(pageLine, promotion.line);
     if (pageIcon) {
         pageIcon->SetPicture(promotion.icon);
         pageIcon->color = promotion.color;

@@ -52,6 +52,8 @@ private:
     std::optional<services::AdvertPlay> playing_;
     float seconds_ = 0;
     bool earned_ = false;
+    static constexpr int kNothingShown = -2;
+    int shownLeft_ = kNothingShown;  // the seconds the labels say; -1 once earned
 };
 
 // Builds the card on a canvas of its own above every other, under `holder`.
