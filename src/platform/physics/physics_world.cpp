@@ -46,6 +46,32 @@ private:
     b2Vec2 point_;
 };
 
+// Only the collider drawn on top: a press asks this, and keeps no list.
+class TopQuery : public b2QueryCallback {
+public:
+    explicit TopQuery(b2Vec2 point) : point_(point) {}
+
+    bool ReportFixture(b2Fixture* fixture) override {
+        if (!fixture->TestPoint(point_)) return true;
+        Ref<Collider2D> collider(ColliderIdOf(*fixture));
+        if (!collider || collider->Object().PendingDestroy()) return true;
+        if (!top || DrawnAbove(collider, top)) top = collider;
+        return true;
+    }
+
+    Ref<Collider2D> top;
+
+private:
+    b2Vec2 point_;
+};
+
+b2AABB AroundPoint(b2Vec2 point) {
+    b2AABB around;
+    around.lowerBound = point - b2Vec2(b2_epsilon, b2_epsilon);
+    around.upperBound = point + b2Vec2(b2_epsilon, b2_epsilon);
+    return around;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
@@ -227,10 +253,7 @@ float PhysicsWorld::InterpolatedRotation(const GameObject& object, float alpha) 
 
 std::vector<Ref<Collider2D>> PhysicsWorld::CollidersAt(Vec2 worldPoint) const {
     PointQuery query(ToB2(worldPoint));
-    b2AABB around;
-    around.lowerBound = ToB2(worldPoint) - b2Vec2(b2_epsilon, b2_epsilon);
-    around.upperBound = ToB2(worldPoint) + b2Vec2(b2_epsilon, b2_epsilon);
-    world_->QueryAABB(&query, around);
+    world_->QueryAABB(&query, AroundPoint(ToB2(worldPoint)));
     std::vector<Ref<Collider2D>> found;
     for (SlotId id : query.found) {
         Ref<Collider2D> collider(id);
@@ -241,8 +264,9 @@ std::vector<Ref<Collider2D>> PhysicsWorld::CollidersAt(Vec2 worldPoint) const {
 }
 
 Ref<Collider2D> PhysicsWorld::TopColliderAt(Vec2 worldPoint) const {
-    std::vector<Ref<Collider2D>> found = CollidersAt(worldPoint);
-    return found.empty() ? Ref<Collider2D>{} : found.front();
+    TopQuery query(ToB2(worldPoint));
+    world_->QueryAABB(&query, AroundPoint(ToB2(worldPoint)));
+    return query.top;
 }
 
 }  // namespace volley::platform
