@@ -14,6 +14,7 @@
 #include "app/frame_rate_meter.h"
 #include "app/headless_loop.h"
 #include "app/play_samples.h"
+#include "app/settings_opening.h"
 #include "autoplay/bot.h"
 #include "platform/audio/audio_device.h"
 #include "platform/browser_storage.h"
@@ -156,13 +157,14 @@ void PrintRunReport(platform::Engine& engine, const std::optional<autoplay::Bot>
     if (code == 0 && options.dumpState) std::cout << FullState(engine, bot) << std::endl;
 }
 
-int RunHeadless(platform::Engine& engine, RunParts& parts, platform::SettingsStore& store,
+int RunHeadless(platform::Engine& engine, RunParts& parts, SettingsOpening& settings,
                 const LaunchOptions& options, const std::string& scene) {
     EngineServices& services = parts.services;
     if (!options.frames) {
         std::cerr << "volley: --headless needs --frames N\n\n" << UsageText();
         return 2;
     }
+    platform::SettingsStore& store = settings.Ready();
     platform::Pointer::SetScreen({options.windowWidth, options.windowHeight});
     std::optional<SoftwareTarget> target;
     if (options.screenshot) {
@@ -183,9 +185,10 @@ int RunHeadless(platform::Engine& engine, RunParts& parts, platform::SettingsSto
     return target->device.SavePng(*options.screenshot) ? 0 : 1;
 }
 
-int RunWindowed(platform::Engine& engine, RunParts& parts, platform::SettingsStore& store,
+int RunWindowed(platform::Engine& engine, RunParts& parts, SettingsOpening& settings,
                 const LaunchOptions& options, const std::string& scene) {
     platform::GameWindow window(WindowOptionsFor(options, parts));
+    platform::SettingsStore& store = settings.Ready();
     SoundThroughDevice sound;
     parts.services.LoadPictures(std::move(parts.painting));
     parts.services.DrawInto(window.Device());
@@ -209,7 +212,7 @@ std::optional<platform::PictureCacheFile> PictureCacheIn(const std::filesystem::
 // A run draws in its window, or headless for a screenshot.
 bool RunDraws(const LaunchOptions& options) { return !options.headless || options.screenshot.has_value(); }
 
-int RunWithEngine(platform::SettingsStore& store, const LaunchOptions& options,
+int RunWithEngine(SettingsOpening& settings, const LaunchOptions& options,
                   std::unique_ptr<platform::PictureJob> painting) {
     if (options.now) platform::LocalClock::StartAt(*options.now);
     shell::RunServices outside(options.adverts, shell::LoadGameContent(shell::GameContentFile()).adverts,
@@ -225,8 +228,8 @@ int RunWithEngine(platform::SettingsStore& store, const LaunchOptions& options,
     std::optional<PlaySamples> samples;
     if (options.samples) samples.emplace(*options.samples, [&engine, &bot] { return FullState(engine, bot); }, BotThinking(bot));
     RunParts parts{services, meter, PointerSourceFor(options, engine, bot), samples, std::move(painting)};
-    int code = options.headless ? RunHeadless(engine, parts, store, options, *scene)
-                                : RunWindowed(engine, parts, store, options, *scene);
+    int code = options.headless ? RunHeadless(engine, parts, settings, options, *scene)
+                                : RunWindowed(engine, parts, settings, options, *scene);
     PrintRunReport(engine, bot, options, meter, code);
     return code;
 }
@@ -358,10 +361,9 @@ int RunGame(const LaunchOptions& options) {
         // Painting needs nothing else, so it runs beside the rest of start-up.
         std::unique_ptr<platform::PictureJob> painting;
         if (RunDraws(options)) painting = std::make_unique<platform::PictureJob>(platform::StandardPictureRecipes(), PictureCacheIn(*folder));
-        platform::SqliteSettingsStore store(*folder);
-        platform::ScopedSettings installed(store);
-        int code = RunWithEngine(store, options, std::move(painting));
-        store.Save();
+        SettingsOpening settings(*folder);
+        int code = RunWithEngine(settings, options, std::move(painting));
+        settings.Ready().Save();
         return code;
     } catch (const platform::PointerScriptError& scriptError) {
         Log::Error(scriptError.what());
