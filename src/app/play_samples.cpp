@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <string_view>
 
@@ -66,7 +67,7 @@ PlaySamples::PlaySamples(const std::filesystem::path& file, std::function<std::s
         out_ << separator << column.name;
         separator = ",";
     }
-    out_ << ",rssKB,frameMicros,worstFrameMicros\n";
+    out_ << ",rssKB,frameMicros,worstFrameMicros,costlyFrames\n";
 }
 
 void PlaySamples::AfterFrame(double gameSeconds, double frameCpuSeconds) {
@@ -76,11 +77,20 @@ void PlaySamples::AfterFrame(double gameSeconds, double frameCpuSeconds) {
         notFrameSecondsSoFar_ = spent;
     }
     ++frames_;
+    ++frameNumber_;
     frameSeconds_ += frameCpuSeconds;
     worstFrameSeconds_ = std::max(worstFrameSeconds_, frameCpuSeconds);
+    NoteCost(frameCpuSeconds);
     if (gameSeconds < nextAt_) return;
     WriteRow();
     nextAt_ += kEverySeconds;
+}
+
+// Keeps the costliest frames of the minute in place: no heap in a frame.
+void PlaySamples::NoteCost(double frameSeconds) {
+    FrameCost* cheapest = std::min_element(costly_.begin(), costly_.end(),
+                                           [](const FrameCost& a, const FrameCost& b) { return a.seconds < b.seconds; });
+    if (frameSeconds > cheapest->seconds) *cheapest = {frameNumber_, frameSeconds};
 }
 
 void PlaySamples::WriteRow() {
@@ -91,11 +101,20 @@ void PlaySamples::WriteRow() {
         separator = ",";
     }
     const double meanMicros = frames_ > 0 ? frameSeconds_ / static_cast<double>(frames_) * 1e6 : 0;
-    out_ << ',' << platform::ResidentKilobytes() << ',' << static_cast<int64_t>(meanMicros) << ','
-         << static_cast<int64_t>(worstFrameSeconds_ * 1e6) << '\n';
+    out_ << ',' << platform::ResidentKilobytes() << ',' << std::llround(meanMicros) << ','
+         << std::llround(worstFrameSeconds_ * 1e6) << ',';
+    std::sort(costly_.begin(), costly_.end(), [](const FrameCost& a, const FrameCost& b) { return a.seconds > b.seconds; });
+    separator = "";
+    for (const FrameCost& cost : costly_) {
+        if (cost.seconds < 0) break;
+        out_ << separator << cost.frame << ':' << std::llround(cost.seconds * 1e6);
+        separator = " ";
+    }
+    out_ << '\n';
     out_.flush();
     frames_ = 0;
     frameSeconds_ = worstFrameSeconds_ = 0;
+    costly_.fill({});
 }
 
 }  // namespace volley::app

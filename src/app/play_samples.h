@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,10 +13,13 @@ namespace volley::app {
 // minute after: what balancing tools read. The columns are named in the
 // first line; a field the state does not have yet is written as 0. The last
 // columns tell what the run costs: resident memory and the processor time
-// of its frames since the row before.
+// of its frames since the row before, with the costliest frames of the
+// minute by their number in the run ("frame:micros", costliest first), so two
+// runs of the same seed can be compared frame by frame.
 class PlaySamples {
 public:
     static constexpr double kEverySeconds = 60;
+    static constexpr size_t kCostlyFrames = 8;
 
     // `state` gives the live state as --dump-state prints it: one JSON object.
     // `notFrameSeconds`, when given, counts processor seconds spent inside
@@ -30,6 +34,7 @@ public:
 
 private:
     void WriteRow();
+    void NoteCost(double frameSeconds);
 
     std::ofstream out_;
     std::function<std::string()> state_;
@@ -40,6 +45,12 @@ private:
     int64_t frames_ = 0;
     double frameSeconds_ = 0;
     double worstFrameSeconds_ = 0;
+    struct FrameCost {
+        int64_t frame = 0;
+        double seconds = -1;  // none yet
+    };
+    std::array<FrameCost, kCostlyFrames> costly_{};
+    int64_t frameNumber_ = 0;  // frames of the run so far
 };
 
 }  // namespace volley::app
