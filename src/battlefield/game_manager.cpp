@@ -40,8 +40,8 @@ constexpr size_t kPiecesStockedPerFrame = 2;
 int32_t Count(size_t size) { return static_cast<int32_t>(size); }
 
 // The picture a renderer shows now, by name (set directly or named).
-std::string ShownPictureName(const platform::SpriteRenderer& renderer) {
-    return renderer.picture != nullptr ? renderer.picture->Name() : renderer.pictureName;
+std::string_view ShownPictureName(const platform::SpriteRenderer& renderer) {
+    return renderer.picture != nullptr ? std::string_view(renderer.picture->Name()) : renderer.pictureName.View();
 }
 
 void ShowPicture(platform::SpriteRenderer& renderer, const std::string& name) {
@@ -248,7 +248,7 @@ void GameManager::ShowOtherBg(platform::SpriteRenderer& renderer, const std::str
 platform::Routine GameManager::FadeBg() {
     auto renderer = bg->GetComponent<platform::SpriteRenderer>();
     float t = 1;
-    const std::string before = ShownPictureName(*renderer);
+    const std::string before(ShownPictureName(*renderer));
     while (t > 0) {
         t -= platform::Time::DeltaTime();
         SetBgOpacity(t);

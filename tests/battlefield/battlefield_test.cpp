@@ -135,7 +135,7 @@ protected:
 TEST_F(BattlefieldTest, SetUpAsksForHighFrameRateAndShowsOneOfTheBackgrounds) {
     StartScene(true);
     EXPECT_EQ(platform::Time::TargetFrameRate(), 300);
-    std::string shown = background->GetComponent<platform::SpriteRenderer>()->pictureName;
+    std::string shown(background->GetComponent<platform::SpriteRenderer>()->pictureName);
     EXPECT_NE(std::find(gm->bgs.begin(), gm->bgs.end(), shown), gm->bgs.end()) << shown;
     EXPECT_EQ(GameManager::_instance, gm);
 }
@@ -213,7 +213,7 @@ TEST_F(BattlefieldTest, BackgroundFadesOutAndInToAnotherPicture) {
     StartScene(true);
     auto renderer = background->GetComponent<platform::SpriteRenderer>();
     for (int fade = 0; fade < 6; ++fade) {
-        std::string before = renderer->pictureName;
+        std::string before(renderer->pictureName);
         gm->ChangeBg();
         float lowest = 1;
         for (int frame = 0; frame < 140; ++frame) {

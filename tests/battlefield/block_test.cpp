@@ -430,7 +430,7 @@ TEST_F(BlockTest, HalfLifeLeavesBossAndUncolouredBlocksLooks) {
     Ref<Block> plain = MakeBlock(40);
     plain->coloring = false;
     plain->hpText->color = kBlockTint;
-    std::string plainPicture = plain->sr->pictureName;
+    std::string plainPicture(plain->sr->pictureName);
     Color bossText = boss->hpText->color;
     for (const Ref<Block>& block : {boss, plain}) block->HalfLifeBlock();
     EXPECT_EQ(boss->hp, DecimalValue(20));

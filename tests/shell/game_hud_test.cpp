@@ -414,7 +414,7 @@ INSTANTIATE_TEST_SUITE_P(LevelBarPanels, PanelThatFreezes,
 TEST_F(GameHudTest, CollectingTheLevelUpBonusCrossFadesToAnotherBackground) {
     StartScene();
     auto background = gm->bg->GetComponent<platform::SpriteRenderer>();
-    const std::string before = background->pictureName;
+    const std::string before(background->pictureName);
     bar->destroyedBlocks = 110;
     Frames(1);
     Tap(Find("Continue", bar->upgradePanel));

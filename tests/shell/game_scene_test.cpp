@@ -141,7 +141,7 @@ TEST_F(GameSceneTest, EveryBlockInPlayDrawsOnePictureWithItsGlow) {
     auto drawnPictures = [](const ObjectRef& block) {
         std::vector<std::string> names;
         for (const Ref<platform::SpriteRenderer>& sprite : block->GetComponentsInChildren<platform::SpriteRenderer>(true)) {
-            if (sprite->Enabled() && !sprite->pictureName.empty()) names.push_back(sprite->pictureName);
+            if (sprite->Enabled() && !sprite->pictureName.empty()) names.emplace_back(sprite->pictureName);
         }
         return names;
     };

@@ -454,7 +454,7 @@ protected:
         }
         return made;
     }
-    const std::string& Shown() const { return controller->shooterSpriteRenderer->pictureName; }
+    std::string Shown() const { return std::string(controller->shooterSpriteRenderer->pictureName); }
 };
 
 TEST_F(ShooterPictureTest, RegistersOnItsFirstFrameOnlyWhenNoneIsAlive) {

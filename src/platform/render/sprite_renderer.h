@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/render/picture.h"
+#include "platform/render/picture_name.h"
 #include "platform/render/world_drawable.h"
 
 namespace volley::platform {
@@ -15,7 +16,7 @@ public:
     // the installed library (see Pictures) every time it is drawn, so it
     // may change at any time.
     const Picture* picture = nullptr;
-    std::string pictureName;
+    PictureName pictureName;
     Color color = Color::White();
     bool flipX = false;
     bool flipY = false;
