@@ -7,6 +7,7 @@
 #include "foundations/decimal_value.h"
 #include "platform/engine/component.h"
 #include "platform/math_types.h"
+#include "platform/render/picture_name.h"
 
 namespace volley::platform {
 class SpriteRenderer;
@@ -29,7 +30,7 @@ public:
     BlockType blockType = BlockType::SquareBlock;
     platform::Color fadeColor;
     platform::Color startColor;
-    std::string fadeColorSprite;  // picture name
+    platform::PictureName fadeColorSprite;
     platform::Ref<GameManager> gm;
     platform::Ref<platform::SpriteRenderer> sr;
     // Text sizes in world units, as the text mesh takes them: below 10 hit
