@@ -118,9 +118,15 @@ void GameObject::SetParent(ObjectRef parent, bool keepWorldPose) {
         throw StructureError("cannot make '" + name_ + "' a child of itself or of its own descendant");
     }
     if (newParent == parent_.Get()) return;
-    Vec3 worldPosition = WorldPosition();
-    float worldRotation = WorldRotation();
-    Vec3 worldScale = WorldScale();
+    // The world pose is worked out only when it is kept: a piece placed by
+    // its local pose needs none of it.
+    Vec3 worldPosition, worldScale;
+    float worldRotation = 0;
+    if (keepWorldPose) {
+        worldPosition = WorldPosition();
+        worldRotation = WorldRotation();
+        worldScale = WorldScale();
+    }
     bool wasActive = ActiveInHierarchy();
 
     world_.MarkTreeChanged();
