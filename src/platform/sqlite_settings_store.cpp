@@ -190,7 +190,16 @@ void SqliteSettingsStore::Close() {
 
 void SqliteSettingsStore::MarkDirty(std::string_view key) {
     // Look up first: the hot path rewrites the same few keys, so no allocation.
-    if (dirtyKeys_.find(key) == dirtyKeys_.end()) dirtyKeys_.emplace(key);
+    if (dirtyKeys_.find(key) != dirtyKeys_.end()) return;
+    // A key marked again after a commit goes back into a node that commit left.
+    if (spareKeys_.empty()) {
+        dirtyKeys_.emplace(key);
+        return;
+    }
+    DirtyKeys::node_type node = std::move(spareKeys_.back());
+    spareKeys_.pop_back();
+    node.value().assign(key);
+    dirtyKeys_.insert(std::move(node));
 }
 
 bool SqliteSettingsStore::HandOver(bool durable) {
@@ -210,7 +219,7 @@ bool SqliteSettingsStore::HandOver(bool durable) {
         if (value) entry.value = *value;
         else entry.value.reset();
     }
-    dirtyKeys_.clear();
+    while (!dirtyKeys_.empty()) spareKeys_.push_back(dirtyKeys_.extract(dirtyKeys_.begin()));
     deleteAllPending_ = false;
     batchInFlight_ = true;
     writer_.Run([this] { WriteBatch(); });

@@ -129,7 +129,9 @@ private:
     std::filesystem::path file_;
     SqliteSettingsOptions options_;
     MemorySettingsStore cache_;
-    std::set<std::string, std::less<>> dirtyKeys_;
+    using DirtyKeys = std::set<std::string, std::less<>>;
+    DirtyKeys dirtyKeys_;
+    std::vector<DirtyKeys::node_type> spareKeys_;  // nodes of keys committed, for the next ones marked
     bool deleteAllPending_ = false;
     // Commits since the last sync to disk that a power loss could still undo.
     bool unsyncedCommits_ = false;
