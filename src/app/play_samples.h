@@ -19,7 +19,7 @@ namespace volley::app {
 class PlaySamples {
 public:
     static constexpr double kEverySeconds = 60;
-    static constexpr size_t kCostlyFrames = 8;
+    static constexpr size_t kCostlyFrames = 16;
 
     // `state` gives the live state as --dump-state prints it: one JSON object.
     // `notFrameSeconds`, when given, counts processor seconds spent inside

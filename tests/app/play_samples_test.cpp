@@ -36,7 +36,7 @@ std::string Cell(const std::vector<std::vector<std::string>>& rows, size_t row, 
 }
 
 // Each minute's row names its costliest frames by their number in the run,
-// costliest first, at most eight; a frame of an earlier minute never shows
+// costliest first, at most sixteen; a frame of an earlier minute never shows
 // again, and the worst and mean cost cover only the minute.
 TEST(PlaySamples, EachMinuteNamesItsCostliestFramesByNumber) {
     const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "samples.csv";
@@ -48,19 +48,17 @@ TEST(PlaySamples, EachMinuteNamesItsCostliestFramesByNumber) {
             samples.AfterFrame(seconds, micros * 1e-6);
         };
         frame(900);  // frame 1: the first row, alone
-        // The first minute: frames 2 to 3601, ten of them costly.
-        for (int i = 2; i <= 3601; ++i) {
-            const bool costly = i % 360 == 0;
-            frame(costly ? 100.0 + i / 36 : 20);
-        }
+        // The first minute: frames 2 to 3601, every 180th costly, the later the costlier.
+        for (int i = 2; i <= 3601; ++i) frame(i % 180 == 0 ? 100.0 + i / 36 : 20);
         // The second minute: only three frames stand out, one of them less than the first minute's.
         for (int i = 3602; i <= 7201; ++i) frame(i == 4000 ? 500 : i == 5000 ? 60 : i == 6000 ? 80 : 10);
     }
     const auto rows = Rows(file);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(Cell(rows, 1, "costlyFrames"), "1:900");
-    EXPECT_EQ(Cell(rows, 2, "costlyFrames"), "3600:200 3240:190 2880:180 2520:170 2160:160 1800:150 1440:140 1080:130")
-        << "the eight costliest, costliest first";
+    std::string costliest;
+    for (int i = 3600; i >= 900; i -= 180) costliest += std::to_string(i) + ":" + std::to_string(100 + i / 36) + (i > 900 ? " " : "");
+    EXPECT_EQ(Cell(rows, 2, "costlyFrames"), costliest) << "the sixteen costliest, costliest first";
     EXPECT_EQ(Cell(rows, 2, "worstFrameMicros"), "200");
     const std::string second = Cell(rows, 3, "costlyFrames");
     EXPECT_EQ(second.substr(0, 24), "4000:500 6000:80 5000:60") << second;
