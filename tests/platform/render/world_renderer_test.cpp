@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/render/line_drawer.h"
 #include "platform/render/particle_effect.h"
@@ -69,6 +70,14 @@ protected:
         sprite->picture = &halves;
         sprite->sortingOrder = sortingOrder;
         return sprite;
+    }
+
+    // World text at the origin, fontSize world units high.
+    Ref<TextMesh> AddText(std::string shown, float fontSize) {
+        Ref<TextMesh> text = world().CreateObject("Label")->AddComponent<TextMesh>();
+        text->text = std::move(shown);
+        text->fontSize = fontSize;
+        return text;
     }
 
     // Red, blue or the background: which one the pixel shows.
@@ -187,10 +196,8 @@ TEST_F(WorldDrawing, WithoutACameraOnlyTheBackgroundIsDrawn) {
 // number counts down: the image is drawn scaled and the font opens at no new
 // size; a size that holds is rendered sharp at it.
 TEST_F(WorldDrawing, ASwingingTextKeepsItsRenderedSizeUntilANewSizeHolds) {
-    ObjectRef label = world().CreateObject("Label");
-    Ref<TextMesh> text = label->AddComponent<TextMesh>();
-    text->text = "600";
-    text->fontSize = 2;
+    Ref<TextMesh> text = AddText("600", 2);
+    ObjectRef label = text->ObjectHandle();
     Frames(1);
     ASSERT_EQ(text->RenderedSize(), 20);
     const std::size_t sizes = device.Text().OpenSizes();
@@ -211,10 +218,8 @@ TEST_F(WorldDrawing, ASwingingTextKeepsItsRenderedSizeUntilANewSizeHolds) {
 }
 
 TEST_F(WorldDrawing, TextIsRenderedAgainOnlyWhenItChanges) {
-    ObjectRef label = world().CreateObject("Label");
-    Ref<TextMesh> text = label->AddComponent<TextMesh>();
-    text->text = "12";
-    text->fontSize = 2;
+    Ref<TextMesh> text = AddText("12", 2);
+    ObjectRef label = text->ObjectHandle();
     Frames(3);
     EXPECT_EQ(device.Text().RenderCount(), 1);
     EXPECT_EQ(text->PixelSize(camera->ViewFor({100, 100})), 20);
