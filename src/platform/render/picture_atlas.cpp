@@ -15,7 +15,7 @@ constexpr int kBorder = 2;
 }  // namespace
 
 PictureAtlas::~PictureAtlas() {
-    for (Page& page : pages_) SDL_DestroyTexture(page.texture);
+    for (SDL_Texture* texture : pages_) SDL_DestroyTexture(texture);
 }
 
 std::optional<PictureAtlas::Place> PictureAtlas::Find(const Picture& picture) {
@@ -24,25 +24,6 @@ std::optional<PictureAtlas::Place> PictureAtlas::Find(const Picture& picture) {
     std::optional<Place> place = Add(picture);
     placed_.emplace(picture.Serial(), place);
     return place;
-}
-
-std::optional<SDL_Point> PictureAtlas::Room(Page& page, int width, int height) {
-    // The lowest shelf it fits, so pictures of one height share shelves.
-    Shelf* best = nullptr;
-    for (Shelf& shelf : page.shelves) {
-        if (shelf.height >= height && shelf.used + width <= kPageSize && (!best || shelf.height < best->height)) {
-            best = &shelf;
-        }
-    }
-    if (best == nullptr) {
-        if (page.nextShelfY + height > kPageSize) return std::nullopt;
-        page.shelves.push_back({page.nextShelfY, height, 0});
-        page.nextShelfY += height;
-        best = &page.shelves.back();
-    }
-    const SDL_Point corner{best->used, best->y};
-    best->used += width;
-    return corner;
 }
 
 bool PictureAtlas::NewPage() {
@@ -56,7 +37,8 @@ bool PictureAtlas::NewPage() {
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    pages_.push_back({texture, {}, 0});
+    pages_.push_back(texture);
+    packer_.OpenPage();
     return true;
 }
 
@@ -64,11 +46,10 @@ std::optional<PictureAtlas::Place> PictureAtlas::Add(const Picture& picture) {
     const int width = picture.Width(), height = picture.Height();
     if (width > kLargestSide || height > kLargestSide) return std::nullopt;
     const int cellWidth = width + 2 * kBorder, cellHeight = height + 2 * kBorder;
-    std::optional<SDL_Point> corner;
-    if (!pages_.empty()) corner = Room(pages_.back(), cellWidth, cellHeight);
+    std::optional<ShelfPacker::Cell> corner = packer_.Place(cellWidth, cellHeight);
     if (!corner) {
         if (!NewPage()) return std::nullopt;
-        corner = Room(pages_.back(), cellWidth, cellHeight);
+        corner = packer_.Place(cellWidth, cellHeight);
         if (!corner) return std::nullopt;
     }
     // The picture, its edge pixels repeated kBorder deep all round.
@@ -81,15 +62,15 @@ std::optional<PictureAtlas::Place> PictureAtlas::Add(const Picture& picture) {
         Uint8* row = scratch_.data() + std::size_t(y) * std::size_t(pitch);
         for (int x = 0; x < cellWidth; ++x) std::memcpy(row + x * 4, source + std::clamp(x - kBorder, 0, width - 1) * 4, 4);
     }
-    Page& page = pages_.back();
+    SDL_Texture* page = pages_[std::size_t(corner->page)];
     const SDL_Rect cell{corner->x, corner->y, cellWidth, cellHeight};
-    if (SDL_UpdateTexture(page.texture, &cell, scratch_.data(), pitch) != 0) {
+    if (SDL_UpdateTexture(page, &cell, scratch_.data(), pitch) != 0) {
         Log::Line("picture " + picture.Name() + " is drawn outside the atlas: " + SDL_GetError());
         return std::nullopt;
     }
     const float size = kPageSize;
     const float left = float(corner->x + kBorder), top = float(corner->y + kBorder);
-    return Place{page.texture, {left / size, top / size, (left + float(width)) / size, (top + float(height)) / size}};
+    return Place{page, {left / size, top / size, (left + float(width)) / size, (top + float(height)) / size}};
 }
 
 }  // namespace volley::platform

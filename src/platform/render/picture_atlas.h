@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/picture.h"
+#include "platform/render/shelf_packer.h"
 #include "platform/render/text_cache.h"
 
 namespace volley::platform {
@@ -40,22 +41,13 @@ public:
     std::size_t PageCount() const { return pages_.size(); }
 
 private:
-    struct Shelf {
-        int y = 0, height = 0, used = 0;
-    };
-    struct Page {
-        SDL_Texture* texture = nullptr;
-        std::vector<Shelf> shelves;
-        int nextShelfY = 0;
-    };
-
     std::optional<Place> Add(const Picture& picture);
-    // Room for a width x height cell on page, as its top-left corner.
-    static std::optional<SDL_Point> Room(Page& page, int width, int height);
     bool NewPage();
 
     SDL_Renderer* renderer_;
-    std::vector<Page> pages_;
+    // Pictures stay placed: a page once full is left, and only the newest is searched.
+    ShelfPacker packer_{{.side = kPageSize, .heightStep = 1, .exactHeights = false, .newestPageOnly = true, .reuse = false}};
+    std::vector<SDL_Texture*> pages_;  // one texture a page of the packer
     std::unordered_map<std::uint64_t, std::optional<Place>> placed_;  // by picture serial
     bool refused_ = false;
     std::vector<Uint8> scratch_;  // a picture with its border, on its way up

@@ -11,10 +11,8 @@ namespace {
 // Heights go up in steps, so texts of nearly one size share shelves.
 constexpr int kHeightStep = 8;
 
-// Cells a shelf, and the whole atlas, first keep room to take back.
+// Cells the atlas first keeps room to take back in a frame.
 constexpr std::size_t kFirstCells = 64;
-
-int ShelfHeight(int height) { return (height + kHeightStep - 1) / kHeightStep * kHeightStep; }
 
 int OutputSideFor(SDL_Renderer* renderer) {
     int width = 0, height = 0;
@@ -37,33 +35,41 @@ int TextAtlas::SideFor(int outputWidth, int outputHeight) {
 
 // Room for a screen's worth of labels and for the largest titles' images,
 // made with the renderer rather than as the first frames of play need it.
-TextAtlas::TextAtlas(SDL_Renderer* renderer) : renderer_(renderer), side_(OutputSideFor(renderer)) {
+TextAtlas::TextAtlas(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      side_(OutputSideFor(renderer)),
+      packer_({.side = side_, .heightStep = kHeightStep, .exactHeights = true, .newestPageOnly = false, .reuse = true}) {
     freedThisFrame_.reserve(kFirstCells);
     ringed_.reserve(std::size_t(side_) * std::size_t(side_) / 32);
 }
 
 TextAtlas::~TextAtlas() {
-    for (Page& page : pages_) {
-        if (page.texture != nullptr) SDL_DestroyTexture(page.texture);
+    for (SDL_Texture* texture : textures_) {
+        if (texture != nullptr) SDL_DestroyTexture(texture);
     }
 }
 
+void TextAtlas::OpenPage() {
+    packer_.OpenPage();
+    textures_.push_back(nullptr);
+}
+
 SDL_Texture* TextAtlas::Texture(int page) {
-    if (page == 0 && pages_.empty()) pages_.emplace_back();
-    if (page < 0 || std::size_t(page) >= pages_.size()) return nullptr;
-    Page& chosen = pages_[std::size_t(page)];
-    if (chosen.texture != nullptr || refused_) return chosen.texture;
-    chosen.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side_, side_);
-    if (chosen.texture == nullptr) {
+    if (page == 0 && textures_.empty()) OpenPage();
+    if (page < 0 || std::size_t(page) >= textures_.size()) return nullptr;
+    SDL_Texture*& chosen = textures_[std::size_t(page)];
+    if (chosen != nullptr || refused_) return chosen;
+    chosen = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side_, side_);
+    if (chosen == nullptr) {
         refused_ = true;
         Log::Line(std::string("text is drawn without an atlas: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(chosen.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(chosen, SDL_BLENDMODE_BLEND);
     // Text at its own size sits on whole pixels, where linear copies it
     // exactly; text drawn scaled (a pulse) is then smooth, not blocky.
-    SDL_SetTextureScaleMode(chosen.texture, SDL_ScaleModeLinear);
-    return chosen.texture;
+    SDL_SetTextureScaleMode(chosen, SDL_ScaleModeLinear);
+    return chosen;
 }
 
 TextAtlas::Ink TextAtlas::SolidInk() {
@@ -89,51 +95,18 @@ TextAtlas::Ink TextAtlas::SolidInk() {
 
 std::optional<TextAtlas::Cell> TextAtlas::Place(int width, int height) {
     if (width <= 0 || height <= 0 || width > side_ || height > side_ || refused_) return std::nullopt;
-    for (std::size_t i = 0; i < pages_.size(); ++i) {
-        if (std::optional<Cell> cell = PlaceOn(pages_[i], int(i), width, height)) return cell;
+    std::optional<ShelfPacker::Cell> room = packer_.Place(width, height);
+    if (!room && packer_.PageCount() < std::size_t(kMostPages)) {
+        OpenPage();
+        room = packer_.Place(width, height);
     }
-    if (pages_.size() >= std::size_t(kMostPages)) return std::nullopt;
-    pages_.emplace_back();
-    return PlaceOn(pages_.back(), int(pages_.size() - 1), width, height);
-}
-
-std::optional<TextAtlas::Cell> TextAtlas::PlaceOn(Page& page, int pageIndex, int width, int height) {
-    const int shelfHeight = ShelfHeight(height);
-    for (Shelf& shelf : page.shelves) {
-        if (shelf.height != shelfHeight) continue;
-        // The narrowest spare cell that holds it.
-        auto best = shelf.spare.end();
-        for (auto it = shelf.spare.begin(); it != shelf.spare.end(); ++it) {
-            if (it->cellWidth >= width && (best == shelf.spare.end() || it->cellWidth < best->cellWidth)) best = it;
-        }
-        if (best != shelf.spare.end()) {
-            Cell cell = *best;
-            shelf.spare.erase(best);
-            cell.width = width;
-            cell.height = height;
-            return cell;
-        }
-        if (shelf.used + width <= side_) return Cut(shelf, pageIndex, width, height);
+    if (!room) return std::nullopt;
+    // Every cell cut may come back, all in one frame at worst: the list that
+    // takes them back gets room now, so giving cells back never asks the heap.
+    if (freedThisFrame_.capacity() < packer_.CellsCut()) {
+        freedThisFrame_.reserve(std::max(2 * packer_.CellsCut(), kFirstCells));
     }
-    if (page.nextShelfY + shelfHeight > side_) return std::nullopt;
-    // Shelves are at least a height step tall: a page never holds more.
-    if (page.shelves.empty()) page.shelves.reserve(std::size_t(side_ / kHeightStep));
-    page.shelves.push_back({page.nextShelfY, shelfHeight, 0, {}, 0});
-    page.nextShelfY += shelfHeight;
-    return Cut(page.shelves.back(), pageIndex, width, height);
-}
-
-// Every cell cut may come back, all in one frame at worst: the lists that
-// take them back get room now, so giving cells back never asks the heap.
-TextAtlas::Cell TextAtlas::Cut(Shelf& shelf, int pageIndex, int width, int height) {
-    const Cell cell{shelf.used, shelf.y, width, height, width, shelf.height, pageIndex};
-    shelf.used += width;
-    auto room = [](std::vector<Cell>& list, std::size_t needed) {
-        if (list.capacity() < needed) list.reserve(std::max<std::size_t>(2 * needed, kFirstCells));
-    };
-    room(shelf.spare, ++shelf.cells);
-    room(freedThisFrame_, ++cells_);
-    return cell;
+    return Cell{room->x, room->y, width, height, room->width, room->height, room->page};
 }
 
 bool TextAtlas::Upload(const Cell& cell, const SDL_Surface& image, const SDL_Rect& ink) {
@@ -153,15 +126,7 @@ bool TextAtlas::Upload(const Cell& cell, const SDL_Surface& image, const SDL_Rec
 void TextAtlas::Free(const Cell& cell) { freedThisFrame_.push_back(cell); }
 
 void TextAtlas::EndFrame() {
-    for (const Cell& cell : freedThisFrame_) {
-        if (cell.page < 0 || std::size_t(cell.page) >= pages_.size()) continue;
-        for (Shelf& shelf : pages_[std::size_t(cell.page)].shelves) {
-            if (shelf.y == cell.y && shelf.height == cell.cellHeight) {
-                shelf.spare.push_back(cell);
-                break;
-            }
-        }
-    }
+    for (const Cell& cell : freedThisFrame_) packer_.GiveBack({cell.x, cell.y, cell.cellWidth, cell.cellHeight, cell.page});
     freedThisFrame_.clear();
 }
 

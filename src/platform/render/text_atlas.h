@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/render/shelf_packer.h"
+
 namespace volley::platform {
 
 // Big textures (pages) that hold the rendered text of many labels, so labels
@@ -67,26 +69,14 @@ public:
     void EndFrame();
 
 private:
-    struct Shelf {
-        int y = 0, height = 0, used = 0;
-        std::vector<Cell> spare;  // cells given back, reused by texts no wider
-        std::size_t cells = 0;    // cut from it so far: spare never holds more
-    };
-    struct Page {
-        SDL_Texture* texture = nullptr;
-        std::vector<Shelf> shelves;
-        int nextShelfY = 0;
-    };
-
-    std::optional<Cell> PlaceOn(Page& page, int pageIndex, int width, int height);
-    Cell Cut(Shelf& shelf, int pageIndex, int width, int height);
+    void OpenPage();
 
     SDL_Renderer* renderer_;
     int side_;
     bool refused_ = false;
-    std::vector<Page> pages_;
-    std::vector<Cell> freedThisFrame_;
-    std::size_t cells_ = 0;  // cut from every shelf: at most this many are freed in a frame
+    ShelfPacker packer_;
+    std::vector<SDL_Texture*> textures_;  // one a page, made on first use
+    std::vector<Cell> freedThisFrame_;    // never more than the packer has cut
     std::vector<Uint32> ringed_;  // the image being uploaded, with its ring; kept for the next
     std::optional<Ink> ink_;
 };

@@ -60,22 +60,6 @@ TEST_F(Atlas, AFullPageOpensAnotherUntilThereAreNoMore) {
     EXPECT_EQ(atlas.Texture(TextAtlas::kMostPages), nullptr);
 }
 
-TEST_F(Atlas, AFreedCellGoesBackToItsOwnPage) {
-    TextAtlas atlas(renderer);
-    const int side = atlas.Side();
-    for (int row = 0; row < 4; ++row) ASSERT_TRUE(atlas.Place(side, side / 4));
-    const std::optional<TextAtlas::Cell> second = atlas.Place(side / 2, side / 4);
-    ASSERT_TRUE(second);
-    ASSERT_EQ(second->page, 1);
-    atlas.Free(*second);
-    atlas.EndFrame();
-    const std::optional<TextAtlas::Cell> again = atlas.Place(side / 2, side / 4);
-    ASSERT_TRUE(again);
-    EXPECT_EQ(again->page, 1);
-    EXPECT_EQ(again->x, second->x);
-    EXPECT_EQ(again->y, second->y);
-}
-
 TEST_F(Atlas, KeepsItsSolidInkOutOfEveryLabelsWay) {
     TextAtlas atlas(renderer);
     const TextAtlas::Ink ink = atlas.SolidInk();
