@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/log.h"
+#include "platform/render/atlas_page.h"
 
 namespace volley::platform {
 namespace {
@@ -29,14 +30,11 @@ std::optional<PictureAtlas::Place> PictureAtlas::Find(const Picture& picture) {
 bool PictureAtlas::NewPage() {
     if (refused_) return false;
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+        MakeAtlasPage(renderer_, SDL_PIXELFORMAT_RGBA32, kPageSize, "pictures are drawn without an atlas");
     if (texture == nullptr) {
         refused_ = true;
-        Log::Line(std::string("pictures are drawn without an atlas: ") + SDL_GetError());
         return false;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     pages_.push_back(texture);
     packer_.OpenPage();
     return true;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/log.h"
+#include "platform/render/atlas_page.h"
 
 namespace volley::platform {
 namespace {
@@ -59,16 +59,8 @@ SDL_Texture* TextAtlas::Texture(int page) {
     if (page < 0 || std::size_t(page) >= textures_.size()) return nullptr;
     SDL_Texture*& chosen = textures_[std::size_t(page)];
     if (chosen != nullptr || refused_) return chosen;
-    chosen = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side_, side_);
-    if (chosen == nullptr) {
-        refused_ = true;
-        Log::Line(std::string("text is drawn without an atlas: ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(chosen, SDL_BLENDMODE_BLEND);
-    // Text at its own size sits on whole pixels, where linear copies it
-    // exactly; text drawn scaled (a pulse) is then smooth, not blocky.
-    SDL_SetTextureScaleMode(chosen, SDL_ScaleModeLinear);
+    chosen = MakeAtlasPage(renderer_, SDL_PIXELFORMAT_ARGB8888, side_, "text is drawn without an atlas");
+    if (chosen == nullptr) refused_ = true;
     return chosen;
 }
 
