@@ -21,6 +21,16 @@ HOARD_FACTOR = 10
 LOOP_GAME_OVERS = 3
 
 
+# Columns that hold words, not numbers (the costliest frames of each minute, for the soak).
+TEXT_COLUMNS = {"costlyFrames"}
+
+
+def read_row(row):
+    if None in row.values() or None in row:
+        raise ValueError("a row cut short")
+    return {k: v if k in TEXT_COLUMNS else float(v) for k, v in row.items()}
+
+
 def read_games(out):
     games = {}
     for path in sorted(glob.glob(os.path.join(out, "game-*.csv"))):
@@ -29,7 +39,7 @@ def read_games(out):
             rows = []
             for row in csv.DictReader(f):
                 try:
-                    rows.append({k: float(v) for k, v in row.items()})
+                    rows.append(read_row(row))
                 except (TypeError, ValueError):
                     break  # a row cut short by a game that is still writing
         games[seed] = rows
@@ -157,7 +167,7 @@ def summary(out, games, hours, start, style):
     data = {seed: rows for seed, rows in read_games(out).items() if len(rows) > 1}
     if not data:
         print("no game wrote any progress")
-        return
+        sys.exit(1)
     wall = time.time() - start
     played = statistics.median(minutes_of(rows[-1]) / 60.0 for rows in data.values())
     lines = [f"{len(data)} {style} games, {played:.2f} game-hours each ({wall:.0f} s of wall time)", ""]
@@ -204,6 +214,8 @@ def summary(out, games, hours, start, style):
 
 def plots(out, games, hours, start, style):
     data = [rows for rows in read_games(out).values() if len(rows) > 1]
+    if not data:
+        sys.exit("no game wrote any progress, so there is nothing to plot")
     longest = max(len(rows) for rows in data)
     series = os.path.join(out, "spread.dat")
     with open(series, "w") as f:
