@@ -184,7 +184,21 @@ public:
             GameObject& object = collider->Object();
             if (object.CompareTag("Ball")) continue;  // the mirror fires its own
             Mirrored& mirrored = mirrored_[object.Handle().Id().Packed()];
-            if (mirrored.body == nullptr) mirrored.body = Add(object, *collider);
+            // A body the game has reshaped (a beam sweeping out, a block's
+            // hit pulse) is made again in its new shape, as the game remakes its own.
+            const Vec3 scale = object.WorldScale();
+            const float turn = object.WorldRotation();
+            if (mirrored.seen != 0 && (scale != mirrored.scale || turn != mirrored.turn)) {
+                if (mirrored.body != nullptr) DropBody(mirrored.body);
+                mirrored.body = nullptr;
+                mirrored.made = false;
+            }
+            if (!mirrored.made) {
+                mirrored.body = Add(object, *collider);
+                mirrored.made = true;
+                mirrored.scale = scale;
+                mirrored.turn = turn;
+            }
             mirrored.seen = generation_;
         }
         for (auto it = mirrored_.begin(); it != mirrored_.end();) {
@@ -212,7 +226,10 @@ public:
 
 private:
     struct Mirrored {
-        b2Body* body = nullptr;
+        b2Body* body = nullptr;  // none for a shape too thin to make
+        bool made = false;
+        Vec3 scale;
+        float turn = 0;
         uint64_t seen = 0;
     };
 
