@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/engine/spare_storage.h"
+
 namespace volley::platform {
 namespace {
 thread_local CloneRemap* activeRemap = nullptr;
 }
-
-thread_local std::vector<std::vector<CloneRemap::Entry>> CloneRemap::spareTables;
 
 SlotTable<GameObject>& Registry::Objects() {
     static SlotTable<GameObject> objects;
@@ -48,22 +48,10 @@ SlotId CloneRemap::Table::Lookup(SlotId id) {
     return found != entries_.end() && found->from == key.from ? found->to : id;
 }
 
-// Tables not in use wait here, storage and all.
-void CloneRemap::Table::Borrow() {
-    std::vector<std::vector<Entry>>& spares = spareTables;
-    if (spares.empty()) return;
-    entries_.swap(spares.back());
-    spares.pop_back();
-}
+// Tables not in use wait in the spare storage, storage and all.
+void CloneRemap::Table::Borrow() { entries_ = SpareStorage<Entry>::Take(); }
 
-void CloneRemap::Table::GiveBack() {
-    entries_.clear();
-    try {
-        spareTables.push_back(std::move(entries_));
-    } catch (...) {
-        // no room to keep it: the storage goes with the table
-    }
-}
+void CloneRemap::Table::GiveBack() { SpareStorage<Entry>::Give(entries_); }
 
 SlotId CloneRemap::RemapObject(SlotId id) {
     return activeRemap ? activeRemap->objects_.Lookup(id) : id;

@@ -54,8 +54,6 @@ private:
         bool sorted_ = true;
     };
 
-    static thread_local std::vector<std::vector<Entry>> spareTables;
-
     Table objects_;
     Table components_;
     CloneRemap* previous_;
