@@ -45,11 +45,6 @@ std::unique_ptr<GameObject> SpareShells::Take(uint64_t source, std::size_t compo
     return nullptr;
 }
 
-std::unique_ptr<GameObject> SpareShells::TakeEmpty() {
-    auto& shells = byRoom_[RoomOf(0, false)];
-    return shells.empty() ? nullptr : TakeLast(shells);
-}
-
 std::unique_ptr<GameObject> SpareShells::TakeLast(std::vector<std::unique_ptr<GameObject>>& shells) {
     std::unique_ptr<GameObject> shell = std::move(shells.back());
     shells.pop_back();

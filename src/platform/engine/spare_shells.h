@@ -18,11 +18,10 @@ class GameObject;
 class SpareShells {
 public:
     // A shell for a copy of `source` (a packed object id, 0 for none) with
-    // room for `components` and `children`; empty when none is kept.
+    // room for `components` and `children`; empty when none is kept. An
+    // object whose parts are not known yet (0, 0, 0) takes only a shell with
+    // no room kept, so one made room for a template stays for its copies.
     std::unique_ptr<GameObject> Take(uint64_t source, std::size_t components, std::size_t children);
-    // For an object whose parts are not known yet: only a shell with no room
-    // kept, so one made room for a template stays for its copies.
-    std::unique_ptr<GameObject> TakeEmpty();
     // Back to the copies of the object it was copied from, if shells are set
     // aside for those, else to its room.
     void Keep(std::unique_ptr<GameObject> shell);

@@ -44,9 +44,7 @@ ObjectRef World::CreateObject(std::string name, ObjectRef parent) {
 GameObject& World::MakeObject(std::string_view name, size_t components, size_t children, uint64_t source) {
     MarkTreeChanged();
     SlotId id = Registry::Objects().Add(nullptr);
-    std::unique_ptr<GameObject> object = source == 0 && components + children == 0
-                                             ? spareShells_.TakeEmpty()
-                                             : spareShells_.Take(source, components, children);
+    std::unique_ptr<GameObject> object = spareShells_.Take(source, components, children);
     if (object == nullptr) {
         object = std::make_unique<GameObject>(*this, id, std::string(name));
         object->components_.reserve(components);
