@@ -7,6 +7,27 @@
 #include "platform/engine/routine_scheduler.h"
 
 namespace volley::platform {
+namespace {
+
+// A queue's entries go to be worked through while the queue takes the
+// spare's storage for what comes in meanwhile: the storage goes round, so a
+// steady frame allocates nothing.
+template <class T>
+std::vector<T> TakeQueued(std::vector<T>& queue, std::vector<T>& spare) {
+    std::vector<T> taken;
+    taken.swap(queue);
+    queue.swap(spare);
+    return taken;
+}
+
+// A list worked through leaves its storage as the spare if it has more room.
+template <class T>
+void KeepAsSpare(std::vector<T>& done, std::vector<T>& spare) {
+    done.clear();
+    if (done.capacity() > spare.capacity()) spare.swap(done);
+}
+
+}  // namespace
 
 World::World(RoutineScheduler& routines) : routines_(routines) {
     MarkTreeChanged();
@@ -122,15 +143,12 @@ void World::EndBuild() {
 
 // Wakes what was built; a wake that builds more wakes that at once.
 void World::WakeBuilt() {
-    std::vector<SlotId> built;
-    built.swap(builtComponents_);
-    builtComponents_.swap(spareBuilt_);  // the storage goes round, as for starts
+    std::vector<SlotId> built = TakeQueued(builtComponents_, spareBuilt_);
     for (SlotId id : built) {
         Component* component = Registry::Components().Find(id);
         if (component != nullptr && component->owner_->ActiveInHierarchy()) Wake(*component);
     }
-    built.clear();
-    if (built.capacity() > spareBuilt_.capacity()) spareBuilt_.swap(built);
+    KeepAsSpare(built, spareBuilt_);
 }
 
 ObjectRef World::Clone(ObjectRef original, ObjectRef parent) { return CloneTree(original, parent, true); }
@@ -196,8 +214,7 @@ void World::CopyTree(const std::vector<GameObject*>& sources, std::vector<GameOb
             copies[i]->AttachComponent(component->CloneComponent(), reserved[next++]);
         }
     }
-    reserved.clear();
-    if (reserved.capacity() > spareIds_.capacity()) spareIds_.swap(reserved);
+    KeepAsSpare(reserved, spareIds_);
 }
 
 void World::Destroy(ObjectRef object) {
@@ -329,9 +346,7 @@ void World::EnabledChanged(Component& component) {
 void World::RunStarts() {
     // Objects made inside a start also start before the frame steps.
     while (!pendingStarts_.empty()) {
-        std::vector<SlotId> starting;
-        starting.swap(pendingStarts_);
-        pendingStarts_.swap(spareStarts_);  // the storage goes round: no allocation in a steady frame
+        std::vector<SlotId> starting = TakeQueued(pendingStarts_, spareStarts_);
         for (SlotId id : starting) {
             Component* component = Registry::Components().Find(id);
             if (component == nullptr) continue;
@@ -341,8 +356,7 @@ void World::RunStarts() {
             component->started_ = true;
             component->OnStart();
         }
-        starting.clear();
-        if (starting.capacity() > spareStarts_.capacity()) spareStarts_.swap(starting);
+        KeepAsSpare(starting, spareStarts_);
     }
 }
 
@@ -383,14 +397,11 @@ void World::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
 void World::FlushDestroyed() {
     // A destruction moment may destroy more: keep going until none is left.
     while (!pendingDestroys_.empty()) {
-        std::vector<ObjectRef> destroying;
-        destroying.swap(pendingDestroys_);
-        pendingDestroys_.swap(spareDestroys_);
+        std::vector<ObjectRef> destroying = TakeQueued(pendingDestroys_, spareDestroys_);
         for (const ObjectRef& object : destroying) {
             if (GameObject* target = object.Get()) DestroyNow(*target);
         }
-        destroying.clear();
-        if (destroying.capacity() > spareDestroys_.capacity()) spareDestroys_.swap(destroying);
+        KeepAsSpare(destroying, spareDestroys_);
     }
     if (walkHasDead_) {
         DropDeadFromLists();
