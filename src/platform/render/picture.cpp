@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/log.h"
+#include "platform/render/shape_field.h"
 
 namespace volley::platform {
 namespace {
@@ -25,15 +26,6 @@ std::vector<Vec2> ClipByHalfPlane(const std::vector<Vec2>& polygon, Vec2 normal,
         if ((da < 0) != (db < 0) && da != db) kept.push_back(a + (b - a) * (da / (da - db)));
     }
     return kept;
-}
-
-float Area(const std::vector<Vec2>& polygon) {
-    float twice = 0;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        twice += a.x * b.y - b.x * a.y;
-    }
-    return std::abs(twice) * 0.5f;
 }
 
 // The pixel rectangle cut by the four diagonals that still hold every pixel
@@ -66,7 +58,7 @@ std::vector<Vec2> VisibleOutline(const SDL_Surface& pixels, bool& opaque) {
                                       Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}};
     for (std::size_t k = 0; k < normals.size(); ++k) outline = ClipByHalfPlane(outline, normals[k], reach[k]);
     // Below a tenth spared, four corners draw faster than eight.
-    if (outline.size() < 3 || Area(outline) > 0.9f * w * h) return whole;
+    if (outline.size() < 3 || std::abs(shape::SignedArea(outline)) > 0.9f * w * h) return whole;
     for (Vec2& corner : outline) corner = {corner.x / w, corner.y / h};
     return outline;
 }

@@ -9,13 +9,13 @@ namespace {
 float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
+}  // namespace
+
 float SignedArea(std::span<const Vec2> v) {
     float area = 0;
     for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) area += Cross(v[j], v[i]);
     return area * 0.5f;
 }
-
-}  // namespace
 
 float Circle(Vec2 p, Vec2 center, float radius) { return (p - center).Length() - radius; }
 

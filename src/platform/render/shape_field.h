@@ -24,6 +24,9 @@ float Polygon(Vec2 p, std::span<const Vec2> vertices);
 // edges stay where they are.
 float RoundedConvexPolygon(Vec2 p, std::span<const Vec2> vertices, float cornerRadius);
 
+// A simple polygon's area, positive when its corners run from +x towards +y.
+float SignedArea(std::span<const Vec2> vertices);
+
 // The convex polygon with every edge moved inwards by distance.
 std::vector<Vec2> InsetConvexPolygon(std::span<const Vec2> vertices, float distance);
 
