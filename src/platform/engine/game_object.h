@@ -109,28 +109,36 @@ private:
     }
     void AttachComponent(std::unique_ptr<Component> component, SlotId reservedId = {});
 
-    template <class T>
-    void CollectInChildren(std::vector<Ref<T>>& found, bool includeInactive) const {
-        if (!includeInactive && !ActiveInHierarchy()) return;
+    // Depth first with the object first; `visit` returns true to end the walk.
+    template <class T, class Visit>
+    bool WalkInChildren(bool includeInactive, Visit& visit) const {
+        if (!includeInactive && !ActiveInHierarchy()) return false;
         for (const auto& component : components_) {
-            if (auto* typed = ComponentAs<T>(component.get())) found.push_back(typed->template Self<T>());
-        }
-        for (const ObjectRef& child : children_) {
-            if (GameObject* object = child.Get()) object->CollectInChildren<T>(found, includeInactive);
-        }
-    }
-    template <class T>
-    const T* FirstInChildren(bool includeInactive) const {
-        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
-        for (const auto& component : components_) {
-            if (auto* typed = ComponentAs<T>(component.get())) return typed;
+            if (auto* typed = ComponentAs<T>(component.get()); typed != nullptr && visit(*typed)) return true;
         }
         for (const ObjectRef& child : children_) {
             GameObject* object = child.Get();
-            if (object == nullptr) continue;
-            if (const T* found = object->FirstInChildren<T>(includeInactive)) return found;
+            if (object != nullptr && object->WalkInChildren<T>(includeInactive, visit)) return true;
         }
-        return nullptr;
+        return false;
+    }
+    template <class T>
+    void CollectInChildren(std::vector<Ref<T>>& found, bool includeInactive) const {
+        auto collect = [&found](T& typed) {
+            found.push_back(typed.template Self<T>());
+            return false;
+        };
+        WalkInChildren<T>(includeInactive, collect);
+    }
+    template <class T>
+    const T* FirstInChildren(bool includeInactive) const {
+        const T* first = nullptr;
+        auto stop = [&first](T& typed) {
+            first = &typed;
+            return true;
+        };
+        WalkInChildren<T>(includeInactive, stop);
+        return first;
     }
     void RemoveChild(SlotId child);
     // A destroyed object's shell is kept by its world for the next object
