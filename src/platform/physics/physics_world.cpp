@@ -29,6 +29,9 @@ bool DrawnAbove(const Ref<Collider2D>& a, const Ref<Collider2D>& b) {
     return a->MadeOrder() > b->MadeOrder();
 }
 
+// A collider a press can find: there, and not going at the end of the frame.
+bool InPlay(const Ref<Collider2D>& collider) { return collider && !collider->Object().PendingDestroy(); }
+
 class PointQuery : public b2QueryCallback {
 public:
     explicit PointQuery(b2Vec2 point) : point_(point) {}
@@ -54,7 +57,7 @@ public:
     bool ReportFixture(b2Fixture* fixture) override {
         if (!fixture->TestPoint(point_)) return true;
         Ref<Collider2D> collider(ColliderIdOf(*fixture));
-        if (!collider || collider->Object().PendingDestroy()) return true;
+        if (!InPlay(collider)) return true;
         if (!top || DrawnAbove(collider, top)) top = collider;
         return true;
     }
@@ -257,7 +260,7 @@ std::vector<Ref<Collider2D>> PhysicsWorld::CollidersAt(Vec2 worldPoint) const {
     std::vector<Ref<Collider2D>> found;
     for (SlotId id : query.found) {
         Ref<Collider2D> collider(id);
-        if (collider && !collider->Object().PendingDestroy()) found.push_back(collider);
+        if (InPlay(collider)) found.push_back(collider);
     }
     std::stable_sort(found.begin(), found.end(), DrawnAbove);
     return found;
