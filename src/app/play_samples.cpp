@@ -79,7 +79,6 @@ void PlaySamples::AfterFrame(double gameSeconds, double frameCpuSeconds) {
     ++frames_;
     ++frameNumber_;
     frameSeconds_ += frameCpuSeconds;
-    worstFrameSeconds_ = std::max(worstFrameSeconds_, frameCpuSeconds);
     NoteCost(frameCpuSeconds);
     if (gameSeconds < nextAt_) return;
     WriteRow();
@@ -101,9 +100,11 @@ void PlaySamples::WriteRow() {
         separator = ",";
     }
     const double meanMicros = frames_ > 0 ? frameSeconds_ / static_cast<double>(frames_) * 1e6 : 0;
-    out_ << ',' << platform::ResidentKilobytes() << ',' << std::llround(meanMicros) << ','
-         << std::llround(worstFrameSeconds_ * 1e6) << ',';
     std::sort(costly_.begin(), costly_.end(), [](const FrameCost& a, const FrameCost& b) { return a.seconds > b.seconds; });
+    // The costliest frame of the minute always stays in the list.
+    const double worstFrameSeconds = std::max(0.0, costly_.front().seconds);
+    out_ << ',' << platform::ResidentKilobytes() << ',' << std::llround(meanMicros) << ','
+         << std::llround(worstFrameSeconds * 1e6) << ',';
     separator = "";
     for (const FrameCost& cost : costly_) {
         if (cost.seconds < 0) break;
@@ -113,7 +114,7 @@ void PlaySamples::WriteRow() {
     out_ << '\n';
     out_.flush();
     frames_ = 0;
-    frameSeconds_ = worstFrameSeconds_ = 0;
+    frameSeconds_ = 0;
     costly_.fill({});
 }
 

@@ -44,7 +44,6 @@ private:
     // Frame costs since the last row.
     int64_t frames_ = 0;
     double frameSeconds_ = 0;
-    double worstFrameSeconds_ = 0;
     struct FrameCost {
         int64_t frame = 0;
         double seconds = -1;  // none yet
