@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "app/command_run.h"
 
 // The balancing report reads the samples files the game writes: a column the
 // game adds must not leave the report with nothing to read.
@@ -15,22 +14,6 @@ namespace volley::app {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CommandRun {
-    int status = -1;
-    std::string output;
-    bool Succeeded() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
-};
-
-CommandRun RunCommand(const std::string& command) {
-    CommandRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 4096> chunk{};
-    while (std::fgets(chunk.data(), int(chunk.size()), pipe) != nullptr) run.output += chunk.data();
-    run.status = ::pclose(pipe);
-    return run;
-}
 
 class BalanceReport : public ::testing::Test {
 protected:
@@ -43,9 +26,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    CommandRun Report(const std::string& mode) {
-        return RunCommand("python3 '" VOLLEY_SOURCE_DIR "/scripts/balance_report.py' " + mode + " '" +
-                          folder.string() + "' 1 0.05 0 active 2>&1");
+    // Its errors are told in its output.
+    testing::CommandRun Report(const std::string& mode) {
+        return testing::RunCommand("python3 '" VOLLEY_SOURCE_DIR "/scripts/balance_report.py' " + mode + " '" +
+                                       folder.string() + "' 1 0.05 0 active 2>&1",
+                                   folder);
     }
 };
 
@@ -56,16 +41,16 @@ TEST_F(BalanceReport, SummarisesTheSamplesAGameWrites) {
                              "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(play.c_str()), 0) << play;
 
-    const CommandRun summary = Report("summary");
-    EXPECT_TRUE(summary.Succeeded()) << summary.output;
-    EXPECT_NE(summary.output.find("1 active games"), std::string::npos) << summary.output;
-    EXPECT_NE(summary.output.find("final level"), std::string::npos) << summary.output;
+    const testing::CommandRun summary = Report("summary");
+    EXPECT_TRUE(summary.Succeeded()) << summary.out;
+    EXPECT_NE(summary.out.find("1 active games"), std::string::npos) << summary.out;
+    EXPECT_NE(summary.out.find("final level"), std::string::npos) << summary.out;
 }
 
 TEST_F(BalanceReport, SaysSoWhenNoGameWroteAnything) {
-    const CommandRun summary = Report("summary");
+    const testing::CommandRun summary = Report("summary");
     EXPECT_FALSE(summary.Succeeded()) << "an empty run is not a report";
-    EXPECT_NE(summary.output.find("no game wrote any progress"), std::string::npos) << summary.output;
+    EXPECT_NE(summary.out.find("no game wrote any progress"), std::string::npos) << summary.out;
 }
 
 }  // namespace

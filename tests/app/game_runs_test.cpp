@@ -2,18 +2,16 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "app/command_run.h"
 #include "app/returning_player.h"
 
 // The real game binary on the game scene, as tools and players start it.
@@ -32,26 +30,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    struct Run {
-        int exitCode = -1;
-        std::string out, err;
-    };
+    using Run = testing::CommandRun;
     Run Volley(const std::string& args, const std::string& environment = "") {
-        const fs::path out = folder / "out.txt", err = folder / "err.txt";
-        const std::string command = environment + " '" + VOLLEY_BINARY + "' " + args + " >'" + out.string() + "' 2>'" +
-                                    err.string() + "'";
-        const int status = std::system(command.c_str());
-        Run run;
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = Read(out);
-        run.err = Read(err);
-        return run;
-    }
-    static std::string Read(const fs::path& file) {
-        std::ifstream in(file);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return testing::RunCommand(environment + " '" + VOLLEY_BINARY + "' " + args, folder);
     }
     // A replay fixes the local clock too, as it fixes the random draws.
     Run Headless(const std::string& dataName, int seed) {
@@ -244,13 +225,13 @@ TEST_F(GameRuns, ASecondCopyOnTheSameDataFolderIsRefusedAtStart) {
     int held = ::open(lockFile.c_str(), O_RDWR | O_CREAT, 0644);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);  // as the first copy holds it
-    const std::string before = Read(data / "settings.db");
+    const std::string before = testing::ReadWhole(data / "settings.db");
 
     const Run second = Volley("--headless --scene Game --frames 60 --data-dir '" + data.string() + "'");
     EXPECT_EQ(second.exitCode, 1);
     EXPECT_NE(second.err.find("another copy of the game is already running"), std::string::npos) << second.err;
     EXPECT_NE(second.err.find(data.string()), std::string::npos) << second.err;
-    EXPECT_EQ(Read(data / "settings.db"), before);
+    EXPECT_EQ(testing::ReadWhole(data / "settings.db"), before);
 
     ::close(held);  // the first copy ends: the folder is free again
     const Run later = Volley("--headless --scene Game --frames 60 --data-dir '" + data.string() + "'");
