@@ -188,14 +188,10 @@ public:
             // hit pulse) is made again in its new shape, as the game remakes its own.
             const Vec3 scale = object.WorldScale();
             const float turn = object.WorldRotation();
-            if (mirrored.seen != 0 && (scale != mirrored.scale || turn != mirrored.turn)) {
+            const bool firstSeen = mirrored.seen == 0;
+            if (firstSeen || scale != mirrored.scale || turn != mirrored.turn) {
                 if (mirrored.body != nullptr) DropBody(mirrored.body);
-                mirrored.body = nullptr;
-                mirrored.made = false;
-            }
-            if (!mirrored.made) {
                 mirrored.body = Add(object, *collider);
-                mirrored.made = true;
                 mirrored.scale = scale;
                 mirrored.turn = turn;
             }
@@ -227,7 +223,6 @@ public:
 private:
     struct Mirrored {
         b2Body* body = nullptr;  // none for a shape too thin to make
-        bool made = false;
         Vec3 scale;
         float turn = 0;
         uint64_t seen = 0;
