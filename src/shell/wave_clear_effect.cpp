@@ -19,19 +19,10 @@ float PopScale(float t) {
 
 }  // namespace
 
-// A copy takes the timing; the parts it fades are its own, found at its start.
-WaveClearEffect::WaveClearEffect(const WaveClearEffect& other)
-    : Behaviour<WaveClearEffect>(other),
-      popSeconds(other.popSeconds),
-      holdSeconds(other.holdSeconds),
-      fadeSeconds(other.fadeSeconds),
-      rise(other.rise) {}
-
-// The lists' storage serves the next effect cloned.
-WaveClearEffect::~WaveClearEffect() {
-    platform::SpareStorage<platform::Ref<platform::TextMesh>>::Give(texts_);
-    platform::SpareStorage<platform::Ref<platform::SpriteRenderer>>::Give(sprites_);
-    platform::SpareStorage<float>::Give(baseAlphas_);
+WaveClearEffect::FadedParts::~FadedParts() {
+    platform::SpareStorage<platform::Ref<platform::TextMesh>>::Give(texts);
+    platform::SpareStorage<platform::Ref<platform::SpriteRenderer>>::Give(sprites);
+    platform::SpareStorage<float>::Give(baseAlphas);
 }
 
 // Room for the few parts an effect fades (a glow and two texts).
@@ -46,24 +37,24 @@ void WaveClearEffect::ReserveCopies(std::size_t copies) const {
 }
 
 void WaveClearEffect::OnStart() {
-    texts_ = platform::SpareStorage<platform::Ref<platform::TextMesh>>::Take();
-    sprites_ = platform::SpareStorage<platform::Ref<platform::SpriteRenderer>>::Take();
-    baseAlphas_ = platform::SpareStorage<float>::Take();
-    Object().GetComponentsInChildren(texts_);
-    Object().GetComponentsInChildren(sprites_);
-    for (const auto& text : texts_) baseAlphas_.push_back(text->color.a);
-    for (const auto& sprite : sprites_) baseAlphas_.push_back(sprite->color.a);
+    faded_.texts = platform::SpareStorage<platform::Ref<platform::TextMesh>>::Take();
+    faded_.sprites = platform::SpareStorage<platform::Ref<platform::SpriteRenderer>>::Take();
+    faded_.baseAlphas = platform::SpareStorage<float>::Take();
+    Object().GetComponentsInChildren(faded_.texts);
+    Object().GetComponentsInChildren(faded_.sprites);
+    for (const auto& text : faded_.texts) faded_.baseAlphas.push_back(text->color.a);
+    for (const auto& sprite : faded_.sprites) faded_.baseAlphas.push_back(sprite->color.a);
     StartRoutine(Play());
 }
 
 void WaveClearEffect::SetAlpha(float alpha) {
     size_t i = 0;
-    for (const auto& text : texts_) {
-        if (text) text->color.a = baseAlphas_[i] * alpha;
+    for (const auto& text : faded_.texts) {
+        if (text) text->color.a = faded_.baseAlphas[i] * alpha;
         ++i;
     }
-    for (const auto& sprite : sprites_) {
-        if (sprite) sprite->color.a = baseAlphas_[i] * alpha;
+    for (const auto& sprite : faded_.sprites) {
+        if (sprite) sprite->color.a = faded_.baseAlphas[i] * alpha;
         ++i;
     }
 }

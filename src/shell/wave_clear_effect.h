@@ -21,10 +21,6 @@ public:
     float fadeSeconds = 0.8f;
     float rise = 0.9f;  // world units over the fade
 
-    WaveClearEffect() = default;
-    WaveClearEffect(const WaveClearEffect& other);
-    WaveClearEffect& operator=(const WaveClearEffect&) = delete;
-    ~WaveClearEffect() override;
     void ReserveCopies(std::size_t copies) const override;
 
     void OnStart() override;
@@ -33,10 +29,19 @@ private:
     platform::Routine Play();
     void SetAlpha(float alpha);
 
-    // The texts and pictures that fade, found once, and their own opacity.
-    std::vector<platform::Ref<platform::TextMesh>> texts_;
-    std::vector<platform::Ref<platform::SpriteRenderer>> sprites_;
-    std::vector<float> baseAlphas_;
+    // The texts and pictures that fade, found at the start, and their own
+    // opacity. A copy of the effect finds its own; the lists' storage serves
+    // the next effect cloned.
+    struct FadedParts {
+        std::vector<platform::Ref<platform::TextMesh>> texts;
+        std::vector<platform::Ref<platform::SpriteRenderer>> sprites;
+        std::vector<float> baseAlphas;
+        FadedParts() = default;
+        FadedParts(const FadedParts&) {}
+        FadedParts& operator=(const FadedParts&) = delete;
+        ~FadedParts();
+    };
+    FadedParts faded_;
 };
 
 }  // namespace volley::shell
