@@ -53,7 +53,6 @@ protected:
         return At(int(px.x), int(px.y));
     }
     bool IsBackground(Rgb c) const { return c.Near(0, 0, 51); }
-    // Whether anything but background was drawn inside the device rectangle.
     // Leftmost and rightmost columns with ink in rows y0..y1; {-1, -1} when none.
     std::pair<int, int> InkColumns(int y0, int y1) const {
         int left = -1, right = -1;
@@ -65,6 +64,7 @@ protected:
                 }
         return {left, right};
     }
+    // Whether anything but background was drawn inside the device rectangle.
     bool AnyInk(RectPx area) const {
         for (int y = int(area.y); y < int(area.y + area.height); ++y)
             for (int x = int(area.x); x < int(area.x + area.width); ++x)
@@ -178,7 +178,6 @@ TEST_F(CanvasDraw, AScaledLabelIsDrawnScaledWithoutRenderingItAgain) {
     EXPECT_EQ(device.Text().OpenSizes(), sizes) << "no font opened at the sizes it swung through";
     EXPECT_EQ(InkColumns(top, bottom), std::make_pair(left, right)) << "back at rest, drawn as before";
 }
-
 
 }  // namespace
 }  // namespace volley::platform
