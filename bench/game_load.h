@@ -186,8 +186,8 @@ public:
             Mirrored& mirrored = mirrored_[object.Handle().Id().Packed()];
             // A body the game has reshaped (a beam sweeping out, a block's
             // hit pulse) is made again in its new shape, as the game remakes
-            // its own. A turned one is made again too: the game only moves it,
-            // but the mirror has no other way to turn its static copies.
+            // its own. A turned one is made again too, though the game only
+            // moves it; nothing with a collider turns in play, so it costs nothing.
             const Vec3 scale = object.WorldScale();
             const float turn = object.WorldRotation();
             const bool firstSeen = mirrored.seen == 0;
