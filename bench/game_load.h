@@ -34,6 +34,7 @@
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/settings_store.h"
 #include "shell/scene_catalog.h"
+#include "shooter/ball.h"
 #include "shooter/laser.h"
 #include "shooter/player.h"
 
@@ -166,12 +167,16 @@ private:
 // scene's physics world is copied; bodies the game adds or drops join or
 // leave between steps; balls fly out of the muzzle at the game's rate and
 // speed and go back to the pool when they reach the bottom zone, so the
-// mirror keeps as many in flight as the game does.
+// mirror keeps as many in flight as the game does. They keep the game's ball
+// rules too (a flat bounce pushed down, a slow ball sent down): without them
+// the mirror's balls tire and fly about a fifth slower than the game's,
+// which makes its step cheaper than the same field's.
 class BareMirror {
 public:
     BareMirror(GameLoad& game, float sinkSpeed)
         : game_(game), world_(b2Vec2(game.Physics().Gravity().x, game.Physics().Gravity().y)), sinkSpeed_(sinkSpeed) {
         world_.SetAllowSleeping(false);
+        world_.SetContactListener(&bounces_);
         Follow();
     }
 
@@ -218,6 +223,7 @@ public:
             body->SetTransform(b2Vec2(at.x, at.y - sinkSpeed_ * static_cast<float>(kFrame)), body->GetAngle());
         }
         world_.Step(static_cast<float>(kFrame), PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations);
+        KeepBallsGoing();
     }
     int BodyCount() const { return world_.GetBodyCount(); }
     int BallsInFlight() const { return static_cast<int>(inFlight_.size()); }
@@ -229,6 +235,34 @@ private:
         float turn = 0;
         uint64_t seen = 0;
     };
+
+    // Balls that began touching something solid this step.
+    struct Bounces : b2ContactListener {
+        std::vector<b2Body*> balls;
+        void BeginContact(b2Contact* contact) override {
+            if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) return;
+            for (b2Body* body : {contact->GetFixtureA()->GetBody(), contact->GetFixtureB()->GetBody()}) {
+                if (body->GetType() == b2_dynamicBody) balls.push_back(body);
+            }
+        }
+    };
+
+    // The game's ball rules: a flat bounce is pushed down, a slow ball sent down.
+    void KeepBallsGoing() {
+        for (b2Body* ball : bounces_.balls) {
+            const b2Vec2 v = ball->GetLinearVelocity();
+            if (v.y > -Ball::kFlatBounceSpeed && v.y < Ball::kFlatBounceSpeed) {
+                ball->SetLinearVelocity(b2Vec2(v.x, v.y - Ball::kFlatBouncePush));
+            }
+        }
+        bounces_.balls.clear();
+        for (b2Body* ball : inFlight_) {
+            const b2Vec2 v = ball->GetLinearVelocity();
+            if (std::abs(v.x) < Ball::kSlowSpeed && std::abs(v.y) < Ball::kSlowSpeed) {
+                ball->SetLinearVelocity(b2Vec2(0, -Statistics::_instance->ballSpeed));
+            }
+        }
+    }
 
     b2Body* Add(GameObject& object, const Collider2D& collider) {
         b2BodyDef def;
@@ -357,6 +391,7 @@ private:
     std::vector<b2Body*> zones_;
     std::vector<b2Body*> pool_;
     std::vector<b2Body*> inFlight_;
+    Bounces bounces_;
 };
 
 // Frames of the game next to steps of its mirror, the two timed apart.
