@@ -265,6 +265,9 @@ void WindowRows() {
         return;
     }
     SDL_InitSubSystem(SDL_INIT_VIDEO);
+    // The same field played headless: what a window frame costs before it
+    // draws anything, so the least its ratio could be.
+    const double simulated = MeasureLoad({3, 55}, Scaled(600)).FrameMicros() * 1e-6;
     double allocationsPerFrame = 0;
     for (auto [width, height] : {std::pair{1080, 1920}, std::pair{540, 960}}) {
         std::vector<double> ratios;
@@ -282,8 +285,10 @@ void WindowRows() {
                             " frame / empty clear+present (" + Format("%.0f", gameFps) + " fps vs " +
                             Format("%.0f", emptyFps) + ")",
                         Format("%.2fx", ratio), "<= 2x", ratio <= 2});
-        std::printf("window %dx%d: %.0f draw calls a frame, %.2f screens covered (%.2f blended)\n", width, height,
-                    game.drawCalls, game.screensFilled, game.screensBlended);
+        std::printf("window %dx%d: %.0f draw calls a frame, %.2f screens covered (%.2f blended); "
+                    "the frame's play alone (%.0f us headless) would make it %.2fx\n",
+                    width, height, game.drawCalls, game.screensFilled, game.screensBlended, simulated * 1e6,
+                    1 + simulated * emptyFps);
     }
     rows.push_back({"heap allocations per steady frame, window", Format("%.2f", allocationsPerFrame), "0",
                     allocationsPerFrame == 0});
