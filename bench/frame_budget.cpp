@@ -5,7 +5,8 @@
 //   frame_budget [--quick] [--only load,growth,speed,alloc,window,start]
 //                                 the table, or some of its rows
 //   frame_budget --empty-window   opens an empty window, draws one frame, quits
-//                                 (the start-up reference)
+//                                 (the start-up reference; both it and the game
+//                                 are timed to their first present)
 //   frame_budget --screenshot FILE [WxH]
 //                                 saves the full-load window frame the window
 //                                 rows measure (default 1080x1920)
@@ -15,8 +16,10 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -296,22 +299,42 @@ void WindowRows() {
 
 // ---- Start-up: the game's first frame against an empty window's.
 
-double RunSeconds(const std::vector<std::string>& command) {
-    const auto start = SteadyClock::now();
+int64_t MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+// Seconds from starting command to its first frame presented, which the
+// first-present library loaded into it tells through a pipe; none if it
+// never presented one.
+std::optional<double> SecondsToFirstFrame(const std::vector<std::string>& command) {
+    int ends[2];
+    if (pipe(ends) != 0) return std::nullopt;
+    const int64_t start = MonotonicNanoseconds();
     const pid_t child = fork();
     if (child == 0) {
+        close(ends[0]);
         std::vector<char*> argv;
         for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
         argv.push_back(nullptr);
+        setenv("LD_PRELOAD", VOLLEY_FIRST_PRESENT, 1);
+        setenv("VOLLEY_FIRST_PRESENT_FD", std::to_string(ends[1]).c_str(), 1);
         // The child's output stays out of the table.
         std::freopen("/dev/null", "w", stdout);
         std::freopen("/dev/null", "w", stderr);
         execv(argv[0], argv.data());
         _exit(127);
     }
+    close(ends[1]);
+    std::string told;
+    char text[64];
+    for (ssize_t got; (got = read(ends[0], text, sizeof text)) > 0;) told.append(text, static_cast<size_t>(got));
+    close(ends[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    return Seconds(SteadyClock::now() - start);
+    if (told.empty()) return std::nullopt;
+    return static_cast<double>(std::stoll(told) - start) * 1e-9;
 }
 
 void StartUpRow(const std::filesystem::path& self) {
@@ -328,9 +351,16 @@ void StartUpRow(const std::filesystem::path& self) {
     // other launch does. The median is of every round; the first is shown too.
     std::vector<double> ratios;
     for (int round = 0; round < 7; ++round) {
-        const double empty = RunSeconds({self.string(), "--empty-window"});
-        const double first = RunSeconds({game.string(), "--data-dir", data.string(), "--scene", "Game", "--frames", "1"});
-        ratios.push_back(first / empty);
+        const std::optional<double> empty = SecondsToFirstFrame({self.string(), "--empty-window"});
+        const std::optional<double> first =
+            SecondsToFirstFrame({game.string(), "--data-dir", data.string(), "--scene", "Game", "--frames", "1"});
+        if (!empty || !first) {
+            std::filesystem::remove_all(data);
+            rows.push_back({"start to first frame", std::string(empty ? "the game" : "the empty window") +
+                                                        " showed no frame", "<= 1.2x", false});
+            return;
+        }
+        ratios.push_back(*first / *empty);
     }
     std::filesystem::remove_all(data);
     const double ratio = Median(ratios);
