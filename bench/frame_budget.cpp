@@ -311,6 +311,9 @@ int64_t MonotonicNanoseconds() {
 std::optional<double> SecondsToFirstFrame(const std::vector<std::string>& command) {
     int ends[2];
     if (pipe(ends) != 0) return std::nullopt;
+    // Else the child's stdio would write out a copy of what the table has buffered.
+    std::fflush(stdout);
+    std::fflush(stderr);
     const int64_t start = MonotonicNanoseconds();
     const pid_t child = fork();
     if (child == 0) {
