@@ -353,7 +353,7 @@ void StartUpRow(const std::filesystem::path& self) {
     // the pictures are painted); the later ones start as a player's every
     // other launch does. The median is of every round; the first is shown too.
     std::vector<double> ratios;
-    for (int round = 0; round < 7; ++round) {
+    for (int round = 0; round < 11; ++round) {
         const std::optional<double> empty = SecondsToFirstFrame({self.string(), "--empty-window"});
         const std::optional<double> first =
             SecondsToFirstFrame({game.string(), "--data-dir", data.string(), "--scene", "Game", "--frames", "1"});
