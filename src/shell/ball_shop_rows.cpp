@@ -30,9 +30,8 @@ constexpr Color kSelect = hud::kProgress;
 
 // Money, with the picture of the skin in use beside it.
 Ref<platform::UiImage> AddHeader(platform::UiBuilder& ui, ObjectRef body, Ref<BallShopController>& shop) {
-    ObjectRef header = ui.Image(body, UiPlace::Row(1, -kHeaderTop, 110, 40), hud::kRow, names::kPanel);
-    header->SetName("Header");
-    header->GetComponent<platform::UiImage>()->SetRaycastTarget(false);
+    ObjectRef header =
+        hud::Backdrop(ui, body, UiPlace::Row(1, -kHeaderTop, 110, 40), hud::kRow, names::kPanel, "Header");
     hud::Decoration(ui, header, UiPlace::At(kLeft, {24, 0}, {76, 76}), hud::kGold, names::kIconCoin);
     shop = header->AddComponent<BallShopController>();
     shop->moneyText = hud::Label(ui, header, "", UiPlace::At(kLeft, {116, 0}, {420, 80}), 60, Color::White(),
@@ -58,9 +57,8 @@ Ref<BallButtonController> AddCell(platform::UiBuilder& ui, ObjectRef body, const
                                   const Ref<platform::UiImage>& inUse) {
     const Vec2 at{(static_cast<float>(index % kColumns) - 0.5f) * (kCell.x + kCellGap.x),
                   -kGridTop - static_cast<float>(index / kColumns) * (kCell.y + kCellGap.y)};
-    ObjectRef cell = ui.Image(body, UiPlace::At(kTop, at, kCell), hud::kRow, names::kPanel);
-    cell->SetName("Skin " + std::to_string(skin.id));
-    cell->GetComponent<platform::UiImage>()->SetRaycastTarget(false);
+    ObjectRef cell = hud::Backdrop(ui, body, UiPlace::At(kTop, at, kCell), hud::kRow, names::kPanel,
+                                   "Skin " + std::to_string(skin.id));
     auto picture = hud::Decoration(ui, cell, UiPlace::At(kLeft, {28, 0}, {150, 150}), skin.color, skin.picture);
     picture->preserveAspect = true;
 

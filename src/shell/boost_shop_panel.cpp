@@ -83,9 +83,8 @@ std::function<void()> Bound(const Ref<Shop>& shop, void (Shop::*operation)()) {
 ObjectRef RowBand(platform::UiBuilder& ui, ObjectRef card, size_t index, std::string_view title,
                   std::string_view icon, Color badgeColor, float textWidth) {
     const float top = -(kHeaderHeight + static_cast<float>(index) * (kRowHeight + kRowGap));
-    ObjectRef band = ui.Image(card, UiPlace::Row(1, top, kRowHeight, kRowMargin), hud::kRow, names::kPanel);
-    band->SetName(std::string(title));
-    band->GetComponent<platform::UiImage>()->SetRaycastTarget(false);
+    ObjectRef band = hud::Backdrop(ui, card, UiPlace::Row(1, top, kRowHeight, kRowMargin), hud::kRow, names::kPanel,
+                                   std::string(title));
     ObjectRef badge = hud::Decoration(ui, band, UiPlace::At(kLeft, {20, 0}, {112, 112}), badgeColor,
                                       names::kButtonRound)
                           ->ObjectHandle();

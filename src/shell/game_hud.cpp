@@ -175,10 +175,8 @@ void BuildBottomBand(platform::UiBuilder& ui, ObjectRef canvas, const GameSceneP
 
 // The boss's hit points, under the top band while a boss wave is on.
 void BuildBossBar(platform::UiBuilder& ui, ObjectRef canvas, const Ref<GameManager>& manager) {
-    ObjectRef root = ui.Image(canvas, UiPlace::At(kTop, {0, -(hud::kTopBandHeight + kBossBarGap)}, {780, 88}),
-                              hud::kRow, names::kPanel);
-    root->SetName("BossBar");
-    root->GetComponent<platform::UiImage>()->SetRaycastTarget(false);
+    ObjectRef root = hud::Backdrop(ui, canvas, UiPlace::At(kTop, {0, -(hud::kTopBandHeight + kBossBarGap)}, {780, 88}),
+                                   hud::kRow, names::kPanel, "BossBar");
     hud::Label(ui, root, "BOSS", UiPlace::At(kLeft, {26, 0}, {140, 60}), 44, hud::kAlarm);
     platform::UiBar bar = ui.Bar(root, UiPlace::At(kRight, {-26, 0}, {570, 40}), hud::kControl, hud::kAlarm, 1);
     root->AddComponent<BossProgression>()->fillImage = bar.fill;

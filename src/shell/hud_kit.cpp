@@ -19,6 +19,13 @@ platform::Ref<platform::UiImage> Decoration(platform::UiBuilder& ui, ObjectRef p
     return image;
 }
 
+ObjectRef Backdrop(platform::UiBuilder& ui, ObjectRef parent, const UiPlace& place, Color color,
+                   std::string_view picture, std::string name) {
+    ObjectRef backdrop = Decoration(ui, parent, place, color, picture)->ObjectHandle();
+    backdrop->SetName(std::move(name));
+    return backdrop;
+}
+
 platform::Ref<platform::UiText> Label(platform::UiBuilder& ui, ObjectRef parent, std::string text,
                                       const UiPlace& place, float fontSize, Color color, platform::UiHAlign align) {
     return ui.Text(parent, std::move(text), place, fontSize, color, align)->GetComponent<platform::UiText>();

@@ -45,6 +45,11 @@ platform::Ref<platform::UiImage> Decoration(platform::UiBuilder& ui, platform::O
                                             const platform::UiPlace& place, platform::Color color,
                                             std::string_view picture);
 
+// The same, named, for what holds other pieces (a panel's band, a row's
+// backing): presses go through it to the buttons on it.
+platform::ObjectRef Backdrop(platform::UiBuilder& ui, platform::ObjectRef parent, const platform::UiPlace& place,
+                             platform::Color color, std::string_view picture, std::string name);
+
 platform::Ref<platform::UiText> Label(platform::UiBuilder& ui, platform::ObjectRef parent, std::string text,
                                       const platform::UiPlace& place, float fontSize, platform::Color color,
                                       platform::UiHAlign align = platform::UiHAlign::Center);

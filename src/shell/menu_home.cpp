@@ -94,9 +94,8 @@ void BuildTitle(MenuSceneParts& parts, Ref<SavedProgressLabels> progress) {
     hud::Label(ui, title, "AIM  \xC2\xB7  BOUNCE  \xC2\xB7  BREAK", UiPlace::Row(1, -228, 70), 44, kTagline)
         ->Object()
         .SetName("Tagline");
-    ObjectRef pill = ui.Image(title, UiPlace::At(kBottom, {0, 20}, {330, 84}), hud::kControl, names::kBar);
-    pill->SetName("LevelPill");
-    pill->GetComponent<platform::UiImage>()->SetRaycastTarget(false);
+    ObjectRef pill =
+        hud::Backdrop(ui, title, UiPlace::At(kBottom, {0, 20}, {330, 84}), hud::kControl, names::kBar, "LevelPill");
     progress->levelText = hud::Label(ui, pill, "", UiPlace::Fill(12), 44, hud::kGold);
     BuildAccent(ui, pill, {-215, 0}, Color::FromBytes(63, 200, 255));
     BuildAccent(ui, pill, {215, 0}, Color::FromBytes(255, 92, 122));

@@ -69,9 +69,7 @@ ObjectRef RowButton(platform::UiBuilder& ui, ObjectRef card, size_t index, Color
 // The sound row: a caption and a round switch whose icon shows the state.
 void BuildSoundRow(MenuSceneParts& parts, ObjectRef card) {
     platform::UiBuilder& ui = parts.ui;
-    ObjectRef row = ui.Image(card, CardRow(0), hud::kRow, names::kPanel);
-    row->SetName("SoundRow");
-    row->GetComponent<platform::UiImage>()->SetRaycastTarget(false);
+    ObjectRef row = hud::Backdrop(ui, card, CardRow(0), hud::kRow, names::kPanel, "SoundRow");
     hud::Label(ui, row, "SOUND", UiPlace::At(kLeft, {40, 0}, {400, 80}), 52, Color::White(), platform::UiHAlign::Left);
     Ref<SoundManager> sound = parts.sound;
     ObjectRef toggle = WithButtonId(hud::RoundIconButton(ui, row, UiPlace::At(kRight, {-22, 0}, {120, 120}),

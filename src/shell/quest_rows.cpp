@@ -76,9 +76,7 @@ void AddCollect(platform::UiBuilder& ui, ObjectRef row, const QuestContent& ques
 }
 
 void AddLock(platform::UiBuilder& ui, ObjectRef row, const QuestContent& quest, Level& entry) {
-    ObjectRef lock = ui.Image(row, UiPlace::Fill(), kLockShade, names::kPanel);
-    lock->SetName("Locked");
-    lock->GetComponent<platform::UiImage>()->SetRaycastTarget(false);
+    ObjectRef lock = hud::Backdrop(ui, row, UiPlace::Fill(), kLockShade, names::kPanel, "Locked");
     lock->GetComponent<platform::UiImage>()->cornerSize = kRowCorner;
     hud::Label(ui, lock, "Reach level " + std::to_string(quest.levelToUnlock) + " to unlock", UiPlace::Fill(20), 40,
                hud::kMuted);
@@ -131,9 +129,8 @@ std::vector<Ref<Level>> BuildQuestRows(platform::UiBuilder& ui, platform::World&
         entry->rewardKind = quest.reward.kind;
         entry->rewardValue = quest.reward.amount;
 
-        ObjectRef row = ui.Image(list, UiPlace::Row(1, -top, rowHeight, kSideMargin), hud::kRow, names::kPanel);
-        row->SetName(name);
-        row->GetComponent<platform::UiImage>()->SetRaycastTarget(false);
+        ObjectRef row =
+            hud::Backdrop(ui, list, UiPlace::Row(1, -top, rowHeight, kSideMargin), hud::kRow, names::kPanel, name);
         row->GetComponent<platform::UiImage>()->cornerSize = kRowCorner;
         AddGoal(ui, row, quest, *entry);
         AddReward(ui, row, quest);

@@ -176,9 +176,8 @@ constexpr std::array<PageText, kPageCount> kPages{{
 ObjectRef BuildPage(platform::UiBuilder& ui, ObjectRef card, size_t index) {
     const PageText& text = kPages[index];
     ObjectRef page = ui.Rect(card, UiPlace::Fill(), "Page " + std::to_string(index + 1));
-    ObjectRef frame = ui.Image(page, UiPlace::At(kTop, {0, kFrameTop}, kFrame), hud::kRow, names::kPanel);
-    frame->SetName("Picture");
-    frame->GetComponent<platform::UiImage>()->SetRaycastTarget(false);
+    ObjectRef frame =
+        hud::Backdrop(ui, page, UiPlace::At(kTop, {0, kFrameTop}, kFrame), hud::kRow, names::kPanel, "Picture");
     text.draw(ui, frame);
     const float below = kFrameTop - kFrame.y - 30;
     hud::Label(ui, page, text.title, UiPlace::Row(1, below, 80, 60), 60, hud::kGold)->Object().SetName("Heading");

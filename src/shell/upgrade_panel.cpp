@@ -76,9 +76,8 @@ template <class Owner>
 void BuildRow(platform::UiBuilder& ui, ObjectRef card, const TrackRow<Owner>& row, size_t index,
               const Ref<Owner>& owner) {
     const float top = -(kHeaderHeight + static_cast<float>(index) * (kRowHeight + kRowGap));
-    ObjectRef band = ui.Image(card, UiPlace::Row(1, top, kRowHeight, kRowMargin), hud::kRow, names::kPanel);
-    band->SetName(std::string(row.title));
-    band->GetComponent<platform::UiImage>()->SetRaycastTarget(false);
+    ObjectRef band = hud::Backdrop(ui, card, UiPlace::Row(1, top, kRowHeight, kRowMargin), hud::kRow, names::kPanel,
+                                   std::string(row.title));
 
     ObjectRef badge = hud::Decoration(ui, band, UiPlace::At(kLeft, {18, 0}, {104, 104}), row.badge,
                                       names::kButtonRound)
