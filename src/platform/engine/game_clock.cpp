@@ -23,27 +23,30 @@ FixedStepPlan PlanFixedSteps(double accumulator, double scaledFrameSeconds, cons
 
 namespace {
 
+// Compared as views: clang cannot pick between string and view comparisons here.
 template <class Holders>
 auto Place(Holders& holders, std::string_view holder) {
     return std::lower_bound(holders.begin(), holders.end(), holder,
-                            [](const std::string& held, std::string_view name) { return held < name; });
+                            [](std::string_view held, std::string_view name) { return held < name; });
 }
+
+bool Names(const std::string& held, std::string_view holder) { return std::string_view(held) == holder; }
 
 }  // namespace
 
 void GameClock::Hold(std::string_view holder) {
     auto place = Place(holders_, holder);
-    if (place == holders_.end() || *place != holder) holders_.emplace(place, holder);
+    if (place == holders_.end() || !Names(*place, holder)) holders_.emplace(place, holder);
 }
 
 void GameClock::Release(std::string_view holder) {
     auto place = Place(holders_, holder);
-    if (place != holders_.end() && *place == holder) holders_.erase(place);
+    if (place != holders_.end() && Names(*place, holder)) holders_.erase(place);
 }
 
 bool GameClock::IsHeldBy(std::string_view holder) const {
     auto place = Place(holders_, holder);
-    return place != holders_.end() && *place == holder;
+    return place != holders_.end() && Names(*place, holder);
 }
 
 void GameClock::BeginFrame(double realSeconds) {

@@ -69,7 +69,7 @@ TextAtlas::Ink TextAtlas::SolidInk() {
     // The middle of a white square reads white, sampled nearest or linearly.
     constexpr int kInkSide = 4;
     // Asked for once: without it, solids are drawn untextured.
-    ink_.emplace();
+    ink_ = Ink{};
     const std::optional<Cell> cell = Place(kInkSide, kInkSide);
     SDL_Texture* texture = cell ? Texture(cell->page) : nullptr;
     if (texture == nullptr) return *ink_;
