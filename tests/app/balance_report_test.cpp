@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "app/command_run.h"
+#include "support/temp_folder.h"
 
 // The balancing report reads the samples files the game writes: a column the
 // game adds must not leave the report with nothing to read.
@@ -17,14 +16,13 @@ namespace fs = std::filesystem;
 
 class BalanceReport : public ::testing::Test {
 protected:
-    fs::path folder = fs::path(::testing::TempDir()) / ("volley-balance-" + std::to_string(::getpid()));
+    test_support::TempFolder temp{"volley-balance"};
+    const fs::path folder = temp.Path();
 
     void SetUp() override {
         if (std::system("python3 --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
-        fs::remove_all(folder);
         fs::create_directories(folder / "data");
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     // Its errors are told in its output.
     testing::CommandRun Report(const std::string& mode) {

@@ -13,6 +13,7 @@
 
 #include "app/command_run.h"
 #include "app/returning_player.h"
+#include "support/temp_folder.h"
 
 // The real game binary on the game scene, as tools and players start it.
 namespace volley::app {
@@ -22,13 +23,8 @@ namespace fs = std::filesystem;
 
 class GameRuns : public ::testing::Test {
 protected:
-    fs::path folder = fs::path(::testing::TempDir()) / ("volley-runs-" + std::to_string(::getpid()));
-
-    void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    test_support::TempFolder temp{"volley-runs"};
+    const fs::path folder = temp.Path();
 
     using Run = testing::CommandRun;
     Run Volley(const std::string& args, const std::string& environment = "") {

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "app/settings_opening.h"
 #include "platform/memory_settings_store.h"
+#include "support/temp_folder.h"
 
 namespace volley::app {
 namespace {
@@ -16,15 +15,10 @@ namespace fs = std::filesystem;
 
 class SettingsOpeningTest : public ::testing::Test {
 protected:
-    fs::path folder = fs::path(::testing::TempDir()) / ("volley-opening-" + std::to_string(::getpid()));
+    test_support::TempFolder temp{"volley-opening"};
+    const fs::path folder = temp.Path();
     platform::MemorySettingsStore outside;
     platform::ScopedSettings installedOutside{outside};
-
-    void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
 };
 
 TEST_F(SettingsOpeningTest, TheStoreIsTheGamesOnlyFromReadyUntilItGoes) {
