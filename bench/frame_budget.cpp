@@ -98,13 +98,18 @@ FrameAndStep MeasureLoad(LoadShape shape, int frames) {
     return run;
 }
 
+// The headless full-load frame, once the full-load row has measured it.
+std::optional<double> fullLoadFrameSeconds;
+
 void FullLoadRow() {
-    std::vector<double> ratios;
+    std::vector<double> ratios, frames;
     FrameAndStep last;
     for (int round = 0; round < 3; ++round) {
         last = MeasureLoad({3, 55}, Scaled(900));
         ratios.push_back(last.Ratio());
+        frames.push_back(last.FrameMicros() * 1e-6);
     }
+    fullLoadFrameSeconds = Median(frames);
     const double ratio = Median(ratios);
     rows.push_back({"full-load game frame / bare Box2D step (3 waves, " + Format("%.0f", last.Balls()) +
                         " balls in flight, " + Format("%.1f", last.Sweeping()) + " lasers sweeping)",
@@ -269,8 +274,10 @@ void WindowRows() {
     }
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     // The same field played headless: what a window frame costs before it
-    // draws anything, so the least its ratio could be.
-    const double simulated = MeasureLoad({3, 55}, Scaled(600)).FrameMicros() * 1e-6;
+    // draws anything, so the least its ratio could be. Measured here only
+    // when the full-load row did not run.
+    const double simulated =
+        fullLoadFrameSeconds ? *fullLoadFrameSeconds : MeasureLoad({3, 55}, Scaled(600)).FrameMicros() * 1e-6;
     double allocationsPerFrame = 0;
     for (auto [width, height] : {std::pair{1080, 1920}, std::pair{540, 960}}) {
         std::vector<double> ratios;
