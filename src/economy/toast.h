@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/game_clock.h"
 
 namespace volley::platform {
 class UiText;
@@ -47,8 +48,11 @@ public:
     void CompleteHiding();
     void ShowOldestToast();
 
-    // Waited too long: asked for earlier than two seconds before now.
-    static bool IsStale(double requestTime, double now) { return requestTime < now - kLongestWait; }
+    // Waited too long: asked for earlier than two seconds before now. Measured
+    // as the clock's waits are, so one that waited exactly 2 s is still fresh.
+    static bool IsStale(double requestTime, double now) {
+        return now - requestTime > kLongestWait + platform::kWaitTolerance;
+    }
 };
 
 // Shows `msg` when the scene has a toast; nothing otherwise.

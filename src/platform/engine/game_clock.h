@@ -30,6 +30,14 @@ struct FixedStepRules {
 // time scale); the accumulator carries leftover time between frames.
 FixedStepPlan PlanFixedSteps(double accumulator, double scaledFrameSeconds, const FixedStepRules& rules);
 
+// Frame times add up in floating point, and delays are often floats (0.3f is
+// 0.30000001): 18 frames of 1/60 s must make 0.3 s. Every wait of seconds,
+// routine or delayed call, counts as done within this much of its length.
+inline constexpr double kWaitTolerance = 1e-6;
+
+// Whether `seconds` have passed from `since` to `now`, within the tolerance.
+inline bool HasWaited(double since, double now, double seconds) { return now - since + kWaitTolerance >= seconds; }
+
 // Game time (scaled) and real time, advanced once per frame.
 //
 // Everything that freezes play holds the clock under its own name (a panel,

@@ -57,14 +57,10 @@ bool RoutineScheduler::Ready(const Entry& entry) const {
     if (wait.kind == WaitSpec::Kind::EndOfFrame) return false;
     // Whatever the wait, a routine never resumes in the frame it suspended in.
     if (clock_.FrameCount() <= entry.suspendedFrame) return false;
-    // Frame times add up in floating point: 30 frames of 1/60 s must make half a second.
-    const double epsilon = 1e-6;
     switch (wait.kind) {
         case WaitSpec::Kind::NextFrame: return true;
-        case WaitSpec::Kind::GameSeconds:
-            return clock_.GameTime() - entry.suspendedGameTime + epsilon >= wait.seconds;
-        case WaitSpec::Kind::RealSeconds:
-            return clock_.RealTime() - entry.suspendedRealTime + epsilon >= wait.seconds;
+        case WaitSpec::Kind::GameSeconds: return HasWaited(entry.suspendedGameTime, clock_.GameTime(), wait.seconds);
+        case WaitSpec::Kind::RealSeconds: return HasWaited(entry.suspendedRealTime, clock_.RealTime(), wait.seconds);
         case WaitSpec::Kind::Until: return !wait.condition || wait.condition();
         case WaitSpec::Kind::Routine: return !Running(wait.routine);
         case WaitSpec::Kind::EndOfFrame: return false;
@@ -144,7 +140,7 @@ void RoutineScheduler::Sweep() {
 }
 
 void RoutineScheduler::Invoke(SlotId owner, std::string name, double seconds, std::function<void()> call) {
-    calls_.push_back({owner, std::move(name), clock_.GameTime() + seconds, std::move(call)});
+    calls_.push_back({owner, std::move(name), clock_.GameTime(), seconds, std::move(call)});
 }
 
 void RoutineScheduler::CancelInvoke(SlotId owner, std::string_view name) {
@@ -169,7 +165,8 @@ void RoutineScheduler::RunDueCalls() {
     // Calls made by a call wait for the next pass.
     size_t count = calls_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (calls_[i].cancelled || clock_.GameTime() < calls_[i].dueGameTime) continue;
+        const DelayedCall& pending = calls_[i];
+        if (pending.cancelled || !HasWaited(pending.madeGameTime, clock_.GameTime(), pending.seconds)) continue;
         calls_[i].cancelled = true;
         std::function<void()> call = std::move(calls_[i].call);
         call();

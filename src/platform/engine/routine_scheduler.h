@@ -49,7 +49,8 @@ private:
     struct DelayedCall {
         SlotId owner;
         std::string name;
-        double dueGameTime;
+        double madeGameTime;
+        double seconds;
         std::function<void()> call;
         bool cancelled = false;
     };

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "support/engine_fixture.h"
 
 namespace volley::platform::testing {
@@ -193,6 +195,35 @@ TEST_F(EngineTest, DelayedCallRunsOnASwitchedOffObjectButNotADestroyedOne) {
     Frames(20);
     EXPECT_EQ(hidden, 1);
 }
+
+// A delayed call and a routine wait of the same length, begun together, end in
+// the same frame: a float delay such as 0.3f (0.30000001) is not a frame late.
+class DelayedCallTimes : public EngineTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(DelayedCallTimes, EndInTheFrameOfARoutineWaitOfTheSameLength) {
+    const float seconds = GetParam();
+    Ref<Waiter> waiter = world().CreateObject("waiter")->AddComponent<Waiter>();
+    int calledIn = -1;
+    waiter->body = [&, seconds](Waiter& w) {
+        w.Invoke("Hide", seconds, [&] { calledIn = static_cast<int>(Time::FrameCount()); });
+        return AfterGameSeconds(w, seconds);
+    };
+    Frames(1);
+    const int start = static_cast<int>(Time::FrameCount());
+    int resumedIn = -1;
+    for (int frame = 0; frame < 200 && resumedIn < 0; ++frame) {
+        Frames(1);
+        if (waiter->reached) resumedIn = static_cast<int>(Time::FrameCount());
+    }
+    const int expected = static_cast<int>(std::lround(seconds * 60));
+    EXPECT_EQ(resumedIn - start, expected);
+    EXPECT_EQ(calledIn - start, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DelayedCallTimes, ::testing::Values(0.1f, 0.3f, 0.5f, 1.f, 1.3f, 2.f, 2.6f),
+                         [](const auto& caseInfo) {
+                             return "Tenths" + std::to_string(std::lround(caseInfo.param * 10));
+                         });
 
 TEST_F(EngineTest, StartingARoutineOnASwitchedOffComponentIsAClearError) {
     ObjectRef object = world().CreateObject("waiter");
