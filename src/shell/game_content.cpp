@@ -51,6 +51,11 @@ public:
         return value.get<std::string>();
     }
 
+    std::string TextOrEmpty(const json& value, const std::string& path) const {
+        if (!value.is_string()) Fail(path, "expected a text");
+        return value.get<std::string>();
+    }
+
     template <size_t N>
     std::string PictureName(const json& value, const std::string& path,
                             const std::array<std::string_view, N>& known) const {
@@ -290,7 +295,11 @@ AdvertContent ReadAdverts(const Reader& r, const json& root) {
     };
     flag("primaryEnabled", adverts.primaryEnabled);
     text("primaryAppId", adverts.primaryAppId);
-    text("primaryRewardedUnitId", adverts.primaryRewardedUnitId);
+    // Left empty, it turns every primary load off and the fallback alone serves.
+    if (section.contains("primaryRewardedUnitId")) {
+        const char* path = "adverts.primaryRewardedUnitId";
+        adverts.primaryRewardedUnitId = r.TextOrEmpty(section["primaryRewardedUnitId"], path);
+    }
     text("fallbackGameId", adverts.fallbackGameId);
     text("fallbackRewardedPlacement", adverts.fallbackRewardedPlacement);
     flag("useTestAdUnits", adverts.useTestAdUnits);

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/asset_folder.h"
 #include "platform/engine/game_api.h"
 #include "platform/engine/world.h"
 #include "rewards/boost_shop_controller.h"
 #include "services/advert_fixture.h"
+#include "shell/scene_catalog.h"
+#include "support/temp_folder.h"
 
 namespace volley::services {
 namespace {
@@ -235,6 +241,41 @@ TEST_F(AdvertFront, AnEmptyPrimaryUnitLoadsNothingAndTheFallbackStillServes) {
     fallback.ready = true;
     Ads().ShowRewardedAds();
     EXPECT_EQ(fallback.shownPlacements.size(), 1u);
+}
+
+// The game's content file with the primary's rewarded unit left empty.
+class EmptyPrimaryUnit : public AdvertFront {
+protected:
+    test_support::TempFolder folder{"volley-adverts"};
+
+    EmptyPrimaryUnit() {
+        std::ifstream shipped(platform::AssetFolder() / "content" / "game.json");
+        nlohmann::json content = nlohmann::json::parse(shipped);
+        content["adverts"]["primaryRewardedUnitId"] = "";
+        std::ofstream(folder.Path() / "game.json") << content.dump();
+        shell::RegisterScenes(engine.Scenes(), folder.Path() / "game.json");
+    }
+};
+
+TEST_F(EmptyPrimaryUnit, NoPrimaryVideoIsEverLoadedAndTheFallbackServesAndPays) {
+    OpenGame();
+    EXPECT_EQ(Ads().primaryRewardedUnitIdAndroid, "");
+    EXPECT_EQ(primary.initializedWith.size(), 1u) << "the service still starts";
+    for (int ask = 0; ask < 3; ++ask) {
+        Ads().ShowRewardedAds();
+        Frames(6 * 60);  // past the reload timeout each time
+    }
+    EXPECT_TRUE(primary.requests.empty());
+    EXPECT_EQ(primary.ClosedHandlers(), 0u);
+    EXPECT_EQ(primary.shows, 0);
+
+    fallback.ready = true;
+    Ads().ShowRewardedAds();
+    ASSERT_TRUE(Ads().Playing());
+    EXPECT_STREQ(Ads().Playing()->service, "fallback");
+    fallback.Finish(ShowResult::Finished);
+    Frames(1);
+    EXPECT_EQ(Ads().PaidCount(), 1);
 }
 
 TEST_F(AdvertFront, WithNoServiceAtAllNothingIsShownPaidOrFrozen) {

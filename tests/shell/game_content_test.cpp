@@ -164,6 +164,8 @@ TEST(GameContent, AdvertSettingsDefaultWhenLeftOutAndAreCheckedWhenGiven) {
     EXPECT_TRUE(set.adverts.targetChildren);
     EXPECT_EQ(set.adverts.testDevices, (std::vector<std::string>{"pixel-7"}));
     EXPECT_EQ(set.adverts.primaryRewardedUnitId, "unit-9");
+    const GameContent noPrimary = ParseGameContent(withAdverts(R"({"primaryRewardedUnitId": ""})"), "game.json");
+    EXPECT_EQ(noPrimary.adverts.primaryRewardedUnitId, "") << "an empty unit turns the primary's loads off";
     EXPECT_FLOAT_EQ(set.adverts.loadSeconds, 0.5f);
     EXPECT_FLOAT_EQ(set.adverts.advertSeconds, 20.f);
 
@@ -171,6 +173,7 @@ TEST(GameContent, AdvertSettingsDefaultWhenLeftOutAndAreCheckedWhenGiven) {
         {R"([])", "game.json: adverts: expected an object"},
         {R"({"primaryEnabled": "yes"})", "game.json: adverts.primaryEnabled: expected true or false"},
         {R"({"primaryAppId": ""})", "game.json: adverts.primaryAppId: expected a non-empty text"},
+        {R"({"primaryRewardedUnitId": 7})", "game.json: adverts.primaryRewardedUnitId: expected a text"},
         {R"({"testDevices": ["ok", 7]})", "game.json: adverts.testDevices[1]: expected a non-empty text"},
         {R"({"advertSeconds": 0})", "game.json: adverts.advertSeconds: expected a number from 1"},
         {R"({"loadSeconds": -1})", "game.json: adverts.loadSeconds: expected a number from 0"},
