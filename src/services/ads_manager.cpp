@@ -10,6 +10,8 @@ namespace {
 using services::Installed;
 
 constexpr float kReloadAfterSeconds = 5;
+constexpr const char* kPrimary = "primary";
+constexpr const char* kFallback = "fallback";
 
 }  // namespace
 
@@ -52,7 +54,7 @@ void AdsManager::ShowRewardedAds() {
             if (THIS) THIS->Rewarded(reward);
         });
     } else if (GetRewardedFallbackReady()) {
-        Begin("fallback");
+        Begin(kFallback);
         std::shared_ptr<services::GameThreadQueue> queue = notifications_;
         Installed().fallback->Show(fallbackRewardedPlacement, [queue](services::ShowResult result) {
             queue->Post([result] {
@@ -94,7 +96,7 @@ bool AdsManager::IsPrimaryRewardedVideoReady() const {
 void AdsManager::ShowPrimaryRewardedAd(RewardDelegate onReward) {
     rewardDelegate = std::move(onReward);
     if (IsPrimaryRewardedVideoReady()) {
-        Begin("primary");
+        Begin(kPrimary);
         Installed().primary->Show();
     } else if (platform::Time::RealTime() >= rewardedVideoRequestTimeout) {
         LoadRewardedAd();
@@ -110,11 +112,11 @@ void AdsManager::RewardVideo(const void*, const services::RewardRecord& reward) 
 }
 
 void AdsManager::RewardedVideoDelegate(const void*) {
-    if (playing_ && playing_->service == std::string_view("primary")) End();
+    if (playing_ && playing_->service == std::string_view(kPrimary)) End();
     LoadRewardedAd();
 }
 
-void AdsManager::Rewarded(const services::RewardRecord&) { PayOnce(); }
+void AdsManager::Rewarded(const services::RewardRecord&) { PayOnce(kPrimary); }
 
 void AdsManager::Subscribe() {
     services::RewardedVideoService& primary = *Installed().primary;
@@ -141,29 +143,33 @@ void AdsManager::Unsubscribe() {
 }
 
 void AdsManager::Begin(const char* service) {
+    closed_.reset();
     playing_ = Showing{service, CurrentRewardRequest()};
     ++shown_;
     HoldClockForAdvert();
 }
 
 void AdsManager::End() {
+    closed_ = playing_;
     playing_.reset();
     ReleaseClockForAdvert();
 }
 
 void AdsManager::OnFallbackResult(services::ShowResult result) {
-    if (!playing_ || playing_->service != std::string_view("fallback")) return;
-    if (result == services::ShowResult::Finished) PayOnce();
+    if (!playing_ || playing_->service != std::string_view(kFallback)) return;
+    if (result == services::ShowResult::Finished) PayOnce(kFallback);
     End();
 }
 
-void AdsManager::PayOnce() {
-    // A duplicate notification, or one that comes after the advert closed, pays nothing.
-    if (!playing_ || playing_->paid) return;
-    playing_->paid = true;
+void AdsManager::PayOnce(std::string_view service) {
+    // One reward per advert: the one on screen, else the one closed last, and
+    // only for the service that showed it. A duplicate notification pays nothing.
+    std::optional<Showing>& advert = playing_ ? playing_ : closed_;
+    if (!advert || advert->service != service || advert->paid) return;
+    advert->paid = true;
     ++paid_;
-    ++paidOf_[static_cast<size_t>(playing_->reward)];
-    waiting_ = playing_->reward;
+    ++paidOf_[static_cast<size_t>(advert->reward)];
+    waiting_ = advert->reward;
     PayWaitingReward();
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -83,11 +84,14 @@ private:
     void Begin(const char* service);
     void End();
     void OnFallbackResult(services::ShowResult result);
-    void PayOnce();
+    void PayOnce(std::string_view service);
     void PayWaitingReward();
 
     std::shared_ptr<services::GameThreadQueue> notifications_ = std::make_shared<services::GameThreadQueue>();
     std::optional<Showing> playing_;
+    // The advert that closed last, payable once until the next show begins:
+    // some platforms send the primary's reward after its close.
+    std::optional<Showing> closed_;
     std::optional<RewardsType> waiting_;  // earned, not yet paid
     int32_t shown_ = 0;
     int32_t paid_ = 0;

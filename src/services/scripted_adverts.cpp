@@ -13,6 +13,12 @@ void ScriptedRewardedVideo::Show() {
     ++shows;
 }
 
+void ScriptedRewardedVideo::RaiseWatched() const {
+    if (rewardOrder == RewardOrder::BeforeClose) RaiseRewarded();
+    RaiseClosed();
+    if (rewardOrder == RewardOrder::AfterClose) RaiseRewarded();
+}
+
 void ScriptedFallbackNetwork::Show(const std::string& placementId, ResultCallback onResult) {
     shownPlacements.push_back(placementId);
     ready = false;

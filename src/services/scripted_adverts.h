@@ -21,11 +21,17 @@ public:
 
     std::string TestRewardedAdUnitId() const override { return "scripted-test-unit"; }
 
+    // How a watched video reports: the reward before the close, or after it,
+    // as some platforms and mediation paths send it.
+    enum class RewardOrder { BeforeClose, AfterClose };
+
     // The test's side.
     void FinishLoad() { loaded_ = true; }
     void LoseVideo() { loaded_ = false; }
     void RaiseRewarded() const { handlers_.RaiseRewarded({"coins", 1}); }
     void RaiseClosed() const { handlers_.RaiseClosed(); }
+    // The player watched to the end: both notifications, in `rewardOrder`.
+    void RaiseWatched() const;
     size_t RewardedHandlers() const { return handlers_.RewardedCount(); }
     size_t ClosedHandlers() const { return handlers_.ClosedCount(); }
 
@@ -33,6 +39,7 @@ public:
     std::vector<AdRequest> requests;
     std::vector<std::string> requestedUnits;
     int shows = 0;
+    RewardOrder rewardOrder = RewardOrder::BeforeClose;
 
 private:
     std::atomic<bool> loaded_ = false;

@@ -99,15 +99,71 @@ TEST_F(AdvertFront, AVideoWatchedWithTheBoostShopOpenPaysAndTheShopKeepsTheGameF
     EXPECT_EQ(TimeScale(), 1.f);
 }
 
-TEST_F(AdvertFront, ARewardThatComesAfterTheVideoClosedPaysNothing) {
+// Some platforms send the primary's reward after its close: the advert that
+// closed last stays payable, once, until the next show begins.
+TEST_F(AdvertFront, AVideoWatchedToTheEndPaysOnceWhicheverNotificationComesFirst) {
+    using Order = ScriptedRewardedVideo::RewardOrder;
+    struct Case {
+        const char* name;
+        Order order;
+    };
     OpenGame();
+    for (const Case& c : {Case{"reward before the close", Order::BeforeClose},
+                          Case{"reward after the close", Order::AfterClose}}) {
+        SCOPED_TRACE(c.name);
+        primary.rewardOrder = c.order;
+        BoostShopController::THIS->currentReward = RewardsType::PentaEarnings;
+        const int32_t owned = store.GetInt(SavedKeys::PENTA_EARNINGS_COUNT, 0);
+        const int paid = Ads().PaidCount();
+        ShowLoadedPrimary();
+        FromThreads(1, [this] { primary.RaiseWatched(); });
+        Frames(1);
+        EXPECT_EQ(Ads().PaidCount(), paid + 1);
+        EXPECT_EQ(store.GetInt(SavedKeys::PENTA_EARNINGS_COUNT, 0), owned + 1) << "the boost is owned";
+        EXPECT_FALSE(Ads().Playing());
+        EXPECT_EQ(TimeScale(), 1.f);
+
+        FromThreads(2, [this] { primary.RaiseRewarded(); });  // late copies of the same reward
+        Frames(1);
+        EXPECT_EQ(Ads().PaidCount(), paid + 1) << "one reward per advert";
+        EXPECT_EQ(store.GetInt(SavedKeys::PENTA_EARNINGS_COUNT, 0), owned + 1);
+    }
+}
+
+// A video closed unrewarded stops being payable once the next show begins:
+// a reward that comes then is the new advert's, or nobody's.
+TEST_F(AdvertFront, ARewardAfterTheNextShowBeganNeverPaysTheAdvertBefore) {
+    OpenGame();
+    BoostShopController::THIS->currentReward = RewardsType::MoneyPack;
     ShowLoadedPrimary();
     FromThreads(1, [this] { primary.RaiseClosed(); });
     Frames(1);
+
+    // The next show is the fallback's: a primary reward pays neither advert.
+    BoostShopController::THIS->currentReward = RewardsType::PentaEarnings;
+    fallback.ready = true;
+    Ads().ShowRewardedAds();
+    ASSERT_TRUE(Ads().Playing());
     FromThreads(1, [this] { primary.RaiseRewarded(); });
     Frames(1);
     EXPECT_EQ(Ads().PaidCount(), 0);
-    EXPECT_EQ(TimeScale(), 1.f);
+    fallback.Finish(ShowResult::Skipped);
+    Frames(1);
+    FromThreads(1, [this] { primary.RaiseRewarded(); });
+    Frames(1);
+    EXPECT_EQ(Ads().PaidCount(), 0) << "the last advert was the skipped fallback one";
+
+    // The next show is the primary's again: the reward is the new advert's, paid once.
+    BoostShopController::THIS->currentReward = RewardsType::TapBooster;
+    ShowLoadedPrimary();
+    FromThreads(1, [this] { primary.RaiseRewarded(); });
+    FromThreads(1, [this] { primary.RaiseClosed(); });
+    FromThreads(1, [this] { primary.RaiseRewarded(); });
+    Frames(1);
+    EXPECT_EQ(Ads().PaidCount(), 1);
+    EXPECT_EQ(Ads().PaidCountOf(RewardsType::TapBooster), 1);
+    EXPECT_EQ(Ads().PaidCountOf(RewardsType::MoneyPack), 0);
+    EXPECT_EQ(Ads().PaidCountOf(RewardsType::PentaEarnings), 0);
 }
 
 // A video lost between the check and the show: a new load is asked for only
