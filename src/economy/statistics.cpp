@@ -115,13 +115,15 @@ platform::Routine Statistics::CheckOfflineIncome() {
     platform::SettingsStore& store = platform::Settings();
     const platform::LocalDateTime now = platform::LocalClock::Now();
     const std::string nowText = platform::FormatInvariant(now);
-    std::optional<std::string> stored;
-    if (store.HasKey(SavedKeys::OLD_LOGIN_TIME)) stored = store.GetString(SavedKeys::OLD_LOGIN_TIME);
+    const std::optional<std::string> stored = LoadSavedText(store, SavedKeys::OLD_LOGIN_TIME);
+    const TimeAway away = MeasureTimeAway(stored, now);
+    // A time nobody can read is kept aside before it is written over, whatever else happens.
+    if (away.kind == TimeAway::Kind::Unreadable)
+        KeepDamaged(store, SavedKeys::OLD_LOGIN_TIME, *stored, "not a saved time", "now (" + nowText + ")");
     if (!stored || offlinePercent == 0) {
         store.SetString(SavedKeys::OLD_LOGIN_TIME, nowText);
         co_return;
     }
-    const TimeAway away = MeasureTimeAway(stored, now);
     switch (away.kind) {
         case TimeAway::Kind::Unreadable:
             // Nothing is paid for a time nobody can read; counting starts again from now.

@@ -60,7 +60,10 @@ std::string RangeText(SavedRange range) {
     return "outside " + std::to_string(range.min) + ".." + std::to_string(range.max);
 }
 
-int32_t ClampedToRange(int64_t number, SavedRange range) {
+bool InRange(int64_t number, SavedRange range) { return number >= range.min && number <= range.max; }
+
+int32_t ReadOutsideRange(int64_t number, int32_t defaultValue, SavedRange range) {
+    if (range.outside == SavedRange::Outside::Default) return defaultValue;
     return static_cast<int32_t>(std::clamp<int64_t>(number, range.min, range.max));
 }
 
@@ -87,8 +90,8 @@ int32_t LoadSavedInt(platform::SettingsStore& store, std::string_view key, int32
     const platform::SettingValue* value = store.Find(key);
     if (value == nullptr) return defaultValue;
     if (const int32_t* number = std::get_if<int32_t>(value)) {
-        if (*number >= range.min && *number <= range.max) return *number;
-        const int32_t used = ClampedToRange(*number, range);
+        if (InRange(*number, range)) return *number;
+        const int32_t used = ReadOutsideRange(*number, defaultValue, range);
         KeepDamaged(store, key, std::to_string(*number), RangeText(range), std::to_string(used));
         return used;
     }
@@ -98,8 +101,9 @@ int32_t LoadSavedInt(platform::SettingsStore& store, std::string_view key, int32
         KeepDamaged(store, key, text, "not a whole number", std::to_string(defaultValue));
         return defaultValue;
     }
-    const int32_t used = ClampedToRange(*number, range);
-    if (used != *number) KeepDamaged(store, key, text, RangeText(range), std::to_string(used));
+    if (InRange(*number, range)) return static_cast<int32_t>(*number);
+    const int32_t used = ReadOutsideRange(*number, defaultValue, range);
+    KeepDamaged(store, key, text, RangeText(range), std::to_string(used));
     return used;
 }
 

@@ -24,10 +24,19 @@ namespace volley {
 // Track levels go through LoadTrackLevel (economy/upgrade_tracks.h), which
 // passes each track's own top.
 
-// The values a saved integer may take, both ends included.
+// The values a saved integer may take, both ends included, and what a stored
+// number outside them reads as.
 struct SavedRange {
+    enum class Outside {
+        // The nearer end: a level above its top plays at the top.
+        NearestEnd,
+        // The caller's default: a count no play could reach says nothing of
+        // how many the player really has, so it is not taken as the most.
+        Default,
+    };
     int32_t min;
     int32_t max;
+    Outside outside = Outside::NearestEnd;
 };
 
 namespace saved_ranges {
@@ -35,8 +44,9 @@ namespace saved_ranges {
 // "QUEST_COLLECTED_", "IS_BOUGHT_BALL_SKIN_" == 1): any other number simply
 // means the other state, so every number is in range.
 inline constexpr SavedRange kSwitch{INT32_MIN, INT32_MAX};
-// Owned boosts, destroyed blocks, quest progress: room left for adding to them.
-inline constexpr SavedRange kCount{0, 1'000'000'000};
+// Owned boosts, destroyed blocks, quest progress: room left for adding to
+// them. A count outside reads as 0 (the default of every count).
+inline constexpr SavedRange kCount{0, 1'000'000'000, SavedRange::Outside::Default};
 // "CURRENT_LEVEL": level-up needs hundreds of blocks a level, so no player
 // comes near the top, and the per-level formulas stay in 32 bits below it.
 inline constexpr SavedRange kPlayerLevel{1, 10'000};
@@ -46,6 +56,7 @@ inline constexpr SavedRange kIndex{0, 1'000'000};
 
 // A saved integer, within `range`. The default is returned as given, also
 // when it lies outside the range ("CURRENT_LEVEL" reads 0 for block speed).
+// A stored number outside the range reads as range.outside says.
 int32_t LoadSavedInt(platform::SettingsStore& store, std::string_view key, int32_t defaultValue, SavedRange range);
 
 // A saved text; an integer reads as its digits. nullopt when absent. A text

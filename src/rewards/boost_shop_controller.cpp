@@ -1,5 +1,6 @@
 #include "rewards/boost_shop_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battlefield/game_manager.h"
@@ -7,6 +8,7 @@
 #include "economy/scene_widgets.h"
 #include "economy/statistics.h"
 #include "economy/toast.h"
+#include "economy/upgrade_tracks.h"
 #include "foundations/clock_holders.h"
 #include "foundations/number_format.h"
 #include "foundations/saved_keys.h"
@@ -61,9 +63,10 @@ void BoostShopController::OnFrame() { CheckForOwnedBoosts(); }
 void BoostShopController::LoadPrefs() {
     platform::SettingsStore& store = platform::Settings();
     money = LoadMoney(store);
-    fireRateLevel = store.GetInt(SavedKeys::FIRE_RATE, 0);
-    damageLevel = DecimalValue(store.GetInt(SavedKeys::BALL_DAMAGE, 0));
-    level = store.GetInt(SavedKeys::CURRENT_LEVEL, 1);
+    // The same checked reads as play, so prices and rewards follow the levels played with.
+    fireRateLevel = LoadTrackLevel(store, TrackId::FireRate);
+    damageLevel = DecimalValue(LoadTrackLevel(store, TrackId::BallDamage));
+    level = LoadSavedInt(store, SavedKeys::CURRENT_LEVEL, 1, saved_ranges::kPlayerLevel);
     PentaEarningsCount = LoadSavedInt(store, SavedKeys::PENTA_EARNINGS_COUNT, 0, saved_ranges::kCount);
     TapBoosterCount = LoadSavedInt(store, SavedKeys::TAP_BOOSTER_COUNT, 0, saved_ranges::kCount);
     DestroyAllBlocksCount = LoadSavedInt(store, SavedKeys::DESTROY_ALL_BLOCKS_COUNT, 0, saved_ranges::kCount);
@@ -131,7 +134,8 @@ void BoostShopController::AddToCount(BoostKind boost, int32_t n) {
         case BoostKind::HalfLifeBlocks: count = &HalfLifeBlocksCount; break;
         case BoostKind::DestroyAllBlocks: count = &DestroyAllBlocksCount; break;
     }
-    *count = std::max(0, *count + n);
+    // Kept within what a count may read back as, so no boost is lost at the next start.
+    *count = std::clamp(*count + n, saved_ranges::kCount.min, saved_ranges::kCount.max);
     platform::Settings().SetInt(KeyOf(boost), *count);
 }
 

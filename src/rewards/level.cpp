@@ -109,7 +109,8 @@ void Level::CollectMoney(int32_t amount) {
 void Level::CollectPentaEarnings(int32_t count) {
     if (!CanCollect()) return;
     const int32_t owned = LoadSavedInt(Store(), SavedKeys::PENTA_EARNINGS_COUNT, 0, saved_ranges::kCount);
-    Store().SetInt(SavedKeys::PENTA_EARNINGS_COUNT, owned + count);
+    // Held at the top a count may read back as, so no boost is lost at the next start.
+    Store().SetInt(SavedKeys::PENTA_EARNINGS_COUNT, std::min(owned, saved_ranges::kCount.max - count) + count);
     // The boost counts and their badge show the new boosts at once.
     if (BoostShopController::THIS) BoostShopController::THIS->LoadPrefs();
     SetCompletedStatus();

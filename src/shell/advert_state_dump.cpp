@@ -1,9 +1,13 @@
 #include "shell/advert_state_dump.h"
 
+#include <optional>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "economy/statistics.h"
 #include "foundations/saved_keys.h"
+#include "foundations/saved_values.h"
 #include "platform/settings_store.h"
 #include "rewards/rewards_type.h"
 #include "services/ads_manager.h"
@@ -44,9 +48,8 @@ void AddAdvertState(nlohmann::json& state) {
 
 void AddOfflineState(nlohmann::json& state) {
     state["offlineIncome"] = Statistics::_instance ? Statistics::_instance->OfflineIncomeOffered() : "";
-    platform::SettingsStore& store = platform::Settings();
-    state["lastLogin"] =
-        store.HasKey(SavedKeys::OLD_LOGIN_TIME) ? nlohmann::json(store.GetString(SavedKeys::OLD_LOGIN_TIME)) : nullptr;
+    const std::optional<std::string> lastLogin = LoadSavedText(platform::Settings(), SavedKeys::OLD_LOGIN_TIME);
+    state["lastLogin"] = lastLogin ? nlohmann::json(*lastLogin) : nullptr;
 }
 
 }  // namespace volley::shell

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/scene_widgets.h"
+#include "foundations/saved_values.h"
 #include "platform/engine/game_api.h"
 #include "platform/engine/game_object.h"
 #include "platform/link_opener.h"
@@ -15,7 +16,7 @@ namespace volley {
 
 void MenuController::OnStart() {
     platform::SettingsStore& store = platform::Settings();
-    if (store.GetInt(kResetKey, 0) != 1) return;
+    if (LoadSavedInt(store, kResetKey, 0, saved_ranges::kSwitch) != 1) return;
     store.SetInt(kResetKey, 0);
     store.Save();
     ShowPage(true);

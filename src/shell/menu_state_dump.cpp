@@ -23,7 +23,7 @@ using nlohmann::json;
 void AddStoredProgress(json& state) {
     platform::SettingsStore& store = platform::Settings();
     const MoneyLabels labels = MoneyLabelsFor(LoadMoney(store));
-    state["money"] = store.GetString(SavedKeys::MONEY, "0");
+    state["money"] = LoadMoney(store).ToString();
     state["moneyText"] = labels.full;
     state["moneySuffixText"] = labels.shortForm;
     state["level"] = StoredLevel();
@@ -43,8 +43,8 @@ void AddMenu(json& state, const MenuController& menu) {
 
 void AddSound(json& state) {
     state["sound"] = SoundManager::_instance ? SoundManager::_instance->hasSound
-                                             : platform::Settings().GetInt(SavedKeys::SOUND, SoundManager::kOn) !=
-                                                   SoundManager::kMuted;
+                                             : LoadSavedInt(platform::Settings(), SavedKeys::SOUND, SoundManager::kOn,
+                                                            saved_ranges::kSwitch) != SoundManager::kMuted;
 }
 
 json MenuStateDump(platform::Engine& engine) {

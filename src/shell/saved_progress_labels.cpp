@@ -18,7 +18,7 @@ void SavedProgressLabels::OnEnable() {
 // Only a changed text is parsed again, so a damaged one is reported once.
 void SavedProgressLabels::Refresh() {
     platform::SettingsStore& store = platform::Settings();
-    std::string stored = store.GetString(SavedKeys::MONEY, "0");
+    std::string stored = LoadSavedText(store, SavedKeys::MONEY).value_or("0");
     if (!shownOnce_ || stored != shownMoney_) {
         std::string plain;
         PrintMoneyTexts(LoadMoney(store), moneyText, moneySuffixText, plain);

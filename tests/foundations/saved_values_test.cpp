@@ -168,6 +168,11 @@ struct SavedIntCase {
 
 void PrintTo(const SavedIntCase& c, std::ostream* out) { *out << c.name; }
 
+std::string ToText(const platform::SettingValue& value) {
+    if (const int32_t* number = std::get_if<int32_t>(&value)) return std::to_string(*number);
+    return std::get<std::string>(value);
+}
+
 class SavedIntRead : public testing::TestWithParam<SavedIntCase> {};
 
 // Range 0..45, default 3: what each stored value reads as.
@@ -204,6 +209,36 @@ INSTANTIATE_TEST_SUITE_P(
                     SavedIntCase{"Words", std::string("many"), 3, true},
                     SavedIntCase{"Empty", std::string(""), 3, true},
                     SavedIntCase{"Fraction", std::string("2.5"), 3, true}),
+    [](const testing::TestParamInfo<SavedIntCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+class SavedCountRead : public testing::TestWithParam<SavedIntCase> {};
+
+// A count outside 0..10^9 says nothing of how many the player has: it reads
+// as 0, never as the most a count may hold.
+TEST_P(SavedCountRead, ReadsZeroOutsideItsRangeAndKeepsTheValueAside) {
+    const SavedIntCase& c = GetParam();
+    platform::MemorySettingsStore store;
+    if (const int32_t* number = std::get_if<int32_t>(&c.stored)) store.SetInt(SavedKeys::HALF_LIFE_BLOCKS_COUNT, *number);
+    else store.SetString(SavedKeys::HALF_LIFE_BLOCKS_COUNT, std::get<std::string>(c.stored));
+    ErrorLogCapture log;
+    EXPECT_EQ(LoadSavedInt(store, SavedKeys::HALF_LIFE_BLOCKS_COUNT, 0, saved_ranges::kCount), c.reads);
+    const std::vector<std::string> errors = log.ErrorLines();
+    ASSERT_EQ(errors.size(), c.keptAside ? 1u : 0u);
+    if (c.keptAside) {
+        EXPECT_NE(errors[0].find("playing with 0"), std::string::npos) << errors[0];
+    }
+    const std::string copyKey = DamagedCopyKey(SavedKeys::HALF_LIFE_BLOCKS_COUNT);
+    EXPECT_EQ(store.GetString(copyKey, "<none>"), c.keptAside ? ToText(c.stored) : "<none>");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedValues, SavedCountRead,
+    testing::Values(SavedIntCase{"AtTheTop", 1'000'000'000, 1'000'000'000, false},
+                    SavedIntCase{"AboveTheTop", 1'000'000'001, 0, true},
+                    SavedIntCase{"Largest", INT32_MAX, 0, true},
+                    SavedIntCase{"ThreeBillionAsText", std::string("3000000000"), 0, true},
+                    SavedIntCase{"Negative", -1, 0, true}, SavedIntCase{"Smallest", INT32_MIN, 0, true},
+                    SavedIntCase{"Words", std::string("five"), 0, true}),
     [](const testing::TestParamInfo<SavedIntCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(SavedValues, AnAbsentKeyReadsTheDefaultAsGivenEvenOutsideTheRange) {

@@ -160,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RewardCase{"DestroyAll", RewardsType::DestroyAllBlocks, 1, "100", {0, 0, 0, 1}, 0},
                       RewardCase{"HalfLife", RewardsType::HalfLifeBlocks, 1, "100", {0, 0, 1, 0}, 0},
                       RewardCase{"DoubleMoneyAtLevelOne", RewardsType::DoubleMoney, 1, "950", {0, 0, 0, 0}, 0},
-                      RewardCase{"DoubleMoneyAtLevelZero", RewardsType::DoubleMoney, 0, "900", {0, 0, 0, 0}, 0},
+                      // A stored level 0 plays as level 1, so it pays as level 1 too.
+                      RewardCase{"DoubleMoneyAtAStoredLevelZero", RewardsType::DoubleMoney, 0, "950", {0, 0, 0, 0}, 0},
                       RewardCase{"DoubleMoneyAtLevelTen", RewardsType::DoubleMoney, 10, "85100", {0, 0, 0, 0}, 0},
                       RewardCase{"UseDestroyAllAtOnce", RewardsType::UseDestroyAllBlocks, 1, "100", {0, 0, 0, 0}, 0},
                       RewardCase{"UseHalfLifeAtOnce", RewardsType::UseHalfLifeBlocks, 1, "100", {0, 0, 0, 0}, 0},

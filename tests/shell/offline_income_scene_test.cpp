@@ -8,8 +8,10 @@
 #include "platform/engine/local_clock.h"
 #include "platform/log.h"
 #include "platform/ui/ui_text.h"
+#include "foundations/saved_values.h"
 #include "shell/game_scene_fixture.h"
 #include "support/case_names.h"
+#include "support/error_log_capture.h"
 
 namespace volley::shell {
 namespace {
@@ -106,6 +108,33 @@ TEST_F(OfflineIncomeScene, ASavedTimeThatCannotBeReadPaysNothingAndCountingStart
     EXPECT_EQ(Statistics::_instance->money, DecimalValue(0));
     EXPECT_EQ(Stored(), "12/18/2023 10:00:00");
     EXPECT_TRUE(Logged("OFFLINE REWARD skipped: the saved time could not be read"));
+}
+
+class UnreadableSavedTime : public OfflineIncomeScene, public ::testing::WithParamInterface<int> {};
+
+// Whether or not the track pays, a time nobody can read is kept aside before
+// it is written over, and the log shows it escaped and cut short.
+TEST_P(UnreadableSavedTime, IsKeptAsideAndLoggedEscaped) {
+    const std::string damaged = "\x1b[2J" + std::string(300, '9');
+    test_support::ErrorLogCapture errors;
+    OpenAt(damaged, GetParam());
+    EXPECT_EQ(Stored(), "12/18/2023 10:00:00");
+    EXPECT_EQ(store.GetString(DamagedCopyKey(SavedKeys::OLD_LOGIN_TIME)), damaged);
+    const std::vector<std::string> lines = errors.ErrorLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\"OLD_LOGIN_TIME\""), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("\\x1b[2J" + std::string(116, '9') + "... (304 bytes)"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find('\x1b'), std::string::npos) << "no raw escape reaches the terminal";
+}
+
+INSTANTIATE_TEST_SUITE_P(OfflineLevel, UnreadableSavedTime, ::testing::Values(0, 2),
+                         [](const auto& caseInfo) { return "Level" + std::to_string(caseInfo.param); });
+
+TEST_F(OfflineIncomeScene, ASavedTimeStoredAsANumberIsKeptAsideToo) {
+    store.SetInt(SavedKeys::OLD_LOGIN_TIME, 20231218);
+    OpenAt(std::nullopt);
+    EXPECT_EQ(Stored(), "12/18/2023 10:00:00");
+    EXPECT_EQ(store.GetString(DamagedCopyKey(SavedKeys::OLD_LOGIN_TIME)), "20231218");
 }
 
 }  // namespace
