@@ -2,6 +2,7 @@
 
 #include "platform/render/camera_2d.h"
 #include "platform/ui/ui_interface.h"
+#include "shell/window_backdrop.h"
 
 namespace volley::app {
 
@@ -13,6 +14,14 @@ Vec2 ScreenToWorldThroughMainCamera(Vec2 screenPixels) {
 }
 
 void ScreenRenderer::Render(World& world, float interpolation) {
+    const ScreenSize window = Pointer::Window();
+    const ViewportPx viewport = Pointer::Viewport();
+    device_.SetViewport(std::nullopt);
+    if (!(viewport == ViewportPx{0, 0, window.width, window.height})) {
+        shell::DrawWindowBackdrop(device_, window, viewport);
+        device_.SetViewport(RectPx{float(viewport.x), float(window.height - viewport.y - viewport.height),
+                                   float(viewport.width), float(viewport.height)});
+    }
     world_.Render(world, interpolation);
     DrawInterface(world, device_, Pictures::Installed());
 }

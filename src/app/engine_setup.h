@@ -14,8 +14,9 @@
 
 namespace volley::app {
 
-// Draws a frame as the player sees it: the world, then every interface canvas
-// over it, from low to high sort order. Presenting the frame is left to the
+// Draws a frame as the player sees it: the backdrop around the game's
+// viewport, then in the viewport the world and every interface canvas over
+// it, from low to high sort order. Presenting the frame is left to the
 // caller, which may read it back first.
 class ScreenRenderer final : public platform::FrameRenderer {
 public:

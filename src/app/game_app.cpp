@@ -30,6 +30,7 @@
 #include "shell/game_scene.h"
 #include "shell/run_services.h"
 #include "shell/scene_catalog.h"
+#include "shell/screen_fitting.h"
 
 namespace volley::app {
 namespace {
@@ -133,6 +134,7 @@ platform::WindowOptions WindowOptionsFor(const LaunchOptions& options, RunParts&
     windowOptions.frames = options.frames;
     windowOptions.screenshot = options.screenshot;
     windowOptions.pointerSource = std::move(parts.pointer);
+    windowOptions.shapes = shell::kDesignedShapes;
     return windowOptions;
 }
 
@@ -165,7 +167,8 @@ int RunHeadless(platform::Engine& engine, RunParts& parts, SettingsOpening& sett
         return 2;
     }
     platform::SettingsStore& store = settings.Ready();
-    platform::Pointer::SetScreen({options.windowWidth, options.windowHeight});
+    const platform::ScreenSize window{options.windowWidth, options.windowHeight};
+    platform::Pointer::SetWindow(window, platform::FitViewport(window, shell::kDesignedShapes));
     std::optional<SoftwareTarget> target;
     if (options.screenshot) {
         target.emplace(options.windowWidth, options.windowHeight);
@@ -320,7 +323,8 @@ int StartInBrowser(const std::filesystem::path& folder, const LaunchOptions& opt
 #ifdef __EMSCRIPTEN__
 // What the page can ask at any moment (Module.ccall): the --dump-state line,
 // and the shown buttons with their centres in drawing pixels from the top
-// left, as the page's own pointer events count them.
+// left, as the page's own pointer events count them, and their rectangles
+// as --dump-state's "buttonRects" gives them.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* volley_state() {
     static std::string text;
     text = pageRun ? FullState(pageRun->engine, pageRun->bot) : "{}";
@@ -333,7 +337,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* volley_buttons() {
     if (pageRun && pageRun->window) {
         const float height = float(pageRun->window->OutputSize().height);
         for (const platform::ShownButton& shown : platform::ShownButtons(pageRun->engine.GetWorld())) {
-            buttons.push_back({{"id", shown.id}, {"x", shown.centre.x}, {"y", height - shown.centre.y}});
+            const platform::Vec2 centre = platform::Pointer::ToWindow(shown.centre);
+            buttons.push_back({{"id", shown.id}, {"x", centre.x}, {"y", height - centre.y},
+                               {"rect", platform::WindowRect(shown)}});
         }
     }
     text = buttons.dump();

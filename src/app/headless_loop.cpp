@@ -1,5 +1,7 @@
 #include "app/headless_loop.h"
 
+#include "platform/input/key_presses.h"
+
 namespace volley::app {
 
 HeadlessLoop::HeadlessLoop(platform::Engine& engine, std::optional<platform::ScriptedPointer> pointer)
@@ -11,8 +13,11 @@ HeadlessLoop::HeadlessLoop(platform::Engine& engine, platform::PointerSource poi
 void HeadlessLoop::Run(int64_t frames) {
     for (int64_t i = 0; i < frames; ++i) {
         ++framesRun_;
-        if (pointer_) platform::Pointer::Set(pointer_(framesRun_));
+        if (pointer_) {
+            platform::Pointer::Set(viewportPointer_.Into(pointer_(framesRun_), platform::Pointer::Viewport()));
+        }
         engine_.RunFrame(kFrameSeconds);
+        platform::Keys::FrameDone();
         if (onFrameEnd_) onFrameEnd_(kFrameSeconds);
     }
 }

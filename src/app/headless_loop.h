@@ -7,6 +7,7 @@
 #include "platform/engine/engine.h"
 #include "platform/input/pointer_script.h"
 #include "platform/input/pointer_source.h"
+#include "platform/input/viewport_pointer.h"
 
 namespace volley::app {
 
@@ -27,6 +28,7 @@ public:
 private:
     platform::Engine& engine_;
     platform::PointerSource pointer_;
+    platform::ViewportPointer viewportPointer_;
     std::function<void(double)> onFrameEnd_;
     int64_t framesRun_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "autoplay/field_aim.h"
 #include "autoplay/shown_amount.h"
+#include "platform/input/pointer_state.h"
 #include "platform/process_usage.h"
 
 namespace volley::autoplay {
@@ -63,7 +64,10 @@ platform::PointerState Bot::NextFrame(const platform::World& world) {
         Decide(shell::LookAtScreen(world));
         thinkingSeconds_ += platform::ThreadCpuSeconds() - start;
     }
-    return finger_.Next();
+    // The finger moves on the screen the bot sees; a hand's pointer counts window pixels.
+    platform::PointerState state = finger_.Next();
+    state.position = platform::Pointer::ToWindow(state.position);
+    return state;
 }
 
 void Bot::Decide(const shell::PlayerView& view) {

@@ -11,6 +11,7 @@
 #include "rewards/boost_shop_controller.h"
 #include "rewards/quest_list.h"
 #include "shell/game_scene_parts.h"
+#include "shell/key_commands.h"
 #include "shooter/player.h"
 #include "shooter/shooter_sprite_controller.h"
 #include "shooter/sound_manager.h"
@@ -62,6 +63,7 @@ void BuildGameScene(World& world, const GameContent& content) {
                          .canvas = UiBuilder(world, Pictures::Installed()).Canvas("Game Interface")};
     BuildBattlefield(parts);
     BuildGameHud(parts);
+    parts.canvas->AddComponent<KeyCommands>();
 }
 
 }  // namespace volley::shell

@@ -13,6 +13,11 @@ namespace volley::shell {
 
 void AddInterfaceState(nlohmann::json& state, platform::Engine& engine) {
     state["buttons"] = platform::ShownButtonIds(engine.GetWorld());
+    nlohmann::json rects = nlohmann::json::object();
+    for (const platform::ShownButton& shown : platform::ShownButtons(engine.GetWorld())) {
+        rects[shown.id] = platform::WindowRect(shown);
+    }
+    state["buttonRects"] = rects;
     state["panels"] = platform::OpenPanels(engine.GetWorld());
     state["toasts"] = Toast::instance ? Toast::instance->shownMessages : std::vector<std::string>{};
     const auto& holders = engine.Clock().Holders();

@@ -14,6 +14,7 @@
 #include "rewards/boost_shop_controller.h"
 #include "shell/game_templates.h"
 #include "shell/hud_kit.h"
+#include "shell/key_commands.h"
 #include "shell/look.h"
 #include "shell/menu_controller.h"
 #include "shell/menu_scene_parts.h"
@@ -137,6 +138,7 @@ void BuildMenuScene(World& world, const GameContent& content) {
     Ref<ResolveBug> restore = canvas->AddComponent<ResolveBug>();
     restore->a = parts.homeButtons;
     restore->c = parts.splash;
+    canvas->AddComponent<KeyCommands>();
 }
 
 }  // namespace volley::shell

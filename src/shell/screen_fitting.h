@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/input/screen_viewport.h"
 #include "shell/look.h"
 
 // The arithmetic of fitting the designed view to a screen's shape: the
@@ -9,6 +10,10 @@
 // classes choose by screen band. Aspects are screen height ÷ width; each band
 // includes its upper limit.
 namespace volley::shell {
+
+// The screen shapes the game is laid out for, 5:3 to 2.2:1: every window
+// gives the game the largest viewport of these shapes it holds.
+inline constexpr platform::ShapeRange kDesignedShapes{5.f / 3.f, 2.2f};
 
 // World heights at placement weight 0 and 1.
 struct HeightRange {

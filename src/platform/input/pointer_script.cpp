@@ -17,7 +17,7 @@ PointerAction ParseLine(const std::string& line, int number) {
     std::string verb;
     if (!(words >> action.frame) || action.frame < 0) throw PointerScriptError(number, "expected a frame number");
     action.line = number;
-    if (!(words >> verb)) throw PointerScriptError(number, "expected press, move, release or click");
+    if (!(words >> verb)) throw PointerScriptError(number, "expected press, move, release, click or key");
     if (verb == "press" || verb == "move") {
         action.kind = verb == "press" ? PointerAction::Kind::Press : PointerAction::Kind::Move;
         if (!(words >> action.position.x >> action.position.y)) {
@@ -28,6 +28,13 @@ PointerAction ParseLine(const std::string& line, int number) {
     } else if (verb == "click") {
         action.kind = PointerAction::Kind::Click;
         if (!(words >> action.buttonId)) throw PointerScriptError(number, "expected a button id after 'click'");
+    } else if (verb == "key") {
+        action.kind = PointerAction::Kind::KeyPress;
+        std::string name;
+        if (!(words >> name)) throw PointerScriptError(number, "expected a key name after 'key'");
+        std::optional<Key> key = KeyNamed(name);
+        if (!key) throw PointerScriptError(number, "unknown key '" + name + "' (escape, back, p, space or enter)");
+        action.key = *key;
     } else {
         throw PointerScriptError(number, "unknown action '" + verb + "'");
     }
@@ -68,6 +75,7 @@ PointerState ScriptedPointer::StateFor(int64_t frame) {
                 state_.held = false;
                 break;
             case PointerAction::Kind::Click: Click(action, frame); break;
+            case PointerAction::Kind::KeyPress: Keys::Press(action.key); break;
         }
     }
     return state_;

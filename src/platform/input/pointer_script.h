@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/key_presses.h"
 #include "platform/input/pointer_state.h"
 
 namespace volley::platform {
@@ -29,26 +30,30 @@ public:
 };
 
 struct PointerAction {
-    enum class Kind { Press, Move, Release, Click };
+    enum class Kind { Press, Move, Release, Click, KeyPress };
     int64_t frame = 0;
     Kind kind = Kind::Press;
     Vec2 position;
     std::string buttonId;  // for Click
+    Key key = Key::Escape;  // for KeyPress
     int line = 0;
 };
 
 // Pointer actions by frame number, one a line:
 //   <frame> press <x> <y> | <frame> move <x> <y> | <frame> release | <frame> click <id>
-// x and y in pixels from the bottom-left; blank lines and # comments skipped.
-// A click presses and releases in that frame at the centre of the shown
-// button with that id, as a quick tap of a finger.
+//   | <frame> key <name>
+// x and y in pixels from the window's bottom-left corner; blank lines and #
+// comments skipped. A click presses and releases in that frame at the centre
+// of the shown button with that id, as a quick tap of a finger; a key is
+// pressed in that frame (names as KeyNamed reads them).
 std::vector<PointerAction> ParsePointerScript(std::istream& in);
 
-// Where the shown button with an id is, in screen pixels; throws
+// Where the shown button with an id is, in window pixels; throws
 // ButtonNotShownError when no such button is shown.
 using ButtonLocator = std::function<Vec2(const std::string& id)>;
 
-// Plays a script into the pointer state, frame by frame, as a mouse would.
+// Plays a script into the pointer state, frame by frame, as a mouse would,
+// and its keys into the frame's key presses.
 class ScriptedPointer {
 public:
     explicit ScriptedPointer(std::vector<PointerAction> actions);

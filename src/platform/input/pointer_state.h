@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/input/screen_viewport.h"
 #include "platform/math_types.h"
 
 namespace volley::platform {
@@ -26,12 +27,23 @@ struct ScreenSize {
 };
 
 // Where this frame's pointer comes from: the window's events or a script.
+// The game's screen is the viewport it draws into; the pointer's positions
+// count from the viewport's bottom-left corner.
 class Pointer {
 public:
     static const PointerState& State();
     static void Set(const PointerState& state);
+    // The viewport's size: what the game fits its camera and interface to.
     static const ScreenSize& Screen();
+    // A window that is all viewport.
     static void SetScreen(ScreenSize size);
+    // The whole window and where in it the game draws.
+    static const ScreenSize& Window();
+    static const ViewportPx& Viewport();
+    static void SetWindow(ScreenSize window, ViewportPx viewport);
+    // Window pixels to the viewport's pixels, and back.
+    static Vec2 FromWindow(Vec2 windowPx);
+    static Vec2 ToWindow(Vec2 screenPx);
 };
 
 }  // namespace volley::platform

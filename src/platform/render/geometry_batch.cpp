@@ -176,8 +176,16 @@ void GeometryBatch::SetClip(const SDL_Rect* area) {
     commands_.push_back(command);
 }
 
+void GeometryBatch::SetViewport(const SDL_Rect* area) {
+    Command command;
+    command.kind = Kind::Viewport;
+    command.clip = area ? std::optional<SDL_Rect>(*area) : std::nullopt;
+    commands_.push_back(command);
+}
+
 bool GeometryBatch::Flush() {
     bool accepted = true;
+
     // A call gathers at most the frame's draws: room for them all, so a call
     // merging more draws than any before does not ask the heap mid-frame.
     if (callVertices_.capacity() < vertices_.capacity()) callVertices_.reserve(vertices_.capacity());
@@ -186,10 +194,23 @@ bool GeometryBatch::Flush() {
         switch (command.kind) {
             case Kind::Clear:
                 SDL_SetRenderDrawColor(renderer_, command.color.r, command.color.g, command.color.b, command.color.a);
-                SDL_RenderClear(renderer_);
+                // A clear ignores the clip; within a viewport it fills only the viewport.
+                if (!appliedViewport_) {
+                    SDL_RenderClear(renderer_);
+                    break;
+                }
+                SDL_RenderSetClipRect(renderer_, nullptr);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRect(renderer_, nullptr);
+                SDL_RenderSetClipRect(renderer_, appliedClip_ ? &*appliedClip_ : nullptr);
                 break;
             case Kind::Clip:
-                SDL_RenderSetClipRect(renderer_, command.clip ? &*command.clip : nullptr);
+                appliedClip_ = command.clip;
+                SDL_RenderSetClipRect(renderer_, appliedClip_ ? &*appliedClip_ : nullptr);
+                break;
+            case Kind::Viewport:
+                appliedViewport_ = command.clip;
+                SDL_RenderSetViewport(renderer_, appliedViewport_ ? &*appliedViewport_ : nullptr);
                 break;
             case Kind::Draw: {
                 if (command.firstDraw < 0) break;

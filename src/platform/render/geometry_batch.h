@@ -30,8 +30,10 @@ public:
     // Appends indexed triangles.
     void Add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> vertices,
              std::span<const int> indices);
-    // Fills the whole target (whatever the clip) with color.
+    // Fills the whole viewport (whatever the clip) with color.
     void Clear(SDL_Color color);
+    // Later draws are placed and clipped in area (none: the whole target).
+    void SetViewport(const SDL_Rect* area);
     // Later draws land only inside area (none: anywhere).
     void SetClip(const SDL_Rect* area);
     // Hands everything recorded to the renderer; false if it refused a draw.
@@ -42,7 +44,7 @@ public:
     DrawStats TakeStats();
 
 private:
-    enum class Kind { Draw, Clear, Clip };
+    enum class Kind { Draw, Clear, Clip, Viewport };
     // Where a draw lands, in output pixels.
     struct Box {
         float left = 0, top = 0, right = 0, bottom = 0;
@@ -63,7 +65,7 @@ private:
         int firstDraw = -1, lastDraw = -1;
         Box box;  // all of its draws
         SDL_Color color{};
-        std::optional<SDL_Rect> clip;
+        std::optional<SDL_Rect> clip;  // or the viewport
     };
 
     // The call a draw over box joins: the last one of its texture and blend
@@ -74,6 +76,8 @@ private:
     void Count(const Draw& draw, SDL_BlendMode blend);
 
     SDL_Renderer* renderer_;
+    // What the renderer was last told, kept across flushes.
+    std::optional<SDL_Rect> appliedClip_, appliedViewport_;
     std::vector<Command> commands_;
     std::vector<Draw> draws_;
     std::vector<SDL_Vertex> vertices_;

@@ -137,6 +137,24 @@ RenderDevice RenderDevice::ForSurface(SDL_Surface* target) {
 }
 
 Vec2 RenderDevice::OutputSize() const {
+    if (viewport_) return {viewport_->width, viewport_->height};
+    return TargetSize();
+}
+
+void RenderDevice::SetViewport(const std::optional<RectPx>& area) {
+    viewport_ = area;
+    if (!life_) return;
+    if (!area) {
+        life_->Batch().SetViewport(nullptr);
+    } else {
+        const SDL_Rect pixels{int(std::lround(area->x)), int(std::lround(area->y)), int(std::lround(area->width)),
+                              int(std::lround(area->height))};
+        life_->Batch().SetViewport(&pixels);
+    }
+    Check(Queued(), "a viewport");
+}
+
+Vec2 RenderDevice::TargetSize() const {
     if (!life_) return headlessSize_;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(life_->Renderer(), &width, &height);
@@ -298,9 +316,15 @@ bool RenderDevice::SavePng(const std::filesystem::path& file) {
         return false;
     }
     life_->Batch().Flush();
-    Vec2 size = OutputSize();
+    Vec2 size = TargetSize();
     SurfacePtr frame = MakeRgbaSurface(int(size.x), int(size.y));
-    if (SDL_RenderReadPixels(life_->Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) != 0) {
+    // Read through no viewport, so the picture is the whole window.
+    const std::optional<RectPx> viewport = viewport_;
+    SetViewport(std::nullopt);
+    life_->Batch().Flush();
+    const int read = SDL_RenderReadPixels(life_->Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch);
+    SetViewport(viewport);
+    if (read != 0) {
         Log::Error("cannot read the frame back for " + file.string() + ": " + SDL_GetError());
         return false;
     }

@@ -56,7 +56,12 @@ public:
     bool IsHeadless() const { return life_ == nullptr; }
     // "headless", or SDL's name for the renderer ("software", "opengl", ...).
     const std::string& BackendName() const { return backendName_; }
+    // The pixels draws land in: the viewport when one is set, else the whole target.
     Vec2 OutputSize() const;
+    Vec2 TargetSize() const;
+    // Later draws are placed and clipped in area (whole target pixels, top
+    // left origin); none: the whole target.
+    void SetViewport(const std::optional<RectPx>& area);
     // Text measuring works headless too, for layout.
     TextCache& Text() { return *text_; }
 
@@ -76,12 +81,13 @@ public:
     Vec2 DrawText(TextSlot& slot, std::string_view text, int pixelSize, Vec2 anchorPx, Color color,
                   TextAlign align = TextAlign::Center, float scale = 1);
     // Later draws land only inside area (output pixels); none: the whole output.
+    // Within a viewport the area counts from its corner.
     void SetClip(const std::optional<RectPx>& area);
     void Present();
     // Draw calls and pixels of the last presented frame (zero headless).
     const DrawStats& LastFrameStats() const { return lastFrame_; }
 
-    // Reads the drawn frame back (call before Present) and writes it as PNG.
+    // Reads the drawn frame back (call before Present), the whole target, and writes it as PNG.
     // False, with a logged reason, headless or when reading or writing fails.
     bool SavePng(const std::filesystem::path& file);
 
@@ -105,6 +111,7 @@ private:
     std::unique_ptr<PictureAtlas> pictureAtlas_;
     std::string backendName_;
     Vec2 headlessSize_;
+    std::optional<RectPx> viewport_;
     std::unique_ptr<TextCache> text_;
     bool refusalLogged_ = false;
     bool immediate_ = false;

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_shown_buttons.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -11,6 +12,18 @@
 #include "platform/ui/ui_tree.h"
 
 namespace volley::platform {
+namespace {
+
+// Layout arithmetic in floats may put an edge a hair past the screen's.
+constexpr float kEdgeSlackPx = 0.5f;
+
+bool WhollyOnScreen(const UiBox& box) {
+    const ScreenSize& screen = Pointer::Screen();
+    return box.min.x >= -kEdgeSlackPx && box.min.y >= -kEdgeSlackPx &&
+           box.max.x <= float(screen.width) + kEdgeSlackPx && box.max.y <= float(screen.height) + kEdgeSlackPx;
+}
+
+}  // namespace
 
 std::vector<ShownButton> ShownButtons(const World& world) {
     std::vector<ShownButton> candidates;
@@ -18,8 +31,9 @@ std::vector<ShownButton> ShownButtons(const World& world) {
         WalkInterface(*canvas, UiPass::Press, [&](GameObject& object, const UiLayout& layout) {
             Ref<UiButton> button = object.GetComponent<UiButton>();
             if (!button || !button->Enabled() || button->id.empty()) return;
-            const Vec2 centre = canvas->CanvasToScreen(layout.CanvasBox().Centre());
-            candidates.push_back({button->id, centre, button});
+            const UiBox box = canvas->ToScreen(layout.CanvasBox());
+            if (!WhollyOnScreen(box)) return;
+            candidates.push_back({button->id, canvas->CanvasToScreen(layout.CanvasBox().Centre()), button, box});
         });
     }
     // Covered: the press at its centre would reach something else.
@@ -28,6 +42,12 @@ std::vector<ShownButton> ShownButtons(const World& world) {
         return !(under == shown.button);
     });
     return candidates;
+}
+
+std::array<float, 4> WindowRect(const ShownButton& shown) {
+    const Vec2 corner = Pointer::ToWindow(shown.box.min);
+    auto tenth = [](float px) { return std::round(px * 10.f) / 10.f; };
+    return {tenth(corner.x), tenth(corner.y), tenth(shown.box.Width()), tenth(shown.box.Height())};
 }
 
 std::vector<std::string> ShownButtonIds(const World& world) {
@@ -40,7 +60,7 @@ std::vector<std::string> ShownButtonIds(const World& world) {
 ButtonLocator ShownButtonLocator(const World& world) {
     return [&world](const std::string& id) {
         for (const ShownButton& shown : ShownButtons(world)) {
-            if (shown.id == id) return shown.centre;
+            if (shown.id == id) return Pointer::ToWindow(shown.centre);
         }
         std::string ids;
         for (const std::string& shownId : ShownButtonIds(world)) ids += " " + shownId;

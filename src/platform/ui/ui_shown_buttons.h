@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "platform/engine/object_ref.h"
 #include "platform/input/pointer_script.h"
 #include "platform/math_types.h"
+#include "platform/ui/ui_layout.h"
 
 namespace volley::platform {
 
@@ -17,12 +19,18 @@ struct ShownButton {
     std::string id;
     Vec2 centre;  // screen pixels from the bottom left
     Ref<UiButton> button;
+    UiBox box;  // where it lies, in the same pixels
 };
 
-// Every button with an id that is switched on and not covered at its centre
-// by another element, in drawing order. A gray (not interactable) button is
-// shown: the player sees it, though pressing it does nothing.
+// Every button with an id that is switched on, lies wholly on the screen and
+// is not covered at its centre by another element, in drawing order. A gray
+// (not interactable) button is shown: the player sees it, though pressing it
+// does nothing.
 std::vector<ShownButton> ShownButtons(const World& world);
+
+// [left, bottom, width, height] in window pixels from the window's
+// bottom-left corner, as input scripts count them; to a tenth of a pixel.
+std::array<float, 4> WindowRect(const ShownButton& shown);
 
 // Their ids, sorted.
 std::vector<std::string> ShownButtonIds(const World& world);

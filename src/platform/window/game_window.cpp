@@ -11,6 +11,8 @@
 #include <emscripten.h>
 #endif
 
+#include "platform/input/key_presses.h"
+#include "platform/input/viewport_pointer.h"
 #include "platform/log.h"
 #include "platform/window/background_pause.h"
 
@@ -21,6 +23,19 @@ using SteadyClock = std::chrono::steady_clock;
 
 // While minimised nothing is drawn; waking this often keeps quitting prompt.
 constexpr int kAwayWaitMs = 100;
+
+std::optional<Key> GameKey(const SDL_KeyboardEvent& event) {
+    if (event.repeat != 0) return std::nullopt;
+    switch (event.keysym.sym) {
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_p: return Key::P;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        default: return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -53,15 +68,17 @@ public:
         if (!PumpEvents(scripted)) return 0;
         if (pause_.SkipsFrames()) {
             last_ = SteadyClock::now();  // the time away is not a frame
+            Keys::FrameDone();
             return std::nullopt;
         }
         const double seconds =
             scripted ? kScriptedFrameSeconds : std::chrono::duration<double>(frameStart - last_).count();
         last_ = frameStart;
-        Pointer::SetScreen(window_.OutputSize());
+        window_.FitViewport();
         const PointerSource& source = window_.options_.pointerSource;
-        Pointer::Set(source ? source(frame_ + 1) : tracker_.State());
+        Pointer::Set(viewportPointer_.Into(source ? source(frame_ + 1) : tracker_.State(), Pointer::Viewport()));
         engine_.RunFrame(seconds);
+        Keys::FrameDone();
         ++frame_;
         if (window_.onFrameEnd_) window_.onFrameEnd_(seconds);
         if (window_.options_.frames && frame_ >= *window_.options_.frames) return Finish();
@@ -78,6 +95,9 @@ private:
             if (tracker_.Handle(event, geometry)) continue;
             switch (event.type) {
                 case SDL_QUIT: return false;
+                case SDL_KEYDOWN:
+                    if (std::optional<Key> key = GameKey(event.key)) Keys::Press(*key);
+                    break;
                 case SDL_APP_WILLENTERBACKGROUND: Away(AwayReason::Background, true); break;
                 case SDL_APP_DIDENTERFOREGROUND: Away(AwayReason::Background, false); break;
                 case SDL_WINDOWEVENT:
@@ -149,6 +169,7 @@ private:
     SteadyClock::time_point last_ = SteadyClock::now();
     int64_t frame_ = 0;
     PointerTracker tracker_;
+    ViewportPointer viewportPointer_;
     BackgroundPause pause_;
 };
 
@@ -173,7 +194,12 @@ GameWindow::GameWindow(WindowOptions options) : options_(std::move(options)) {
         SDL_DestroyWindow(window_);
         throw;
     }
-    Pointer::SetScreen(OutputSize());
+    FitViewport();
+}
+
+void GameWindow::FitViewport() const {
+    const ScreenSize output = OutputSize();
+    Pointer::SetWindow(output, platform::FitViewport(output, options_.shapes));
 }
 
 GameWindow::~GameWindow() {
@@ -185,7 +211,7 @@ GameWindow::~GameWindow() {
 }
 
 ScreenSize GameWindow::OutputSize() const {
-    const Vec2 size = device_->OutputSize();
+    const Vec2 size = device_->TargetSize();
     return {int(size.x), int(size.y)};
 }
 

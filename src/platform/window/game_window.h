@@ -8,6 +8,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/input/pointer_source.h"
+#include "platform/input/screen_viewport.h"
 #include "platform/render/render_device.h"
 #include "platform/window/pointer_tracker.h"
 
@@ -23,10 +24,12 @@ struct WindowOptions {
     std::optional<std::filesystem::path> screenshot; // saved after the last frame
     PointerSource pointerSource;                     // played instead of the mouse and touches
     bool fixedStep = false;                          // step 1/60 s a frame and ignore focus, as with a screenshot
+    ShapeRange shapes;                               // the game draws into the largest viewport of these; none: all of it
 };
 
-// The game's window and its main loop: events into the pointer, one engine
-// frame per pass at measured real time, capped at the engine's target frame
+// The game's window and its main loop: events into the pointer and the keys,
+// the viewport fitted to the window's size every frame (so a resize re-fits
+// at once), one engine frame per pass at measured real time, capped at the engine's target frame
 // rate (vsync stays off so the cap is what paces the game), and the clock
 // frozen while the player is away.
 //
@@ -44,7 +47,7 @@ public:
     GameWindow& operator=(const GameWindow&) = delete;
 
     RenderDevice& Device() { return *device_; }
-    // The drawing size in pixels, which the pointer's positions are in.
+    // The drawing size in pixels (the whole window), which the pointer's positions are in.
     ScreenSize OutputSize() const;
 
     // After every frame, with its real seconds (the settings store ticks here).
@@ -65,6 +68,8 @@ public:
 
 private:
     class Loop;
+    // The game's screen: the viewport of the drawing's current size.
+    void FitViewport() const;
 
     WindowOptions options_;
     SDL_Window* window_ = nullptr;
