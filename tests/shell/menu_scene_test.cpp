@@ -50,6 +50,32 @@ TEST_F(MenuSceneTest, ARunOpensOnTheSplashWhichRevealsTheMenuAt2point6AndGoesAt3
     EXPECT_NE(std::find(buttons.begin(), buttons.end(), "menu.play"), buttons.end()) << buttons;
 }
 
+// The splash is the run's opening only: a player back from the game goes
+// straight to the menu instead of sitting through 3 s of logo every time,
+// whether the run opened on the menu or on the game.
+TEST_F(MenuSceneTest, ReturningFromTheGameShowsTheMenuAtOnceWithNoSplash) {
+    for (const std::string& first : {DefaultSceneName(), std::string("Game")}) {
+        SCOPED_TRACE("the run opened on " + first);
+        Open(first);
+        Frames(kPastSplash);
+        if (engine.Scenes().ActiveScene() == "Menu") {
+            Click("menu.play");
+            ASSERT_GT(FramesUntilScene("Game"), 0);
+            Frames(5);
+        }
+        Click("hud.menu");
+        Frames(1);
+        ASSERT_EQ(engine.Scenes().ActiveScene(), "Menu");
+        for (int64_t frame = 1; frame <= kPastSplash; ++frame) {
+            ASSERT_FALSE(Shown("Splash")) << "frame " << frame;
+            ASSERT_TRUE(Shown("Home")) << "frame " << frame;
+            Frames(1);
+        }
+        const nlohmann::json buttons = Dump()["buttons"];
+        EXPECT_NE(std::find(buttons.begin(), buttons.end(), "menu.play"), buttons.end()) << buttons;
+    }
+}
+
 // What the bar shows in each frame that is drawn, after the frame's routines.
 class BarProbe : public platform::Behaviour<BarProbe> {
 public:

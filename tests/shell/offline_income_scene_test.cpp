@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/statistics.h"
+#include "foundations/clock_holders.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/local_clock.h"
 #include "platform/log.h"
@@ -73,6 +74,22 @@ INSTANTIATE_TEST_SUITE_P(Away, OfflineIncomeReturn,
                                            Return{"12/17/2023 21:00:00", 780, 360, "360"}  // 13 h pay as 12
                                            ),
                          [](const auto& caseInfo) { return "LastOpened" + case_names::TestName(caseInfo.param.stored); });
+
+// Kept on purpose: the offline-income panel holds the game clock as the boost
+// panels do, so the field does not play on behind the offer; closing it lets go.
+TEST_F(OfflineIncomeScene, ThePanelFreezesTheGameUntilItIsClosed) {
+    OpenAt("12/18/2023 09:50:00");
+    ASSERT_TRUE(PanelShown());
+    EXPECT_TRUE(engine.Clock().IsHeldBy(holders::kOffline));
+    const double frozenAt = engine.Clock().GameTime();
+    Frames(120);
+    EXPECT_EQ(engine.Clock().GameTime(), frozenAt) << "no game time passes under the panel";
+    Tap("offline.close");
+    EXPECT_FALSE(PanelShown());
+    EXPECT_FALSE(engine.Clock().IsHeld());
+    Frames(60);
+    EXPECT_GT(engine.Clock().GameTime(), frozenAt + 0.9);
+}
 
 TEST_F(OfflineIncomeScene, NothingIsPaidBeforeThreeMinutesAndTheOlderTimeIsKept) {
     OpenAt("12/18/2023 09:57:01");

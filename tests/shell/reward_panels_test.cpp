@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
+#include "economy/scene_widgets.h"
 #include "economy/statistics.h"
 #include "foundations/clock_holders.h"
 #include "foundations/saved_keys.h"
@@ -11,6 +13,8 @@
 #include "platform/ui/ui_shown_buttons.h"
 #include "rewards/boost_shop_controller.h"
 #include "rewards/quest_list.h"
+#include "rewards/quest_tracker.h"
+#include "shell/game_scene.h"
 #include "shell/game_scene_fixture.h"
 #include "shooter/ball.h"
 
@@ -24,6 +28,12 @@ protected:
     static constexpr int64_t kPlay = 900;  // frames of play in which balls destroy a block
 
     const Level& FirstQuest() const { return *BoostShopController::THIS->levels.at(0); }
+    const Level& QuestOfType(Level::Type type) const {
+        for (const Ref<Level>& quest : BoostShopController::THIS->levels) {
+            if (quest->type == type) return *quest;
+        }
+        throw std::logic_error("no quest of that type in the shipped content");
+    }
     bool Shown(const std::string& id) {
         for (const std::string& shown : platform::ShownButtonIds(engine.GetWorld()))
             if (shown == id) return true;
@@ -99,14 +109,58 @@ TEST_F(RewardPanelsTest, TheMenusBallsWearTheSkinInUse) {
     }
 }
 
-TEST_F(RewardPanelsTest, QuestsCountedJustBeforeLeavingAreKept) {
+// Kept on purpose: the entries are stepped every frame while the quests panel
+// is hidden, so the list and the badge are right whenever the panel opens. An
+// entry unlocks at its level, follows its upgrade level and offers its reward
+// with the panel never opened.
+TEST_F(RewardPanelsTest, QuestEntriesAreSteppedWhileTheQuestsPanelIsHidden) {
     Open("Game");
-    Frames(120);
-    quest_list::AddProgress(BoostShopController::THIS->levels, Level::Type::destroyBlock, 3);
-    const int32_t counted = FirstQuest().progression;
-    Open("Menu");
-    Frames(2);
-    EXPECT_EQ(store.GetInt(SavedKeys::QuestProgression(0), 0), counted);
+    Frames(120);  // past the timed load
+    const Level& entry = QuestOfType(Level::Type::tapLevel);  // unlocked from level 2, goal 10
+    ASSERT_FALSE(IsShown(BoostShopController::THIS->questsPanel));
+    EXPECT_FALSE(entry.isUnlocked);
+    EXPECT_TRUE(entry.locked->ActiveSelf());
+
+    store.SetInt(SavedKeys::CURRENT_LEVEL, 2);
+    Frames(1);
+    EXPECT_TRUE(entry.isUnlocked);
+    EXPECT_FALSE(entry.locked->ActiveSelf());
+
+    Statistics::_instance->tapDamageLevel = entry.allProgression;
+    Frames(1);
+    EXPECT_EQ(entry.progression, entry.allProgression);
+    EXPECT_FLOAT_EQ(entry.FillAmount(), 1.f);
+    EXPECT_TRUE(entry.showButton->ActiveSelf()) << "the collect button waits under the hidden panel";
+    EXPECT_FALSE(IsShown(BoostShopController::THIS->questsPanel));
+    Frames(1);  // the badge counts before the entries step
+    EXPECT_TRUE(QuestTrackerOf(BoostShopController::THIS)->questCount->ActiveSelf()) << "the badge counts it";
+}
+
+// Kept on purpose: besides the save every 3 s, quest progress is written when
+// the game scene is left and when the app goes to the background, so what was
+// counted since the last timed save is not lost.
+TEST_F(RewardPanelsTest, QuestProgressIsSavedWhenTheSceneIsLeftAndWhenTheAppGoesToTheBackground) {
+    struct Away {
+        const char* name;
+        bool toTheBackground;  // else to the menu
+    };
+    for (const Away& away : {Away{"leaving for the menu", false}, Away{"going to the background", true}}) {
+        SCOPED_TRACE(away.name);
+        store.SetInt(SavedKeys::QuestProgression(5), 0);
+        Open("Game");
+        Frames(120);  // the first timed save ran at 1.5 s; the next is at 4.5 s
+        const Level& entry = QuestOfType(Level::Type::completeLevel);
+        ASSERT_EQ(entry.id, 5);
+        quest_list::AddProgress(BoostShopController::THIS->levels, Level::Type::completeLevel, 2);
+        EXPECT_EQ(store.GetInt(SavedKeys::QuestProgression(5), -1), 0);
+        if (away.toTheBackground) {
+            KeepProgressBeforeAway();  // what the app calls before it flushes the store
+        } else {
+            Tap("hud.menu");
+            ASSERT_EQ(engine.Scenes().ActiveScene(), "Menu");
+        }
+        EXPECT_EQ(store.GetInt(SavedKeys::QuestProgression(5), -1), 2);
+    }
 }
 
 }  // namespace
