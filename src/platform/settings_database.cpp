@@ -139,10 +139,16 @@ SettingsDatabase::OpenResult SettingsDatabase::Open(const std::filesystem::path&
 
 namespace {
 
-// A path as an SQLite URI, so a read-only open can name its mode.
+// A path as an SQLite URI, so a read-only open can name its mode. The
+// authority is left empty ("file:///..."): a path of its own beginning with
+// "//" would otherwise be read as a host name. The path is made absolute
+// first, so it always begins with its '/'.
 std::string FileUri(const std::filesystem::path& file, std::string_view parameters) {
-    std::string uri = "file:";
-    for (char c : file.string()) {
+    std::error_code failure;
+    std::filesystem::path absolute = std::filesystem::absolute(file, failure);
+    if (failure) absolute = file;
+    std::string uri = "file://";
+    for (char c : absolute.string()) {
         if (c == '%' || c == '?' || c == '#') {
             static constexpr char kHex[] = "0123456789abcdef";
             const auto byte = static_cast<unsigned char>(c);

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/memory_settings_store.h"
+#include "platform/settings_database.h"
 #include "platform/sqlite_settings_store.h"
 #include "support/error_log_capture.h"
 #include "support/temp_folder.h"
@@ -167,6 +169,45 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<std::tuple<Refusal, bool>>& caseInfo) {
         return std::string(std::get<0>(caseInfo.param).name) + (std::get<1>(caseInfo.param) ? "AtStart" : "DuringPlay");
     });
+
+// The read-only load names its file as a URI: a path that begins with "//",
+// holds '?', '#' or '%', or is relative still names that file, with or
+// without a log beside it.
+TEST(ReadOnlyLoad, FindsItsFileWhateverThePathHolds) {
+    TempFolder temp("volley-read-only");
+    for (const std::string& name : {std::string("plain"), std::string("odd ?x=1#y%41"), std::string("100%")}) {
+        const fs::path folder = temp.Path() / name;
+        fs::create_directories(folder);
+        const fs::path file = folder / "settings.db";
+        {
+            SqliteSettingsStore store(folder);
+            store.SetString("MONEY", "900");
+        }
+        // A writer that has not copied its log into the file leaves a -wal to be read.
+        sqlite3* writer = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &writer), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(writer, "PRAGMA wal_autocheckpoint=0; INSERT INTO prefs VALUES('LOGGED', 7)", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        const fs::path spellings[] = {file, "/" + file.string(), "//" + file.string(),
+                                      fs::relative(file, fs::current_path())};
+        for (bool withLog : {true, false}) {
+            if (!withLog) {
+                sqlite3_close(writer);  // the last connection copies the log in and removes it
+                writer = nullptr;
+                ASSERT_FALSE(fs::exists(file.string() + "-wal"));
+            }
+            for (const fs::path& spelling : spellings) {
+                SCOPED_TRACE(spelling.string() + (withLog ? " with its log" : ""));
+                MemorySettingsStore rows;
+                std::string error;
+                ASSERT_TRUE(SettingsDatabase::LoadReadOnly(spelling, rows, error)) << error;
+                EXPECT_EQ(rows.GetString("MONEY"), "900");
+                EXPECT_EQ(rows.GetInt("LOGGED"), 7);
+            }
+        }
+    }
+}
 
 }  // namespace
 }  // namespace volley::platform
