@@ -238,16 +238,57 @@ int SettingsDatabase::Check(std::string& error, bool& unreadable) {
         unreadable = true;
         return SQLITE_CORRUPT;
     }
-    std::optional<std::string> prefsTables =
-        FirstText("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
-    if (!prefsTables) return sqlite3_extended_errcode(connection_);
-    if (*prefsTables == "0") return SQLITE_OK;
-    // Our SQL is fixed, so failing to read prefs means a table of another shape.
-    if (!FirstText("SELECT key, value FROM prefs LIMIT 0", true)) {
-        error = sqlite3_errmsg(connection_);
-        unreadable = true;
-        return SQLITE_ERROR;
+    std::optional<std::string> prefsObjects = FirstText("SELECT count(*) FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE");
+    if (!prefsObjects) return sqlite3_extended_errcode(connection_);
+    if (*prefsObjects == "0") return SQLITE_OK;
+    // A file of another shape would be played wrongly (a second row for a key
+    // winning, a row added on every write, rows from elsewhere), so it is
+    // kept aside whole like a damaged one.
+    std::string problem;
+    const int code = ShapeProblem(problem);
+    if (code != SQLITE_OK || problem.empty()) return code;
+    error = "wrong shape: " + problem;
+    unreadable = true;
+    return SQLITE_ERROR;
+}
+
+// Ours is prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL), every key a
+// text and none twice. Sets `problem` (empty when the shape is ours).
+int SettingsDatabase::ShapeProblem(std::string& problem) {
+    std::optional<std::string> kind = FirstText(
+        "SELECT CASE WHEN type = 'index' THEN 'an index, not a table' "
+        "WHEN type != 'table' THEN 'a ' || type || ', not a table' "
+        "WHEN upper(sql) LIKE 'CREATE VIRTUAL%' THEN 'a virtual table' ELSE '' END "
+        "FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE");
+    if (!kind) return sqlite3_extended_errcode(connection_);
+    if (!kind->empty()) {
+        problem = "prefs is " + *kind;
+        return SQLITE_OK;
     }
+    std::optional<std::string> columns = FirstText(
+        "SELECT group_concat(name || ' ' || upper(type) || CASE WHEN pk > 0 THEN ' PRIMARY KEY' ELSE '' END, ', ') "
+        "FROM pragma_table_info('prefs')");
+    if (!columns) return sqlite3_extended_errcode(connection_);
+    std::optional<std::string> ours = FirstText(
+        "SELECT count(*) = 2 AND sum(name = 'key' AND upper(type) = 'TEXT' AND pk = 1) = 1 "
+        "AND sum(name = 'value' AND pk = 0) = 1 FROM pragma_table_info('prefs')");
+    if (!ours) return sqlite3_extended_errcode(connection_);
+    if (*ours != "1") {
+        problem = "prefs has the columns (" + *columns + "), not (key TEXT PRIMARY KEY, value)";
+        return SQLITE_OK;
+    }
+    std::optional<std::string> otherKeys = FirstText("SELECT count(*) FROM prefs NOT INDEXED WHERE typeof(key) != 'text'");
+    if (!otherKeys) return sqlite3_extended_errcode(connection_);
+    if (*otherKeys != "0") {
+        problem = *otherKeys + " keys of prefs are not texts";
+        return SQLITE_OK;
+    }
+    // Read from the rows, not the key's index: an index that lost its order
+    // lets a key in twice, and a file with such an index is found when written.
+    std::optional<std::string> twice = FirstText(
+        "SELECT count(*) FROM (SELECT 1 FROM prefs NOT INDEXED GROUP BY CAST(key AS BLOB) HAVING count(*) > 1)");
+    if (!twice) return sqlite3_extended_errcode(connection_);
+    if (*twice != "0") problem = *twice + " keys of prefs are stored twice";
     return SQLITE_OK;
 }
 

@@ -33,7 +33,8 @@ public:
     };
 
     // Opens (creating if needed) and checks the file, then loads every row
-    // into `rows` (cleared first). Rows of a kind the store never writes (a
+    // into `rows` (cleared first). A prefs table of another shape than ours
+    // (see ShapeProblem) makes the file unreadable. Rows of a kind the store never writes (a
     // number beyond 32 bits, a real, a blob) are loaded as text, so a checked
     // read can still convert them or keep them aside.
     static OpenResult Open(const std::filesystem::path& file, int busyTimeoutMs, MemorySettingsStore& rows);
@@ -73,6 +74,7 @@ private:
     explicit SettingsDatabase(sqlite3* connection) : connection_(connection) {}
 
     int Check(std::string& error, bool& unreadable);
+    int ShapeProblem(std::string& problem);
     int Configure(std::string& error);
     // The first column of the first row; nullopt on an error (or no row, unless that is fine).
     std::optional<std::string> FirstText(const char* sql, bool noRowIsFine = false);

@@ -34,9 +34,10 @@ struct SqliteSettingsOptions {
 // file in one transaction from Tick (at most once per interval), on Save()
 // (synced at once), on CommitPending() and on Close().
 //
-// A file that is not a readable database is renamed to
-// settings.db.corrupt-<UTC time> (with its -wal and -shm) and the game starts
-// on a fresh store, with one error line in the log. A failed write keeps the
+// A file that is not a readable database, or whose prefs table is not of the
+// store's own shape (a view, no primary key, a key stored twice), is renamed
+// to settings.db.corrupt-<UTC time> (with its -wal and -shm) and the game
+// starts on a fresh store, with one error line in the log. A failed write keeps the
 // changes pending in memory, logs once until a write works again, and is
 // retried at the next commit (after a checkpoint, which frees the log's space
 // on a full disk). After every batch the log is emptied into the file.
