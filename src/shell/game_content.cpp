@@ -1,13 +1,13 @@
 #include "shell/game_content.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/bounded_file.h"
 #include "platform/render/picture_painter.h"
 
 namespace volley::shell {
@@ -356,18 +356,20 @@ GameContent ParseGameContent(const std::string& text, const std::string& fileNam
 }
 
 std::string ReadContentFile(const std::filesystem::path& file) {
-    std::error_code failure;
-    if (std::filesystem::is_directory(file, failure)) throw ContentError(file.string() + ": is a folder, not a file");
-    // A huge file is refused before it is read into memory.
-    const std::uintmax_t size = std::filesystem::file_size(file, failure);
-    if (!failure && size > kMaxFileBytes)
-        throw ContentError(file.string() + ": " + std::to_string(size) + " bytes, more than the " +
-                           std::to_string(kMaxFileBytes) + " a content file may have");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    const std::string name = file.string();
+    platform::BoundedFile read = platform::ReadBoundedFile(file, kMaxFileBytes);
+    switch (read.outcome) {
+        case platform::BoundedFile::Outcome::Read: return std::move(read.text);
+        case platform::BoundedFile::Outcome::Missing: throw ContentError(name + ": cannot be read: no such file");
+        case platform::BoundedFile::Outcome::Folder: throw ContentError(name + ": is a folder, not a file");
+        case platform::BoundedFile::Outcome::Unreadable: throw ContentError(name + ": cannot be read: " + read.reason);
+        case platform::BoundedFile::Outcome::TooLong: break;
+    }
+    const std::string limit = std::to_string(kMaxFileBytes);
+    if (read.reportedSize)
+        throw ContentError(name + ": " + std::to_string(*read.reportedSize) + " bytes, more than the " + limit +
+                           " a content file may have");
+    throw ContentError(name + ": more than the " + limit + " bytes a content file may have");
 }
 
 GameContent LoadGameContent(const std::filesystem::path& file) {

@@ -140,6 +140,13 @@ TEST(GameContent, BadFilesNameTheFileAndTheField) {
         }
     }
     EXPECT_THROW(LoadGameContent("/nonexistent/game.json"), ContentError);
+    // Its size reads 0: only the bound on what is read stops it.
+    try {
+        LoadGameContent("/dev/zero");
+        ADD_FAILURE() << "an endless file was read as content";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(std::string(error.what()), "/dev/zero: more than the 1048576 bytes a content file may have");
+    }
     try {
         LoadGameContent(platform::AssetFolder());
         ADD_FAILURE() << "a folder was read as content";
