@@ -18,6 +18,7 @@
 #include "shell/lerpos.h"
 #include "shell/look.h"
 #include "shell/pulse.h"
+#include "shell/screen_refit.h"
 #include "shooter/player.h"
 #include "shooter/shooter_sprite_controller.h"
 
@@ -58,7 +59,33 @@ void AddWallBody(World& world, std::string name, Vec2 centre, Vec2 size) {
     wall->AddComponent<BoxCollider2D>()->SetSize(size);
 }
 
-void BuildCamera(World& world, const FieldLayout& field) {
+// What follows the screen's shape once built, besides the camera's size and
+// the placed floor and shooter, which fit themselves.
+struct FittedField {
+    Ref<Camera2D> camera;
+    ObjectRef background;
+    Ref<LineDrawer> leftWall, rightWall;
+    ObjectRef topWall;
+};
+
+// The pictures are 9:16; this covers the view at any shape.
+float BackgroundCover(const FieldLayout& field) {
+    return std::max(2 * look::kHalfWidth * 16.f / 9.f, 2 * field.cameraSize) * 1.02f;
+}
+
+void FitField(const FittedField& fitted, const FieldLayout& field) {
+    fitted.camera->shownHeights = Camera2D::HeightSpan{field.floorY, field.topWallY};
+    const float cover = BackgroundCover(field);
+    fitted.background->SetLocalScale({cover, cover, 1});
+    for (const Ref<LineDrawer>& wall : {fitted.leftWall, fitted.rightWall}) {
+        wall->start.y = field.floorY;
+        wall->end.y = field.topWallY;
+    }
+    Vec3 top = fitted.topWall->LocalPosition();
+    fitted.topWall->SetLocalPosition({top.x, field.topWallY, top.z});
+}
+
+Ref<Camera2D> BuildCamera(World& world, const FieldLayout& field) {
     ObjectRef holder = world.CreateObject("Main Camera");
     holder->SetTag("MainCamera");
     holder->SetLocalPosition({0, 0, -10});
@@ -71,13 +98,13 @@ void BuildCamera(World& world, const FieldLayout& field) {
     camera->shownHeights = Camera2D::HeightSpan{field.floorY, field.topWallY};
     camera->outsideColor = look::kTopBand;
     holder->AddComponent<CameraScaler>();
+    return camera;
 }
 
 ObjectRef BuildBackground(World& world, const FieldLayout& field) {
     ObjectRef bg = world.CreateObject("Background");
     bg->SetLocalPosition({0, 0, 5});
-    // The pictures are 9:16; this covers the view at any shape.
-    const float cover = std::max(2 * look::kHalfWidth * 16.f / 9.f, 2 * field.cameraSize) * 1.02f;
+    const float cover = BackgroundCover(field);
     bg->SetLocalScale({cover, cover, 1});
     Ref<SpriteRenderer> sprite = bg->AddComponent<SpriteRenderer>();
     sprite->color = {kBgGray, kBgGray, kBgGray, 1};
@@ -85,14 +112,16 @@ ObjectRef BuildBackground(World& world, const FieldLayout& field) {
     return bg;
 }
 
-void BuildWalls(World& world, const FieldLayout& field) {
+void BuildWalls(World& world, const FieldLayout& field, FittedField& fitted) {
     const float inner = look::kHalfWidth - kWallWidth;
     const float lineX = look::kHalfWidth - kWallWidth * 0.5f;
     ObjectRef walls = world.CreateObject("Walls");
-    MakeLine(world, "Left Wall", walls, {-lineX, field.floorY}, {-lineX, field.topWallY}, kWallWidth, look::kWall,
-             look::kWalls);
-    MakeLine(world, "Right Wall", walls, {lineX, field.floorY}, {lineX, field.topWallY}, kWallWidth, look::kWall,
-             look::kWalls);
+    fitted.leftWall = MakeLine(world, "Left Wall", walls, {-lineX, field.floorY}, {-lineX, field.topWallY}, kWallWidth,
+                               look::kWall, look::kWalls)
+                          ->GetComponent<LineDrawer>();
+    fitted.rightWall = MakeLine(world, "Right Wall", walls, {lineX, field.floorY}, {lineX, field.topWallY}, kWallWidth,
+                                look::kWall, look::kWalls)
+                           ->GetComponent<LineDrawer>();
     // Tall enough for any screen; balls never get past the top wall anyway.
     constexpr float kTall = 40;
     AddWallBody(world, "Left Wall Body", {-inner - 1, 0}, {2, kTall});
@@ -100,6 +129,7 @@ void BuildWalls(World& world, const FieldLayout& field) {
 
     ObjectRef top = world.CreateObject("Top Wall");
     top->SetLocalPosition({0, field.topWallY, 0});
+    fitted.topWall = top;
     MakeLine(world, "Top Wall Line", top, {-look::kHalfWidth, 0}, {look::kHalfWidth, 0}, kWallWidth, look::kWall,
              look::kWalls);
     Ref<BoxCollider2D> body = top->AddComponent<BoxCollider2D>();
@@ -213,13 +243,16 @@ void BuildBattlefield(GameSceneParts& parts) {
     World& world = parts.world;
     const FieldLayout field = FieldLayout::For(Pointer::Screen());
     parts.floorCanvasHeight = field.FloorCanvasHeight();
-    BuildCamera(world, field);
+    FittedField fitted;
+    fitted.camera = BuildCamera(world, field);
     GameManager& manager = *parts.gameManager;
     manager.bg = BuildBackground(world, field);
+    fitted.background = manager.bg;
     manager.bgs = parts.content.backgrounds;
     manager.androidRateUsLink = parts.content.storeLink;
     FillBlockLooks(manager, parts.content);
-    BuildWalls(world, field);
+    BuildWalls(world, field, fitted);
+    RefitOnResize(world, [fitted](ScreenSize screen) { FitField(fitted, FieldLayout::For(screen)); });
     BuildBottomZone(world, field);
     FillTemplates(parts);
     BuildShooter(parts, field, BuildBallTemplate(world, parts.content));

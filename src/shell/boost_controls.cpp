@@ -5,12 +5,15 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 #include "rewards/boost_shop_controller.h"
 #include "rewards/quest_tracker.h"
 #include "rewards/power_up_count_updater.h"
 #include "shell/boost_timer_label.h"
+#include "shell/field_layout.h"
 #include "shell/hud_kit.h"
+#include "shell/screen_refit.h"
 
 namespace volley::shell {
 namespace {
@@ -30,9 +33,9 @@ constexpr float kFieldMargin = 26;
 constexpr float kTimerTop = 16;
 constexpr Vec2 kTimerPill{250, 66};
 
-void FieldButton(platform::UiBuilder& ui, ObjectRef canvas, const UiPlace& place, std::string_view icon, Color color,
-                 std::string id, void (BoostShopController::*operation)(), PowerUpType type,
-                 const Ref<BoostShopController>& shop) {
+ObjectRef FieldButton(platform::UiBuilder& ui, ObjectRef canvas, const UiPlace& place, std::string_view icon,
+                      Color color, std::string id, void (BoostShopController::*operation)(), PowerUpType type,
+                      const Ref<BoostShopController>& shop) {
     ObjectRef button = hud::RoundIconButton(ui, canvas, place, icon, [shop, operation] { ((*shop).*operation)(); },
                                             color, Color::White());
     button->SetName(id);
@@ -40,6 +43,7 @@ void FieldButton(platform::UiBuilder& ui, ObjectRef canvas, const UiPlace& place
     Ref<platform::UiText> count;
     CornerBadge(ui, button, 60, look::kTopBand, hud::kGold, count);
     count->Object().AddComponent<PowerUpCountUpdater>()->powerUpType = type;
+    return button;
 }
 
 void TimerPill(platform::UiBuilder& ui, ObjectRef canvas, Vec2 corner, std::string_view icon, Color color,
@@ -104,12 +108,22 @@ void BuildShopButtons(platform::UiBuilder& ui, ObjectRef band, const UiPlace& qu
 void BuildFieldBoostButtons(platform::UiBuilder& ui, ObjectRef canvas, float floorHeight,
                             const Ref<BoostShopController>& shop) {
     const float y = floorHeight + kFieldMargin;
-    FieldButton(ui, canvas, UiPlace::At(kBottomLeft, {kFieldMargin, y}, {kFieldButton, kFieldButton}),
-                names::kBlockSquare, Color::FromBytes(255, 64, 129), "field.destroyall",
-                &BoostShopController::UseOrGetDestroyAllBlocks, PowerUpType::DestroyAllBlocks, shop);
-    FieldButton(ui, canvas, UiPlace::At(kBottomRight, {-kFieldMargin, y}, {kFieldButton, kFieldButton}),
-                names::kBlockTriangle, Color::FromBytes(0, 184, 212), "field.halflife",
-                &BoostShopController::UseOrGetHalfLifeBlocks, PowerUpType::HalfLifeBlocks, shop);
+    ObjectRef destroyAll =
+        FieldButton(ui, canvas, UiPlace::At(kBottomLeft, {kFieldMargin, y}, {kFieldButton, kFieldButton}),
+                    names::kBlockSquare, Color::FromBytes(255, 64, 129), "field.destroyall",
+                    &BoostShopController::UseOrGetDestroyAllBlocks, PowerUpType::DestroyAllBlocks, shop);
+    ObjectRef halfLife =
+        FieldButton(ui, canvas, UiPlace::At(kBottomRight, {-kFieldMargin, y}, {kFieldButton, kFieldButton}),
+                    names::kBlockTriangle, Color::FromBytes(0, 184, 212), "field.halflife",
+                    &BoostShopController::UseOrGetHalfLifeBlocks, PowerUpType::HalfLifeBlocks, shop);
+    // They stand on the floor, which a resized screen moves.
+    RefitOnResize(canvas->GetWorld(), [destroyAll, halfLife](platform::ScreenSize screen) {
+        const float raised = FieldLayout::For(screen).FloorCanvasHeight() + kFieldMargin;
+        for (const ObjectRef& button : {destroyAll, halfLife}) {
+            Ref<platform::UiRect> rect = button->GetComponent<platform::UiRect>();
+            rect->SetAnchoredPosition({rect->AnchoredPosition().x, raised});
+        }
+    });
 }
 
 void BuildBoostTimers(platform::UiBuilder& ui, ObjectRef canvas) {

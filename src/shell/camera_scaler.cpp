@@ -8,12 +8,24 @@ namespace volley::shell {
 
 void CameraScaler::OnStart() {
     platform::Ref<platform::Camera2D> camera = platform::Camera2D::Main();
+    fittedFor_ = platform::Pointer::Screen();
     if (!camera) return;
-    platform::GameObject& holder = camera->Object();
-    CameraPos = holder.WorldPosition();
+    CameraPos = camera->Object().WorldPosition();
     // Whatever the scene placed, the designed view is this one.
     defaultWidth = look::kHalfWidth;
     defaultHeight = look::kDesignedHalfHeight;
+    Fit();
+}
+
+void CameraScaler::OnFrame() {
+    if (!(platform::Pointer::Screen() == fittedFor_)) Fit();
+}
+
+void CameraScaler::Fit() {
+    fittedFor_ = platform::Pointer::Screen();
+    platform::Ref<platform::Camera2D> camera = platform::Camera2D::Main();
+    if (!camera) return;
+    platform::GameObject& holder = camera->Object();
     const float aspect = camera->Aspect();
     const float edge = static_cast<float>(adaptPosition);
     if (maintainWidth) {

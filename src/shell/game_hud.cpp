@@ -13,7 +13,9 @@
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
+#include "shell/field_layout.h"
 #include "shell/floating_text.h"
 #include "shell/game_panels.h"
 #include "shell/game_scene_parts.h"
@@ -24,6 +26,7 @@
 #include "shell/boost_shop_panel.h"
 #include "shell/quests_panel.h"
 #include "shell/reward_panels.h"
+#include "shell/screen_refit.h"
 #include "shell/toast_view.h"
 #include "shell/upgrade_panel.h"
 #include "shooter/sound_manager.h"
@@ -154,6 +157,10 @@ void BuildBottomBand(platform::UiBuilder& ui, ObjectRef canvas, const GameSceneP
     const float height = std::max(parts.floorCanvasHeight, kMinBottomBand);
     ObjectRef band = ui.Image(canvas, UiPlace::Row(0, 0, height), hud::kFieldBand);
     band->SetName("BottomBand");
+    // A resized screen moves the floor; the band follows it, its buttons keep their size.
+    RefitOnResize(parts.world, [rect = band->GetComponent<platform::UiRect>()](platform::ScreenSize screen) {
+        rect->sizeDelta.y = std::max(FieldLayout::For(screen).FloorCanvasHeight(), kMinBottomBand);
+    });
     hud::Decoration(ui, band, UiPlace::Row(1, 0, 4), hud::kBandEdge, {});
 
     // Quests and balls at the ends, upgrades and boosts between them.

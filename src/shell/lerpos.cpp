@@ -7,11 +7,22 @@
 namespace volley::shell {
 
 void Lerpos::OnStart() {
-    if (std::optional<HeightRange> band = BandFor(platform::Pointer::Screen().Aspect())) {
-        min = band->min;
-        max = band->max;
-    }
+    sceneRange_ = {min, max};
+    ChooseBand();
     StartRoutine(PlaceAtEndOfFrame());
+}
+
+void Lerpos::OnFrame() {
+    if (platform::Pointer::Screen() == fittedFor_) return;
+    ChooseBand();
+    StartRoutine(PlaceAtEndOfFrame());
+}
+
+void Lerpos::ChooseBand() {
+    fittedFor_ = platform::Pointer::Screen();
+    const HeightRange range = BandFor(fittedFor_.Aspect()).value_or(sceneRange_);
+    min = range.min;
+    max = range.max;
 }
 
 platform::Routine Lerpos::PlaceAtEndOfFrame() {

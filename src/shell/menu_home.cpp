@@ -8,6 +8,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_canvas.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 #include "rewards/boost_shop_controller.h"
 #include "rewards/quest_tracker.h"
@@ -18,6 +19,7 @@
 #include "shell/money_row.h"
 #include "shell/random_sprite.h"
 #include "shell/saved_progress_labels.h"
+#include "shell/screen_refit.h"
 #include "shell/settings_button.h"
 #include "shell/ui_pulse.h"
 
@@ -86,7 +88,7 @@ void BuildAccent(platform::UiBuilder& ui, ObjectRef parent, Vec2 at, Color color
     accent->Object().SetName("Accent");
 }
 
-void BuildTitle(MenuSceneParts& parts, Ref<SavedProgressLabels> progress) {
+ObjectRef BuildTitle(MenuSceneParts& parts, Ref<SavedProgressLabels> progress) {
     platform::UiBuilder& ui = parts.ui;
     const UiPlace place = UiPlace::At(kTop, {0, -(kMenuTopBand + parts.homeGap)}, {1000, kTitleHeight});
     ObjectRef title = ui.Rect(parts.home, place, "Title");
@@ -99,6 +101,7 @@ void BuildTitle(MenuSceneParts& parts, Ref<SavedProgressLabels> progress) {
     progress->levelText = hud::Label(ui, pill, "", UiPlace::Fill(12), 44, hud::kGold);
     BuildAccent(ui, pill, {-215, 0}, Color::FromBytes(63, 200, 255));
     BuildAccent(ui, pill, {215, 0}, Color::FromBytes(255, 92, 122));
+    return title;
 }
 
 // A wide button with an icon and a caption.
@@ -174,19 +177,29 @@ void BuildButtons(MenuSceneParts& parts) {
     BuildShopTiles(parts, column);
 }
 
+// Taller screens space the title and the buttons out, up to a point; the
+// rest of the height goes to the field below.
+float HomeGapFor(platform::ScreenSize screen) {
+    const float height = platform::UiCanvas::kReferenceWidth * screen.Aspect();
+    const float column = kPlayHeight + kRowGap + kUpgradesHeight + kRowGap + kTile.y;
+    const float spare = height - kMenuTopBand - kTitleHeight - column - kFieldShot;
+    return std::clamp(spare / 2, 20.f, kMaxGap);
+}
+
 }  // namespace
 
 void BuildMenuHome(MenuSceneParts& parts) {
     parts.home = parts.ui.Rect(parts.canvas, UiPlace::Fill(), "Home");
-    // Taller screens space the title and the buttons out, up to a point; the
-    // rest of the height goes to the field below.
-    const float height = platform::UiCanvas::kReferenceWidth * platform::Pointer::Screen().Aspect();
-    const float column = kPlayHeight + kRowGap + kUpgradesHeight + kRowGap + kTile.y;
-    const float spare = height - kMenuTopBand - kTitleHeight - column - kFieldShot;
-    parts.homeGap = std::clamp(spare / 2, 20.f, kMaxGap);
+    parts.homeGap = HomeGapFor(platform::Pointer::Screen());
     Ref<SavedProgressLabels> progress = parts.home->AddComponent<SavedProgressLabels>();
-    BuildTitle(parts, progress);
+    ObjectRef title = BuildTitle(parts, progress);
     BuildButtons(parts);
+    RefitOnResize(parts.world, [title = title->GetComponent<platform::UiRect>(),
+                                column = parts.homeButtons->GetComponent<platform::UiRect>()](platform::ScreenSize screen) {
+        const float gap = HomeGapFor(screen);
+        title->SetAnchoredPosition({0, -(kMenuTopBand + gap)});
+        column->SetAnchoredPosition({0, -(kMenuTopBand + 2 * gap + kTitleHeight)});
+    });
     BuildTopBand(parts);
     progress->moneyText = parts.moneyText;
     progress->moneySuffixText = parts.moneySuffixText;

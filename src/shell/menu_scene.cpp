@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "platform/engine/game_api.h"
 #include "platform/render/camera_2d.h"
@@ -20,6 +21,7 @@
 #include "shell/menu_scene_parts.h"
 #include "shell/resolve_bug.h"
 #include "shell/screen_fitting.h"
+#include "shell/screen_refit.h"
 #include "shell/settings_button.h"
 #include "shooter/ball.h"
 #include "shooter/sound_manager.h"
@@ -52,38 +54,53 @@ constexpr std::array kBlocks{
 constexpr Vec2 kAimFrom{0.3f, 0.9f};
 constexpr Vec2 kAimTo{1.72f, 1.85f};
 
+// What of the field follows the screen's shape: the view's height, and what
+// stands on its bottom edge.
+struct FittedMenuField {
+    Ref<Camera2D> camera;
+    ObjectRef background;
+    Ref<LineDrawer> aim;
+    std::vector<ObjectRef> decorations;  // in the order of kBlocks
+};
+
+void FitMenuField(const FittedMenuField& fitted, ScreenSize screen) {
+    const float size = WidthKeepingCameraSize(Camera2D::Aspect(screen));
+    fitted.camera->orthographicSize = size;
+    const float cover = std::max(2 * look::kHalfWidth * 16.f / 9.f, 2 * size) * 1.02f;
+    fitted.background->SetLocalScale({cover, cover, 1});
+    const Vec2 bottom{0, -size};
+    fitted.aim->start = bottom + kAimFrom;
+    fitted.aim->end = bottom + kAimTo;
+    for (size_t i = 0; i < fitted.decorations.size(); ++i) {
+        fitted.decorations[i]->SetLocalPosition({kBlocks[i].at.x, kBlocks[i].at.y - size, 0});
+    }
+}
+
 void BuildField(World& world, const BallSkinTable& skins) {
-    const float size = WidthKeepingCameraSize(Camera2D::Aspect(Pointer::Screen()));
+    FittedMenuField fitted;
     ObjectRef holder = world.CreateObject("Main Camera");
     holder->SetTag("MainCamera");
     holder->SetLocalPosition({0, 0, -10});
-    Ref<Camera2D> camera = holder->AddComponent<Camera2D>();
-    camera->orthographicSize = size;
-    camera->backgroundColor = look::kFieldBottom;
+    fitted.camera = holder->AddComponent<Camera2D>();
+    fitted.camera->backgroundColor = look::kFieldBottom;
 
-    ObjectRef bg = world.CreateObject("Background");
-    bg->SetLocalPosition({0, 0, 5});
-    const float cover = std::max(2 * look::kHalfWidth * 16.f / 9.f, 2 * size) * 1.02f;
-    bg->SetLocalScale({cover, cover, 1});
-    Ref<SpriteRenderer> picture = bg->AddComponent<SpriteRenderer>();
+    fitted.background = world.CreateObject("Background");
+    fitted.background->SetLocalPosition({0, 0, 5});
+    Ref<SpriteRenderer> picture = fitted.background->AddComponent<SpriteRenderer>();
     picture->pictureName = names::kBackgroundDots;
     picture->sortingOrder = look::kBackground;
 
     // The shooter's aim, dotted, through the balls.
     ObjectRef aim = world.CreateObject("Aim");
-    Ref<LineDrawer> dots = aim->AddComponent<LineDrawer>();
-    const Vec2 bottom{0, -size};
-    dots->start = bottom + kAimFrom;
-    dots->end = bottom + kAimTo;
-    dots->width = 0.05f;
-    dots->color = look::kGuideLine;
-    dots->dashLength = 0.1f;
-    dots->gapLength = 0.14f;
-    dots->sortingOrder = look::kGuide;
+    fitted.aim = aim->AddComponent<LineDrawer>();
+    fitted.aim->width = 0.05f;
+    fitted.aim->color = look::kGuideLine;
+    fitted.aim->dashLength = 0.1f;
+    fitted.aim->gapLength = 0.14f;
+    fitted.aim->sortingOrder = look::kGuide;
 
     for (const Decoration& block : kBlocks) {
         ObjectRef object = world.CreateObject("Decoration");
-        object->SetLocalPosition({block.at.x, block.at.y - size, 0});
         object->SetLocalRotation(block.turn);
         object->SetLocalScale({block.size, block.size, 1});
         Ref<SpriteRenderer> sprite = object->AddComponent<SpriteRenderer>();
@@ -92,7 +109,10 @@ void BuildField(World& world, const BallSkinTable& skins) {
         sprite->sortingOrder = look::kBlocks;
         // The balls wear the skin picked in the ball shop, here as in the game.
         if (block.picture == names::kBall) object->AddComponent<ActiveSkinSprite>()->ballSkinSprites = skins;
+        fitted.decorations.push_back(object);
     }
+    FitMenuField(fitted, Pointer::Screen());
+    RefitOnResize(world, [fitted](ScreenSize screen) { FitMenuField(fitted, screen); });
 }
 
 // The scene's controllers, on objects of their own; the builders wire them.

@@ -24,6 +24,7 @@ struct ScreenSize {
     int width = 540;
     int height = 960;
     float Aspect() const { return static_cast<float>(height) / static_cast<float>(width); }
+    constexpr bool operator==(const ScreenSize&) const = default;
 };
 
 // Where this frame's pointer comes from: the window's events or a script.
