@@ -30,6 +30,8 @@ add_library(PNG::PNG INTERFACE IMPORTED)
 find_package(SDL2_image REQUIRED CONFIG)
 find_package(Freetype REQUIRED)
 find_package(box2d REQUIRED CONFIG)
+set(ZLIB_INCLUDE_DIR "${VOLLEY_WEB_PREFIX}/include" CACHE PATH "zlib built by scripts/web-libs" FORCE)
+set(ZLIB_LIBRARY "${VOLLEY_WEB_PREFIX}/lib/libz.a" CACHE FILEPATH "zlib built by scripts/web-libs" FORCE)
 # Box2D was built with web/box2d/b2_user_settings.h; the game must read it too.
 set_property(TARGET box2d::box2d APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS B2_USER_SETTINGS)
 foreach(pair "SDL2::SDL2;SDL2::SDL2-static" "SDL2_ttf::SDL2_ttf;SDL2_ttf::SDL2_ttf-static"

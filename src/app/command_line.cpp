@@ -77,6 +77,16 @@ const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
              o.adverts = mode->second;
              return std::nullopt;
          }},
+        {"--export-save", [](LaunchOptions& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--export-save needs a file name";
+             o.exportSave = v;
+             return std::nullopt;
+         }},
+        {"--import-save", [](LaunchOptions& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--import-save needs a file name";
+             o.importSave = v;
+             return std::nullopt;
+         }},
         {"--input", [](LaunchOptions& o, const std::string& v) -> std::optional<std::string> {
              if (v.empty()) return "--input needs a file name";
              o.inputScript = v;
@@ -112,6 +122,9 @@ std::variant<LaunchOptions, CommandLineError> ParseCommandLine(const std::vector
         }
     }
     if (options.screenshot && !options.frames) return CommandLineError{"--screenshot needs --frames N"};
+    if (options.exportSave && options.importSave) {
+        return CommandLineError{"--export-save and --import-save: choose one"};
+    }
     if (options.autoplay && options.inputScript) {
         return CommandLineError{"--autoplay and --input both move the pointer: choose one"};
     }
@@ -122,7 +135,7 @@ std::string UsageText() {
     return "usage: volley [--data-dir DIR] [--scene NAME] [--window WxH] [--headless] [--frames N]\n"
            "              [--seed N] [--input FILE | --autoplay[=STYLE]] [--samples FILE] [--screenshot FILE]\n"
            "              [--now \"MM/dd/yyyy HH:mm:ss\"] [--adverts both|primary|fallback|none] [--dump-state]\n"
-           "              [--report-fps] [--help]\n"
+           "              [--report-fps] [--export-save FILE | --import-save FILE] [--help]\n"
            "\n"
            "  --data-dir DIR     keep the saved game and the log in DIR (default: the user's data folder)\n"
            "  --scene NAME       start in scene NAME\n"
@@ -142,7 +155,9 @@ std::string UsageText() {
            "  --now TIME         start the local clock at TIME (\"MM/dd/yyyy HH:mm:ss\"); it runs on with the run\n"
            "  --adverts MODE     which advert services can serve: both (default), primary, fallback or none\n"
            "  --dump-state       print the game state as one JSON line at exit\n"
-           "  --report-fps       print the frames per second the run reached at exit\n";
+           "  --report-fps       print the frames per second the run reached at exit\n"
+           "  --export-save FILE write the saved state's save code (as the settings' EXPORT shows it) to FILE\n"
+           "  --import-save FILE replace the saved state by the save code in FILE (refused codes change nothing)\n";
 }
 
 }  // namespace volley::app

@@ -32,6 +32,9 @@ struct LaunchOptions {
     bool dumpState = false;
     bool reportFps = false;
     bool help = false;
+    // Move the saved state out of or into the data folder as a save code, and exit.
+    std::optional<std::filesystem::path> exportSave;
+    std::optional<std::filesystem::path> importSave;
 };
 
 struct CommandLineError {

@@ -14,7 +14,9 @@
 #include "app/frame_rate_meter.h"
 #include "app/headless_loop.h"
 #include "app/play_samples.h"
+#include "app/save_transfer.h"
 #include "app/settings_opening.h"
+#include "app/stop_signals.h"
 #include "autoplay/bot.h"
 #include "platform/audio/audio_device.h"
 #include "platform/browser_storage.h"
@@ -159,6 +161,15 @@ void PrintRunReport(platform::Engine& engine, const std::optional<autoplay::Bot>
     if (code == 0 && options.dumpState) std::cout << FullState(engine, bot) << std::endl;
 }
 
+// A run stopped by a signal keeps everything before it reports and ends as
+// any finished run does.
+int SaveAfterStop(platform::SettingsStore& store) {
+    Log::Line("stopped by a signal: saving");
+    shell::KeepProgressBeforeAway();
+    store.Save();
+    return 0;
+}
+
 int RunHeadless(platform::Engine& engine, RunParts& parts, SettingsOpening& settings,
                 const LaunchOptions& options, const std::string& scene) {
     EngineServices& services = parts.services;
@@ -176,15 +187,19 @@ int RunHeadless(platform::Engine& engine, RunParts& parts, SettingsOpening& sett
     }
     HeadlessLoop loop(engine, std::move(parts.pointer));
     loop.OnFrameEnd(FrameEndHook(store, parts.meter, engine, parts.samples));
+    StopSignals signals;
+    loop.StopWhen([&signals] { return signals.Requested(); });
     engine.LoadFirstScene(scene);
     if (!target) {
         loop.Run(*options.frames);
-        return 0;
+        return loop.Stopped() ? SaveAfterStop(store) : 0;
     }
     // Only the last frame is seen, so only the last frame is drawn.
     loop.Run(*options.frames - 1);
+    if (loop.Stopped()) return SaveAfterStop(store);
     services.DrawInto(target->device);
     loop.Run(1);
+    if (loop.Stopped()) return SaveAfterStop(store);
     return target->device.SavePng(*options.screenshot) ? 0 : 1;
 }
 
@@ -360,6 +375,8 @@ int RunGame(const LaunchOptions& options) {
         return 1;
     }
     Log::OpenFile(*folder);
+    if (options.exportSave) return ExportSave(*folder, *options.exportSave);
+    if (options.importSave) return ImportSave(*folder, *options.importSave);
     try {
 #ifdef __EMSCRIPTEN__
         if (!options.headless) return StartInBrowser(*folder, options);

@@ -12,6 +12,10 @@ HeadlessLoop::HeadlessLoop(platform::Engine& engine, platform::PointerSource poi
 
 void HeadlessLoop::Run(int64_t frames) {
     for (int64_t i = 0; i < frames; ++i) {
+        if (stopped_ || (stop_ && stop_())) {
+            stopped_ = true;
+            return;
+        }
         ++framesRun_;
         if (pointer_) {
             platform::Pointer::Set(viewportPointer_.Into(pointer_(framesRun_), platform::Pointer::Viewport()));

@@ -22,7 +22,10 @@ public:
 
     // Called after every frame with its real seconds (the settings store ticks here).
     void OnFrameEnd(std::function<void(double)> callback) { onFrameEnd_ = std::move(callback); }
+    // Asked before every frame; once it says true, Run returns and runs no more.
+    void StopWhen(std::function<bool()> stop) { stop_ = std::move(stop); }
     void Run(int64_t frames);
+    bool Stopped() const { return stopped_; }
     int64_t FramesRun() const { return framesRun_; }
 
 private:
@@ -30,6 +33,8 @@ private:
     platform::PointerSource pointer_;
     platform::ViewportPointer viewportPointer_;
     std::function<void(double)> onFrameEnd_;
+    std::function<bool()> stop_;
+    bool stopped_ = false;
     int64_t framesRun_ = 0;
 };
 

@@ -97,14 +97,16 @@ void Statistics::TapDamageBoost() {
     SetTapDamage();
 }
 
+void Statistics::SaveProgress() {
+    platform::Settings().SetString(SavedKeys::MONEY, money.ToString());
+    if (LevelBar::_instance) platform::Settings().SetInt(SavedKeys::DESTROYED_BLOCKS, LevelBar::_instance->destroyedBlocks);
+}
+
 platform::Routine Statistics::DelayedSave() {
     co_await platform::WaitSeconds{kDelayedSaveSeconds};
     while (true) {
         platform::Log::Line("DELAYED SAVE");
-        platform::Settings().SetString(SavedKeys::MONEY, money.ToString());
-        if (LevelBar::_instance) {
-            platform::Settings().SetInt(SavedKeys::DESTROYED_BLOCKS, LevelBar::_instance->destroyedBlocks);
-        }
+        SaveProgress();
         co_await platform::WaitSeconds{kDelayedSaveSeconds};
     }
 }

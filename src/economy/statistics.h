@@ -105,6 +105,8 @@ public:
     // Serves a tuning slider: blends the block speed from its level value up by 1.
     void SetBlockSpeed(const platform::UiSlider& s);
     void TapDamageBoost();
+    // What the delayed save writes, written now (the app is going away).
+    void SaveProgress();
 
     // The text of the last offline income offered ("" before any).
     std::string OfflineIncomeOffered() const;

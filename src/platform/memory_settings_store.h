@@ -29,7 +29,7 @@ public:
 
     const SettingValue* Find(std::string_view key) const override;
     std::size_t Size() const { return values_.size(); }
-    std::vector<std::string> Keys() const;
+    std::vector<std::string> Keys() const override;
     // How often the game flushed, so tests can check a reset flushes.
     int SaveCount() const { return saveCount_; }
 

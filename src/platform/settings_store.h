@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace volley::platform {
 
@@ -31,6 +32,8 @@ public:
     // next write. For the checked reads of foundations/saved_values.h, which
     // convert a value of the wrong kind instead of dropping it.
     virtual const SettingValue* Find(std::string_view key) const = 0;
+    // Every key held, in order: a save code carries the whole store.
+    virtual std::vector<std::string> Keys() const = 0;
     virtual void DeleteAll() = 0;
     // False while writes cannot reach persistent storage (a read-only or
     // full disk, a locked file); they are kept and retried meanwhile. The

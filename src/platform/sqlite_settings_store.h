@@ -67,6 +67,7 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) override;
     const SettingValue* Find(std::string_view key) const override { return cache_.Find(key); }
+    std::vector<std::string> Keys() const override { return cache_.Keys(); }
     void DeleteAll() override;
     void Save() override;
     void Tick(double realSecondsElapsed) override;

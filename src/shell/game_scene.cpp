@@ -39,7 +39,11 @@ void PlayGameSoundsOn(AudioDevice* device) {
     GameSoundOutput() = device != nullptr ? SoundManager::Through(*device) : SoundOutput{};
 }
 
-void KeepProgressBeforeAway() { quest_list::SaveLiveQuests(); }
+void KeepProgressBeforeAway() {
+    quest_list::SaveLiveQuests();
+    // The level bar's count is otherwise saved only every few seconds.
+    if (Statistics::_instance) Statistics::_instance->SaveProgress();
+}
 
 void BuildGameScene(World& world, const GameContent& content) {
     Ref<GameManager> manager = SingleInstance<GameManager>(world, "GameManager");

@@ -18,7 +18,8 @@ void BuildGameScene(platform::World& world, const GameContent& content);
 // (nullptr: headless runs, tests) they are dropped.
 void PlayGameSoundsOn(platform::AudioDevice* device);
 
-// Writes what the live scene has counted but not yet saved (quest progress),
+// Writes what the live scene has counted but not yet saved (quest progress,
+// the level bar's count),
 // for the app to call as it goes to the background, before the store flushes.
 void KeepProgressBeforeAway();
 

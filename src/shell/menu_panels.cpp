@@ -17,6 +17,7 @@
 #include "shell/menu_scene_parts.h"
 #include "shell/quests_panel.h"
 #include "shell/reward_panels.h"
+#include "shell/save_transfer_panels.h"
 #include "shell/settings_button.h"
 #include "shell/upgrade_panel.h"
 #include "shell/version_text_controller.h"
@@ -92,13 +93,103 @@ void BuildVersionLine(platform::UiBuilder& ui, ObjectRef card) {
     version->AddComponent<VersionTextController>();
 }
 
+// EXPORT and IMPORT side by side; each panel takes the settings' place and gives it back.
+void BuildSaveRow(platform::UiBuilder& ui, ObjectRef card, Ref<SaveTransferPanels> transfer,
+                  Ref<SettingsButton> settings) {
+    ObjectRef row = ui.Rect(card, CardRow(3), "SaveRow");
+    constexpr Vec2 kHalf{(900 - 2 * kCardMargin - kRowGap) / 2, kRowHeight};
+    WithButtonId(hud::CaptionButton(ui, row, UiPlace::At(kLeft, {0, 0}, kHalf), kLink, "EXPORT",
+                                    [transfer, settings] {
+                                        settings->ChangeState();
+                                        transfer->OpenExport();
+                                    }),
+                 "settings.export");
+    WithButtonId(hud::CaptionButton(ui, row, UiPlace::At(kRight, {0, 0}, kHalf), kLink, "IMPORT",
+                                    [transfer, settings] {
+                                        settings->ChangeState();
+                                        transfer->OpenImport();
+                                    }),
+                 "settings.import");
+}
+
+// A page of a dialog card: its text under the title, wrapped.
+Ref<platform::UiText> PageText(platform::UiBuilder& ui, ObjectRef page, float top, float height) {
+    Ref<platform::UiText> text = hud::Label(ui, page, "", UiPlace::Row(1, -top, height, 70), 44, hud::kMuted);
+    text->wrap = true;
+    return text;
+}
+
+constexpr Vec2 kHalfButton{370, 150};
+
+void BuildExportPanel(platform::UiBuilder& ui, ObjectRef area, Ref<SaveTransferPanels> transfer,
+                      Ref<SettingsButton> settings) {
+    platform::UiCard panel = MenuCard(ui, area, {960, 1300}, "EXPORT SAVE", {});
+    panel.root->SetName("ExportPanel");
+    hud::NamePanel(panel.root, "export");
+    PageText(ui, panel.card, 190, 130)->text = "Your whole progress in one code. Copy it, then IMPORT on "
+                                               "another phone or computer.";
+    ObjectRef box = hud::Backdrop(ui, panel.card, UiPlace::Row(1, -340, 700, 40), hud::kRow, names::kPanel, "CodeBox");
+    transfer->codeText = hud::Label(ui, box, "", UiPlace::Fill(30), 34, Color::White());
+    transfer->codeText->Object().SetName("Code");
+    ObjectRef copy = WithButtonId(hud::CaptionButton(ui, panel.card, UiPlace::At(kBottomRight, {-kCardMargin, 50},
+                                                                                 kHalfButton),
+                                                     hud::kGo, "COPY", [transfer] { transfer->CopyCode(); }),
+                                  "export.copy");
+    transfer->copyCaption = copy->GetComponentsInChildren<platform::UiText>(true).at(0);
+    WithButtonId(hud::CaptionButton(ui, panel.card, UiPlace::At(kBottomLeft, {kCardMargin, 50}, kHalfButton), kLink,
+                                    "CLOSE",
+                                    [transfer, settings] {
+                                        transfer->CloseExport();
+                                        settings->ChangeState();
+                                    }),
+                 "export.close");
+    panel.root->SetActive(false);
+    transfer->exportPanel = panel.root;
+}
+
+void BuildImportPanel(platform::UiBuilder& ui, ObjectRef area, Ref<SaveTransferPanels> transfer,
+                      Ref<SettingsButton> settings) {
+    platform::UiCard panel = MenuCard(ui, area, {900, 900}, "IMPORT SAVE", {});
+    panel.root->SetName("ImportPanel");
+    hud::NamePanel(panel.root, "import");
+    auto page = [&](const char* name, std::string text) {
+        ObjectRef holder = ui.Rect(panel.card, UiPlace::Fill(), name);
+        Ref<platform::UiText> label = PageText(ui, holder, 200, 480);
+        label->text = std::move(text);
+        return std::pair{holder, label};
+    };
+    transfer->readingPage = page("Reading", "Reading the save code from the clipboard...").first;
+    std::tie(transfer->holdsPage, transfer->holdsText) = page("Holds", "");
+    std::tie(transfer->refusedPage, transfer->refusedText) = page("Refused", "");
+    WithButtonId(hud::CaptionButton(ui, transfer->holdsPage, UiPlace::At(kBottomRight, {-kCardMargin, 50},
+                                                                         kHalfButton),
+                                    kDanger, "IMPORT", [transfer] { transfer->ConfirmImport(); }),
+                 "import.confirm");
+    ObjectRef cancel = WithButtonId(hud::CaptionButton(ui, panel.card, UiPlace::At(kBottomLeft, {kCardMargin, 50},
+                                                                                   kHalfButton),
+                                                       kLink, "CANCEL",
+                                                       [transfer, settings] {
+                                                           transfer->CloseImport();
+                                                           settings->ChangeState();
+                                                       }),
+                                    "import.cancel");
+    transfer->cancelCaption = cancel->GetComponentsInChildren<platform::UiText>(true).at(0);
+    panel.root->SetActive(false);
+    transfer->importPanel = panel.root;
+}
+
 }  // namespace
+
+void BuildSaveTransferPanels(MenuSceneParts& parts) {
+    BuildExportPanel(parts.ui, parts.canvas, parts.saveTransfer, parts.settings);
+    BuildImportPanel(parts.ui, parts.canvas, parts.saveTransfer, parts.settings);
+}
 
 void BuildSettingsPanel(MenuSceneParts& parts) {
     platform::UiBuilder& ui = parts.ui;
     Ref<SettingsButton> settings = parts.settings;
     Ref<MenuController> menu = parts.menu;
-    const float height = 190 + 4 * kRowHeight + 3 * kRowGap + 150;
+    const float height = 190 + 5 * kRowHeight + 4 * kRowGap + 150;
     platform::UiCard panel = MenuCard(ui, parts.panelArea, {900, height}, "SETTINGS", [settings] { settings->ChangeState(); });
     panel.root->SetName("SettingsPanel");
     hud::NamePanel(panel.root, "settings");
@@ -108,8 +199,9 @@ void BuildSettingsPanel(MenuSceneParts& parts) {
                  "settings.privacy");
     WithButtonId(RowButton(ui, panel.card, 2, kLink, "MORE FROM THE MAKER", [menu] { menu->GoToMakerPage(); }),
                  "settings.maker");
+    BuildSaveRow(ui, panel.card, parts.saveTransfer, settings);
     // The dialog takes the settings' place rather than stacking on it.
-    WithButtonId(RowButton(ui, panel.card, 3, kDanger, "RESET PROGRESS",
+    WithButtonId(RowButton(ui, panel.card, 4, kDanger, "RESET PROGRESS",
                            [menu, settings] {
                                settings->ChangeState();
                                menu->OfferReset();

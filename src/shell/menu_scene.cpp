@@ -20,6 +20,7 @@
 #include "shell/menu_controller.h"
 #include "shell/menu_scene_parts.h"
 #include "shell/resolve_bug.h"
+#include "shell/save_transfer_panels.h"
 #include "shell/screen_fitting.h"
 #include "shell/screen_refit.h"
 #include "shell/settings_button.h"
@@ -127,6 +128,7 @@ void BuildControllers(MenuSceneParts& parts) {
     parts.sound->spNoSound = names::kIconSoundOff;
     parts.settings = world.CreateObject("SettingsButton")->AddComponent<SettingsButton>();
     parts.boostShop = world.CreateObject("BoostShop")->AddComponent<BoostShopController>();
+    parts.saveTransfer = world.CreateObject("SaveTransfer")->AddComponent<SaveTransferPanels>();
 }
 
 }  // namespace
@@ -148,6 +150,7 @@ void BuildMenuScene(World& world, const GameContent& content) {
     BuildRewardPanels(parts);
     BuildTutorialPages(parts);
     BuildSettingsPanel(parts);
+    BuildSaveTransferPanels(parts);
     BuildResetDialog(parts);
     BuildLoadingPanel(parts);
     // A run opens on the splash; coming back from the game does not.

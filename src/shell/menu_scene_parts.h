@@ -16,6 +16,8 @@ class BoostShopController;
 
 namespace volley::shell {
 
+class SaveTransferPanels;
+
 // The menu's top band, canvas units: panels hang below it.
 inline constexpr float kMenuTopBand = 190;
 
@@ -30,6 +32,7 @@ struct MenuSceneParts {
     platform::Ref<UpgradeController> upgrades{};
     platform::Ref<SettingsButton> settings{};
     platform::Ref<BoostShopController> boostShop{};
+    platform::Ref<SaveTransferPanels> saveTransfer{};
     platform::ObjectRef canvas{};
     // The main screen's buttons and labels, which the splash reveals.
     platform::ObjectRef home{};
@@ -55,6 +58,8 @@ void BuildMenuHome(MenuSceneParts& parts);
 void BuildRewardPanels(MenuSceneParts& parts);
 // The settings panel behind the gear, with the sound switch, the links and reset.
 void BuildSettingsPanel(MenuSceneParts& parts);
+// The save code's two cards: EXPORT's code with COPY, IMPORT's check and confirmation.
+void BuildSaveTransferPanels(MenuSceneParts& parts);
 // The reset dialog: the confirmation page and the success page.
 void BuildResetDialog(MenuSceneParts& parts);
 // The upgrade screen, the same card as the game scene's upgrade panel.

@@ -12,6 +12,7 @@
 #include "platform/engine/game_api.h"
 #include "platform/settings_store.h"
 #include "shell/menu_controller.h"
+#include "shell/save_transfer_panels.h"
 #include "shell/tutorial_controller.h"
 #include "shooter/sound_manager.h"
 
@@ -39,6 +40,15 @@ void AddMenu(json& state, const MenuController& menu) {
     else state["resetPage"] = nullptr;
 }
 
+// Only while one of the two cards is open: a save code is long.
+void AddSaveTransfer(json& state, const SaveTransferPanels& transfer) {
+    if (!transfer.ShownCode().empty()) state["saveCode"] = transfer.ShownCode();
+    if (std::optional<std::string> page = transfer.ImportPage()) {
+        state["importPage"] = *page;
+        state["importMessage"] = transfer.ImportMessage();
+    }
+}
+
 }  // namespace
 
 void AddSound(json& state) {
@@ -57,6 +67,7 @@ json MenuStateDump(platform::Engine& engine) {
     AddStoredProgress(state);
     AddSound(state);
     if (auto menu = engine.GetWorld().FindFirst<MenuController>(true)) AddMenu(state, *menu);
+    if (auto transfer = engine.GetWorld().FindFirst<SaveTransferPanels>(true)) AddSaveTransfer(state, *transfer);
     auto tutorial = engine.GetWorld().FindFirst<TutorialController>(true);
     state["tutorialPage"] = tutorial ? json(tutorial->i) : json(nullptr);
     return state;
