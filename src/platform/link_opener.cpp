@@ -7,11 +7,10 @@
 #include <utility>
 
 #include "platform/log.h"
+#include "platform/quoted_text.h"
 
 namespace volley::platform {
 namespace {
-
-constexpr std::size_t kLoggedLength = 200;
 
 bool SdlOpenUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
@@ -33,10 +32,8 @@ std::string Lowered(std::string_view text) {
 
 // Spaces and control characters could split or disguise the address; the
 // others are never legal unescaped in one and only appear in tricks.
-bool HasForbiddenCharacter(std::string_view url) {
-    return std::any_of(url.begin(), url.end(), [](unsigned char c) {
-        return c <= 0x20 || c == 0x7f || std::string_view("\\\"<>^`{|}").find(char(c)) != std::string_view::npos;
-    });
+bool IsForbiddenCharacter(unsigned char c) {
+    return c <= 0x20 || c == 0x7f || std::string_view("\\\"<>^`{|}").find(char(c)) != std::string_view::npos;
 }
 
 bool IsHostCharacter(unsigned char c) { return std::isalnum(c) || c == '-' || c == '.' || c >= 0x80; }
@@ -69,28 +66,34 @@ bool IsAuthority(std::string_view authority) {
     return !host.empty() && std::all_of(host.begin(), host.end(), IsHostCharacter);
 }
 
-std::string Sanitized(std::string_view text) {
-    std::string clean;
-    for (unsigned char c : text.substr(0, kLoggedLength)) clean += (c < 0x20 || c == 0x7f) ? '?' : char(c);
-    if (text.size() > kLoggedLength) clean += "...";
-    return clean;
-}
-
 }  // namespace
 
-bool IsOpenableLink(std::string_view url) {
-    if (url.empty() || HasForbiddenCharacter(url)) return false;
-    std::size_t schemeEnd = url.find("://");
-    if (schemeEnd == std::string_view::npos) return false;
-    std::string scheme = Lowered(url.substr(0, schemeEnd));
-    if (scheme != "http" && scheme != "https") return false;
+std::optional<std::string> LinkRefusal(std::string_view url) {
+    if (url.empty()) return "the address is empty";
+    const std::size_t schemeEnd = url.find("://");
+    if (schemeEnd == std::string_view::npos) return std::string("only http and https addresses are opened");
+    const std::string_view scheme = url.substr(0, schemeEnd);
+    auto forbidden = std::find_if(url.begin(), url.end(), IsForbiddenCharacter);
+    // A character inside the scheme (" https") is the real fault, not the scheme.
+    const bool forbiddenInScheme = forbidden < url.begin() + std::ptrdiff_t(schemeEnd);
+    if (Lowered(scheme) != "http" && Lowered(scheme) != "https" && !forbiddenInScheme) {
+        return "only http and https addresses are opened, not " + Quoted(scheme);
+    }
+    if (forbidden != url.end()) {
+        return "the character " + Quoted(std::string_view(&*forbidden, 1)) + " at position " +
+               std::to_string(forbidden - url.begin()) + " is not allowed in an address";
+    }
     std::string_view rest = url.substr(schemeEnd + 3);
-    return IsAuthority(rest.substr(0, rest.find_first_of("/?#")));
+    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (!IsAuthority(authority)) return "the host " + Quoted(authority) + " is not a host name with an optional port";
+    return std::nullopt;
 }
 
+bool IsOpenableLink(std::string_view url) { return !LinkRefusal(url); }
+
 bool OpenLink(std::string_view url) {
-    if (!IsOpenableLink(url)) {
-        Log::Error("refused to open \"" + Sanitized(url) + "\": only http and https addresses are opened");
+    if (std::optional<std::string> refusal = LinkRefusal(url)) {
+        Log::Error("refused to open " + Quoted(url) + ": " + *refusal);
         return false;
     }
     return Launcher()(std::string(url));

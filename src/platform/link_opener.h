@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,10 @@ namespace volley::platform {
 // Whether url is a web address the game may hand to the system browser:
 // http:// or https:// (any letter case), a host, and no spaces or control characters.
 bool IsOpenableLink(std::string_view url);
+
+// Why url is not openable, as a message says it (the scheme, a refused
+// character and where it is, or the host); none when it is openable.
+std::optional<std::string> LinkRefusal(std::string_view url);
 
 // Opens a web address in the system's browser. Anything but an openable link is
 // refused and logged; returns whether the address was handed on successfully.

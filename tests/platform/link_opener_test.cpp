@@ -14,6 +14,7 @@ struct LinkCase {
     const char* name;
     const char* url;
     bool opens;
+    const char* because = "";  // what the refusal names
 };
 
 void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.name; }
@@ -38,6 +39,7 @@ TEST_P(OpenLinkTable, OpensOnlyWebAddresses) {
     } else {
         EXPECT_TRUE(opened.empty());
         EXPECT_TRUE(Log::LastLine().starts_with("ERROR: refused to open")) << Log::LastLine();
+        EXPECT_NE(Log::LastLine().find(c.because), std::string::npos) << Log::LastLine();
         for (unsigned char ch : Log::LastLine()) EXPECT_GE(ch, 0x20) << "the log line stays one clean line";
     }
 }
@@ -52,27 +54,27 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"Port", "https://x.org:8080/a", true},
         LinkCase{"Ipv6Host", "https://[::1]:443/", true},
         LinkCase{"StorePage", "https://play.example.com/store/apps/details?id=com.volley", true},
-        LinkCase{"Script", "javascript:alert(1)", false},
-        LinkCase{"LocalFile", "file:///etc/passwd", false},
-        LinkCase{"Ftp", "ftp://x.org", false},
-        LinkCase{"Mail", "mailto:me@x.org", false},
-        LinkCase{"InlineData", "data:text/html,<b>x</b>", false},
-        LinkCase{"Empty", "", false},
-        LinkCase{"HttpsWithoutHost", "https://", false},
-        LinkCase{"HttpWithoutHost", "http://", false},
-        LinkCase{"PathWithoutHost", "https:///path", false},
-        LinkCase{"PortWithoutHost", "https://:80", false},
-        LinkCase{"PortNotANumber", "https://x.org:port", false},
-        LinkCase{"SpaceInHost", "http://exa mple.com", false},
-        LinkCase{"LeadingSpace", " https://x.org", false},
-        LinkCase{"TrailingNewline", "https://x.org\n", false},
-        LinkCase{"TerminalEscape", "https://x.org/\x1b[2J", false},
-        LinkCase{"BackslashBeforeAt", "https://x.org\\@evil.com", false},
-        LinkCase{"UserInAddress", "https://user@x.org", false},
-        LinkCase{"OneSlash", "https:/x.org", false},
-        LinkCase{"NoScheme", "://x.org", false},
-        LinkCase{"UnknownScheme", "httpsx://x.org", false},
-        LinkCase{"UnclosedIpv6Host", "https://[::1", false}),
+        LinkCase{"Script", "javascript:alert(1)", false, "only http and https addresses are opened"},
+        LinkCase{"LocalFile", "file:///etc/passwd", false, "only http and https addresses are opened, not 'file'"},
+        LinkCase{"Ftp", "ftp://x.org", false, "only http and https addresses are opened, not 'ftp'"},
+        LinkCase{"Mail", "mailto:me@x.org", false, "only http and https addresses are opened"},
+        LinkCase{"InlineData", "data:text/html,<b>x</b>", false, "only http and https addresses are opened"},
+        LinkCase{"Empty", "", false, "the address is empty"},
+        LinkCase{"HttpsWithoutHost", "https://", false, "the host '' is not"},
+        LinkCase{"HttpWithoutHost", "http://", false, "the host '' is not"},
+        LinkCase{"PathWithoutHost", "https:///path", false, "the host '' is not"},
+        LinkCase{"PortWithoutHost", "https://:80", false, "the host ':80' is not"},
+        LinkCase{"PortNotANumber", "https://x.org:port", false, "the host 'x.org:port' is not"},
+        LinkCase{"SpaceInHost", "http://exa mple.com", false, "the character ' ' at position 10 is not allowed"},
+        LinkCase{"LeadingSpace", " https://x.org", false, "the character ' ' at position 0 is not allowed"},
+        LinkCase{"TrailingNewline", "https://x.org\n", false, "the character '\\x0a' at position 13 is not allowed"},
+        LinkCase{"TerminalEscape", "https://x.org/\x1b[2J", false, "the character '\\x1b' at position 14 is not allowed"},
+        LinkCase{"BackslashBeforeAt", "https://x.org\\@evil.com", false, "the character '\\\\' at position 13 is not allowed"},
+        LinkCase{"UserInAddress", "https://user@x.org", false, "the host 'user@x.org' is not"},
+        LinkCase{"OneSlash", "https:/x.org", false, "only http and https addresses are opened"},
+        LinkCase{"NoScheme", "://x.org", false, "only http and https addresses are opened, not ''"},
+        LinkCase{"UnknownScheme", "httpsx://x.org", false, "only http and https addresses are opened, not 'httpsx'"},
+        LinkCase{"UnclosedIpv6Host", "https://[::1", false, "the host '[::1' is not"}),
     case_names::ByName());
 
 TEST(OpenLink, ReportsALauncherThatFails) {

@@ -5,6 +5,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
+#include "platform/quoted_text.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_canvas.h"
 #include "platform/ui/ui_input_dispatcher.h"
@@ -64,7 +65,7 @@ ButtonLocator ShownButtonLocator(const World& world) {
         }
         std::string ids;
         for (const std::string& shownId : ShownButtonIds(world)) ids += " " + shownId;
-        throw ButtonNotShownError("no button '" + id + "' is shown; shown:" + (ids.empty() ? " none" : ids));
+        throw ButtonNotShownError("no button " + Quoted(id) + " is shown; shown:" + (ids.empty() ? " none" : ids));
     };
 }
 
