@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
     try {
-        (void)volley::platform::ParsePointerScript(script);
+        (void)volley::platform::ParsePointerScript(script, volley::platform::ScreenSize{});
     } catch (const volley::platform::PointerScriptError&) {
     }
     return 0;

@@ -4,8 +4,13 @@
 #include <functional>
 #include <map>
 
+#include "platform/quoted_text.h"
+#include "shell/scene_catalog.h"
+
 namespace volley::app {
 namespace {
+
+using platform::Quoted;
 
 template <class Number>
 bool ParseNumber(const std::string& text, Number& out) {
@@ -22,6 +27,9 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 
 using ValueSetter = std::function<std::optional<std::string>(LaunchOptions&, const std::string&)>;
 
+// "--scene --data-dir X" lacks the scene's name; it does not name a scene "--data-dir".
+bool LooksLikeAnOption(const std::string& arg) { return arg.starts_with("--") || arg == "-h"; }
+
 // Options that take a value; each setter returns what was wrong, if anything.
 const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
     static const std::map<std::string, ValueSetter, std::less<>> options{
@@ -37,19 +45,19 @@ const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
          }},
         {"--frames", [](LaunchOptions& o, const std::string& v) -> std::optional<std::string> {
              int64_t frames = 0;
-             if (!ParseNumber(v, frames) || frames < 1) return "--frames needs a whole number above 0, not '" + v + "'";
+             if (!ParseNumber(v, frames) || frames < 1) return "--frames needs a whole number above 0, not " + Quoted(v);
              o.frames = frames;
              return std::nullopt;
          }},
         {"--seed", [](LaunchOptions& o, const std::string& v) -> std::optional<std::string> {
              uint64_t seed = 0;
-             if (!ParseNumber(v, seed)) return "--seed needs a whole number of 0 or more, not '" + v + "'";
+             if (!ParseNumber(v, seed)) return "--seed needs a whole number of 0 or more, not " + Quoted(v);
              o.seed = seed;
              return std::nullopt;
          }},
         {"--window", [](LaunchOptions& o, const std::string& v) -> std::optional<std::string> {
              if (!ParseWindowSize(v, o.windowWidth, o.windowHeight)) {
-                 return "--window needs WIDTHxHEIGHT in pixels (64 to 8192), not '" + v + "'";
+                 return "--window needs WIDTHxHEIGHT in pixels (64 to 8192), not " + Quoted(v);
              }
              return std::nullopt;
          }},
@@ -65,7 +73,7 @@ const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
          }},
         {"--now", [](LaunchOptions& o, const std::string& v) -> std::optional<std::string> {
              o.now = platform::ParseInvariant(v);
-             if (!o.now) return "--now needs a local time like \"12/18/2023 08:36:05\" (MM/dd/yyyy HH:mm:ss), not '" + v + "'";
+             if (!o.now) return "--now needs a local time like \"12/18/2023 08:36:05\" (MM/dd/yyyy HH:mm:ss), not " + Quoted(v);
              return std::nullopt;
          }},
         {"--adverts", [](LaunchOptions& o, const std::string& v) -> std::optional<std::string> {
@@ -73,7 +81,7 @@ const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
                  {"both", AdvertMode::Both}, {"primary", AdvertMode::Primary},
                  {"fallback", AdvertMode::Fallback}, {"none", AdvertMode::None}};
              auto mode = modes.find(v);
-             if (mode == modes.end()) return "--adverts needs both, primary, fallback or none, not '" + v + "'";
+             if (mode == modes.end()) return "--adverts needs both, primary, fallback or none, not " + Quoted(v);
              o.adverts = mode->second;
              return std::nullopt;
          }},
@@ -96,6 +104,17 @@ const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
     return options;
 }
 
+// "Menu (the default), Game".
+std::string SceneList() {
+    std::string list;
+    for (const std::string& name : shell::SceneNames()) {
+        if (!list.empty()) list += ", ";
+        list += name;
+        if (name == shell::DefaultSceneName()) list += " (the default)";
+    }
+    return list;
+}
+
 }  // namespace
 
 std::variant<LaunchOptions, CommandLineError> ParseCommandLine(const std::vector<std::string>& args) {
@@ -111,19 +130,22 @@ std::variant<LaunchOptions, CommandLineError> ParseCommandLine(const std::vector
         } else if (arg == "--autoplay" || arg.starts_with("--autoplay=")) {
             const std::string style = arg == "--autoplay" ? "active" : arg.substr(std::string("--autoplay=").size());
             options.autoplay = autoplay::StyleNamed(style);
-            if (!options.autoplay) return CommandLineError{"--autoplay takes idle, casual or active, not '" + style + "'"};
+            if (!options.autoplay) return CommandLineError{"--autoplay takes idle, casual or active, not " + Quoted(style)};
         } else if (arg == "--report-fps") {
             options.reportFps = true;
         } else if (auto found = ValueOptions().find(arg); found != ValueOptions().end()) {
-            if (i + 1 >= args.size()) return CommandLineError{arg + " needs a value"};
+            if (i + 1 >= args.size() || LooksLikeAnOption(args[i + 1])) return CommandLineError{arg + " needs a value"};
             if (auto problem = found->second(options, args[++i])) return CommandLineError{*problem};
         } else {
-            return CommandLineError{"unknown option '" + arg + "'"};
+            return CommandLineError{"unknown option " + Quoted(arg)};
         }
     }
     if (options.screenshot && !options.frames) return CommandLineError{"--screenshot needs --frames N"};
     if (options.exportSave && options.importSave) {
         return CommandLineError{"--export-save and --import-save: choose one"};
+    }
+    if (options.headless && !options.frames && !options.exportSave && !options.importSave) {
+        return CommandLineError{"--headless needs --frames N"};
     }
     if (options.autoplay && options.inputScript) {
         return CommandLineError{"--autoplay and --input both move the pointer: choose one"};
@@ -138,16 +160,19 @@ std::string UsageText() {
            "              [--report-fps] [--export-save FILE | --import-save FILE] [--help]\n"
            "\n"
            "  --data-dir DIR     keep the saved game and the log in DIR (default: the user's data folder)\n"
-           "  --scene NAME       start in scene NAME\n"
+           "  --scene NAME       start in scene NAME: " + SceneList() + "\n"
            "  --window WxH       window size in pixels (default 540x960); in a headless run, the virtual screen;\n"
            "                     the game fills the largest 5:3 to 2.2:1 (height:width) part of it, centred\n"
-           "  --headless         no window and no sound; fixed frame step, as fast as the machine allows\n"
+           "  --headless         no window and no sound; fixed frame step, as fast as the machine allows (needs --frames)\n"
            "  --frames N         quit after N frames\n"
            "  --seed N           seed the random draws, for replays\n"
-           "  --input FILE       play pointer actions from FILE: '<frame> press|move <x> <y>', '<frame> release'\n"
-           "                     or '<frame> click ID' (press and release the shown button ID; exit 2 if not shown)\n"
+           "  --input FILE       play pointer actions from FILE, one a line, in frame order (frame 1 is the first):\n"
+           "                     '<frame> press <x> <y>', '<frame> move <x> <y>', '<frame> release',\n"
+           "                     '<frame> click ID' (press and release the shown button ID; exit 2 if not shown)\n"
            "                     or '<frame> key escape|back|p|space|enter';\n"
-           "                     x and y are pixels from the bottom-left corner of the window\n"
+           "                     x and y are whole pixels counted from the bottom-left corner of the window\n"
+           "                     (0 to width-1, 0 to height-1 of --window); blank lines and lines starting\n"
+           "                     with # are skipped, and lines may end in CRLF\n"
            "  --autoplay[=STYLE] a bot plays through the same finger and buttons: idle (never steers), casual\n"
            "                     (steers every few seconds, buys now and then) or active (everything; the default)\n"
            "  --samples FILE     write a CSV row of the game's progress every game minute to FILE\n"

@@ -10,7 +10,9 @@
 #include <emscripten.h>
 #endif
 
+#include "app/display_check.h"
 #include "app/engine_setup.h"
+#include "app/file_checks.h"
 #include "app/frame_rate_meter.h"
 #include "app/headless_loop.h"
 #include "app/play_samples.h"
@@ -26,6 +28,7 @@
 #include "platform/engine/local_clock.h"
 #include "platform/log.h"
 #include "platform/process_usage.h"
+#include "platform/quoted_text.h"
 #include "platform/sqlite_settings_store.h"
 #include "platform/ui/ui_shown_buttons.h"
 #include "platform/window/game_window.h"
@@ -47,13 +50,13 @@ public:
 
 std::optional<platform::ScriptedPointer> LoadPointerScript(const LaunchOptions& options, platform::Engine& engine) {
     if (!options.inputScript) return std::nullopt;
-    const std::string name = options.inputScript->string();
-    std::error_code ignored;
-    if (std::filesystem::is_directory(*options.inputScript, ignored))
-        throw InputFileError("input script '" + name + "' is a folder, not a file");
+    const std::string name = platform::Quoted(options.inputScript->string());
+    if (std::optional<std::string> why = WhyUnreadable(*options.inputScript))
+        throw InputFileError("cannot read input script " + name + ": " + *why);
     std::ifstream file(*options.inputScript);
-    if (!file) throw InputFileError("cannot read input script '" + name + "'");
-    platform::ScriptedPointer pointer(platform::ParsePointerScript(file));
+    if (!file) throw InputFileError("cannot read input script " + name);
+    platform::ScriptedPointer pointer(
+        platform::ParsePointerScript(file, platform::ScreenSize{options.windowWidth, options.windowHeight}));
     pointer.SetButtonLocator(platform::ShownButtonLocator(engine.GetWorld()));
     return pointer;
 }
@@ -147,7 +150,7 @@ std::optional<std::string> PrepareScenes(platform::Engine& engine, const LaunchO
     if (!engine.Scenes().Has(scene)) {
         std::string known;
         for (const auto& name : engine.Scenes().Names()) known += " " + name;
-        std::cerr << "volley: no scene named '" << scene << "'; scenes:" << known << "\n";
+        std::cerr << "volley: no scene named " << platform::Quoted(scene) << "; scenes:" << known << "\n";
         return std::nullopt;
     }
     if (options.seed) platform::Random::SetSeed(*options.seed);
@@ -173,10 +176,6 @@ int SaveAfterStop(platform::SettingsStore& store) {
 int RunHeadless(platform::Engine& engine, RunParts& parts, SettingsOpening& settings,
                 const LaunchOptions& options, const std::string& scene) {
     EngineServices& services = parts.services;
-    if (!options.frames) {
-        std::cerr << "volley: --headless needs --frames N\n\n" << UsageText();
-        return 2;
-    }
     platform::SettingsStore& store = settings.Ready();
     const platform::ScreenSize window{options.windowWidth, options.windowHeight};
     platform::Pointer::SetWindow(window, platform::FitViewport(window, shell::kDesignedShapes));
@@ -203,9 +202,20 @@ int RunHeadless(platform::Engine& engine, RunParts& parts, SettingsOpening& sett
     return target->device.SavePng(*options.screenshot) ? 0 : 1;
 }
 
+// The window, or a failure that says how to play without a display.
+void OpenWindow(std::optional<platform::GameWindow>& window, platform::WindowOptions options) {
+    try {
+        window.emplace(std::move(options));
+    } catch (const std::runtime_error& failure) {
+        throw std::runtime_error(std::string(failure.what()) + "; if there is no display, " + NoDisplayAdvice());
+    }
+}
+
 int RunWindowed(platform::Engine& engine, RunParts& parts, SettingsOpening& settings,
                 const LaunchOptions& options, const std::string& scene) {
-    platform::GameWindow window(WindowOptionsFor(options, parts));
+    std::optional<platform::GameWindow> opened;
+    OpenWindow(opened, WindowOptionsFor(options, parts));
+    platform::GameWindow& window = *opened;
     platform::SettingsStore& store = settings.Ready();
     SoundThroughDevice sound;
     parts.services.LoadPictures(std::move(parts.painting));
@@ -363,6 +373,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* volley_buttons() {
 #endif
 
 int RunGame(const LaunchOptions& options) {
+    const bool opensWindow = !options.headless && !options.exportSave && !options.importSave;
+    if (std::optional<std::string> missing = MissingDisplay(); missing && opensWindow) {
+        std::cerr << "volley: " << *missing << "\n";
+        return 1;
+    }
+    // Found out now, not after a run of many minutes that could not be kept.
+    if (options.screenshot) {
+        if (std::optional<std::string> why = WhyUnwritable(*options.screenshot)) {
+            std::cerr << "volley: cannot write the screenshot " << platform::Quoted(options.screenshot->string())
+                      << ": " << *why << "\n";
+            return 2;
+        }
+    }
     std::string error;
     auto folder = platform::PrepareDataFolder(options.dataDir, error);
     if (!folder) {

@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = volley::app::ParseCommandLine(args);
     if (auto* error = std::get_if<volley::app::CommandLineError>(&parsed)) {
-        std::cerr << "volley: " << error->message << "\n\n" << volley::app::UsageText();
+        std::cerr << "volley: " << error->message << "\nsee --help\n";
         return 2;
     }
     const auto& options = std::get<volley::app::LaunchOptions>(parsed);

@@ -43,6 +43,8 @@ void RegisterScenes(platform::SceneDirector& scenes, const std::filesystem::path
                     content->LoadSteps());
 }
 
+std::vector<std::string> SceneNames() { return {"Menu", "Game"}; }
+
 std::string DefaultSceneName() { return "Menu"; }
 
 std::string DumpState(platform::Engine& engine) {

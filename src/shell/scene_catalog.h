@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/engine/engine.h"
 
@@ -13,6 +14,8 @@ void RegisterScenes(platform::SceneDirector& scenes);
 std::filesystem::path GameContentFile();
 // The same with another content file (tests).
 void RegisterScenes(platform::SceneDirector& scenes, const std::filesystem::path& contentFile);
+// The names RegisterScenes gives, for the help text.
+std::vector<std::string> SceneNames();
 // The scene a plain start opens.
 std::string DefaultSceneName();
 // The live state for --dump-state: one JSON object on one line.

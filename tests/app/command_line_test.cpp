@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/frame_rate_meter.h"
+#include "platform/engine/engine.h"
+#include "shell/scene_catalog.h"
 
 namespace volley::app {
 namespace {
@@ -52,6 +55,48 @@ TEST(CommandLine, NowSetsTheLocalClockAndAdvertsPicksTheServices) {
         auto parsed = ParseCommandLine(args);
         ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << args[0];
         EXPECT_EQ(std::get<CommandLineError>(parsed).message.rfind(message, 0), 0u) << std::get<CommandLineError>(parsed).message;
+    }
+}
+
+std::string ErrorOf(const std::vector<std::string>& args) {
+    auto parsed = ParseCommandLine(args);
+    return std::holds_alternative<CommandLineError>(parsed) ? std::get<CommandLineError>(parsed).message : "no error";
+}
+
+TEST(CommandLine, AnOptionThatTakesAValueNeedsOneAndDoesNotTakeTheNextOption) {
+    EXPECT_EQ(ErrorOf({"--scene", "--data-dir", "X"}), "--scene needs a value");
+    EXPECT_EQ(ErrorOf({"--input", "-h"}), "--input needs a value");
+    for (const char* option : {"--data-dir", "--scene", "--frames", "--seed", "--window", "--screenshot", "--samples",
+                               "--now", "--adverts", "--input", "--export-save", "--import-save"}) {
+        EXPECT_EQ(ErrorOf({option, "--headless"}), std::string(option) + " needs a value");
+        EXPECT_EQ(ErrorOf({"--frames", "5", option}), std::string(option) + " needs a value");
+    }
+    // A value that only starts with a dash is still a value.
+    EXPECT_EQ(ErrorOf({"--seed", "-1"}), "--seed needs a whole number of 0 or more, not '-1'");
+    EXPECT_EQ(ErrorOf({"--headless"}), "--headless needs --frames N");
+    EXPECT_EQ(Parsed({"--headless", "--frames", "5"}).frames, 5);
+}
+
+TEST(CommandLine, WhatComesFromOutsideIsShownEscapedAndCut) {
+    EXPECT_EQ(ErrorOf({"--\x1b[2J"}), "unknown option '--\\x1b[2J'");
+    EXPECT_EQ(ErrorOf({"\x1b]0;owned\x07"}), "unknown option '\\x1b]0;owned\\x07'");
+    EXPECT_EQ(ErrorOf({"--adverts", "\n"}), "--adverts needs both, primary, fallback or none, not '\\x0a'");
+    EXPECT_LT(ErrorOf({std::string(10'000'000, 'z')}).size(), 200u);
+}
+
+TEST(CommandLine, TheHelpNamesEveryScene) {
+    platform::Engine engine;
+    shell::RegisterScenes(engine.Scenes());
+    const std::vector<std::string> registered = engine.Scenes().Names(), named = shell::SceneNames();
+    EXPECT_EQ(std::set<std::string>(registered.begin(), registered.end()),
+              std::set<std::string>(named.begin(), named.end()));
+    EXPECT_NE(UsageText().find("start in scene NAME: Menu (the default), Game"), std::string::npos) << UsageText();
+}
+
+TEST(CommandLine, TheHelpSaysHowAnInputScriptIsRead) {
+    for (const char* words : {"bottom-left corner of the window", "whole pixels", "in frame order",
+                              "lines starting\n                     with # are skipped", "CRLF"}) {
+        EXPECT_NE(UsageText().find(words), std::string::npos) << words;
     }
 }
 

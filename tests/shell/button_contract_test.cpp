@@ -122,13 +122,13 @@ namespace {
 
 TEST(ClickLines, ReadTheIdAndRefuseWhatIsMissingOrExtra) {
     std::istringstream good("12 click boosts.penta.use\n");
-    const std::vector<PointerAction> actions = ParsePointerScript(good);
+    const std::vector<PointerAction> actions = ParsePointerScript(good, ScreenSize{});
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions[0].kind, PointerAction::Kind::Click);
     EXPECT_EQ(actions[0].buttonId, "boosts.penta.use");
     for (const char* bad : {"3 click\n", "3 click a b\n"}) {
         std::istringstream script(bad);
-        EXPECT_THROW(ParsePointerScript(script), PointerScriptError) << bad;
+        EXPECT_THROW(ParsePointerScript(script, ScreenSize{}), PointerScriptError) << bad;
     }
 }
 

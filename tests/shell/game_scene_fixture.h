@@ -55,7 +55,7 @@ protected:
         std::optional<platform::ScriptedPointer> pointer;
         if (!pointerScript.empty()) {
             std::istringstream script(pointerScript);
-            pointer.emplace(platform::ParsePointerScript(script));
+            pointer.emplace(platform::ParsePointerScript(script, platform::Pointer::Screen()));
             pointer->SetButtonLocator(platform::ShownButtonLocator(engine.GetWorld()));
         }
         loop = std::make_unique<app::HeadlessLoop>(engine, std::move(pointer));
@@ -66,7 +66,7 @@ protected:
     // runs the frame after it; later frames play on without a script.
     void Tap(const std::string& id) {
         std::istringstream script("1 click " + id + "\n");
-        platform::ScriptedPointer pointer(platform::ParsePointerScript(script));
+        platform::ScriptedPointer pointer(platform::ParsePointerScript(script, platform::Pointer::Screen()));
         pointer.SetButtonLocator(platform::ShownButtonLocator(engine.GetWorld()));
         loop = std::make_unique<app::HeadlessLoop>(engine, std::move(pointer));
         Frames(2);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -198,8 +199,10 @@ TEST_F(GameSceneTest, ABlockPressedAtItsScreenPositionPaysTheTap) {
     const platform::Vec2 screen = platform::Camera2D::Main()->WorldToScreen(block->Object().WorldPosition().xy());
     const DecimalValue hp = block->hp, money = stats.money;
     // The scripted pointer counts frames of its own loop.
-    std::istringstream script("1 press " + std::to_string(screen.x) + " " + std::to_string(screen.y) + "\n2 release\n");
-    loop = std::make_unique<app::HeadlessLoop>(engine, platform::ScriptedPointer(platform::ParsePointerScript(script)));
+    std::istringstream script("1 press " + std::to_string(std::lround(screen.x)) + " " +
+                              std::to_string(std::lround(screen.y)) + "\n2 release\n");
+    loop = std::make_unique<app::HeadlessLoop>(
+        engine, platform::ScriptedPointer(platform::ParsePointerScript(script, platform::Pointer::Screen())));
     Frames(2);
     EXPECT_EQ(block->hp, hp - stats.tapDamage);
     EXPECT_EQ(stats.money, money + DMin(hp, stats.tapDamage * 5));

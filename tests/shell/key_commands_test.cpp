@@ -81,7 +81,7 @@ namespace {
 
 TEST(KeyLines, ReadEveryKeyNameAndRefuseOthers) {
     std::istringstream good("1 key escape\n2 key back\n3 key p\n4 key space\n5 key enter\n");
-    const std::vector<PointerAction> actions = ParsePointerScript(good);
+    const std::vector<PointerAction> actions = ParsePointerScript(good, ScreenSize{});
     ASSERT_EQ(actions.size(), 5u);
     const std::vector<Key> expected{Key::Escape, Key::Back, Key::P, Key::Space, Key::Enter};
     for (size_t i = 0; i < actions.size(); ++i) {
@@ -91,7 +91,7 @@ TEST(KeyLines, ReadEveryKeyNameAndRefuseOthers) {
     }
     for (const char* bad : {"3 key\n", "3 key tab\n", "3 key escape now\n"}) {
         std::istringstream script(bad);
-        EXPECT_THROW(ParsePointerScript(script), PointerScriptError) << bad;
+        EXPECT_THROW(ParsePointerScript(script, ScreenSize{}), PointerScriptError) << bad;
     }
 }
 

@@ -1,7 +1,10 @@
 #include "platform/input/pointer_script.h"
 
 #include <algorithm>
+#include <charconv>
 #include <sstream>
+
+#include "platform/quoted_text.h"
 
 namespace volley::platform {
 namespace {
@@ -11,7 +14,23 @@ bool Blank(const std::string& line) {
     return first == line.end() || *first == '#';
 }
 
-PointerAction ParseLine(const std::string& line, int number) {
+// One coordinate: a whole pixel inside the screen's `size` pixels.
+float ReadCoordinate(std::istringstream& words, const char* axis, int size, int number) {
+    std::string word;
+    if (!(words >> word)) throw PointerScriptError(number, std::string("expected ") + axis + " in pixels");
+    int pixel = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), pixel);
+    if (error != std::errc() || end != word.data() + word.size()) {
+        throw PointerScriptError(number, std::string(axis) + " must be a whole number of pixels, not " + Quoted(word));
+    }
+    if (pixel < 0 || pixel >= size) {
+        throw PointerScriptError(number, std::string(axis) + " " + word + " is off the screen (0 to " +
+                                             std::to_string(size - 1) + ")");
+    }
+    return float(pixel);
+}
+
+PointerAction ParseLine(const std::string& line, int number, ScreenSize screen) {
     std::istringstream words(line);
     PointerAction action;
     std::string verb;
@@ -20,9 +39,8 @@ PointerAction ParseLine(const std::string& line, int number) {
     if (!(words >> verb)) throw PointerScriptError(number, "expected press, move, release, click or key");
     if (verb == "press" || verb == "move") {
         action.kind = verb == "press" ? PointerAction::Kind::Press : PointerAction::Kind::Move;
-        if (!(words >> action.position.x >> action.position.y)) {
-            throw PointerScriptError(number, "expected x and y in pixels after '" + verb + "'");
-        }
+        action.position.x = ReadCoordinate(words, "x", screen.width, number);
+        action.position.y = ReadCoordinate(words, "y", screen.height, number);
     } else if (verb == "release") {
         action.kind = PointerAction::Kind::Release;
     } else if (verb == "click") {
@@ -33,26 +51,33 @@ PointerAction ParseLine(const std::string& line, int number) {
         std::string name;
         if (!(words >> name)) throw PointerScriptError(number, "expected a key name after 'key'");
         std::optional<Key> key = KeyNamed(name);
-        if (!key) throw PointerScriptError(number, "unknown key '" + name + "' (escape, back, p, space or enter)");
+        if (!key) throw PointerScriptError(number, "unknown key " + Quoted(name) + " (escape, back, p, space or enter)");
         action.key = *key;
     } else {
-        throw PointerScriptError(number, "unknown action '" + verb + "'");
+        throw PointerScriptError(number, "unknown action " + Quoted(verb));
     }
     std::string extra;
-    if (words >> extra) throw PointerScriptError(number, "unexpected '" + extra + "'");
+    if (words >> extra) throw PointerScriptError(number, "unexpected " + Quoted(extra));
     return action;
 }
 
 }  // namespace
 
-std::vector<PointerAction> ParsePointerScript(std::istream& in) {
+std::vector<PointerAction> ParsePointerScript(std::istream& in, ScreenSize screen) {
     std::vector<PointerAction> actions;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-        if (!Blank(line)) actions.push_back(ParseLine(line, number));
+        if (Blank(line)) continue;
+        PointerAction action = ParseLine(line, number, screen);
+        // Sorting would quietly reorder a press and its release.
+        if (!actions.empty() && action.frame < actions.back().frame) {
+            throw PointerScriptError(number, "frame " + std::to_string(action.frame) + " comes after frame " +
+                                                 std::to_string(actions.back().frame) + " (line " +
+                                                 std::to_string(actions.back().line) +
+                                                 "); lines go in frame order");
+        }
+        actions.push_back(std::move(action));
     }
-    std::stable_sort(actions.begin(), actions.end(),
-                     [](const PointerAction& a, const PointerAction& b) { return a.frame < b.frame; });
     return actions;
 }
 

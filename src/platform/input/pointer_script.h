@@ -39,14 +39,15 @@ struct PointerAction {
     int line = 0;
 };
 
-// Pointer actions by frame number, one a line:
+// Pointer actions by frame number, one a line, in frame order:
 //   <frame> press <x> <y> | <frame> move <x> <y> | <frame> release | <frame> click <id>
 //   | <frame> key <name>
-// x and y in pixels from the window's bottom-left corner; blank lines and #
-// comments skipped. A click presses and releases in that frame at the centre
-// of the shown button with that id, as a quick tap of a finger; a key is
-// pressed in that frame (names as KeyNamed reads them).
-std::vector<PointerAction> ParsePointerScript(std::istream& in);
+// x and y are whole pixels on `screen` (the window), from its bottom-left
+// corner; blank lines and # comments are skipped, and a line may end in CRLF.
+// A click presses and releases in that frame at the centre of the shown
+// button with that id, as a quick tap of a finger; a key is pressed in that
+// frame (names as KeyNamed reads them).
+std::vector<PointerAction> ParsePointerScript(std::istream& in, ScreenSize screen);
 
 // Where the shown button with an id is, in window pixels; throws
 // ButtonNotShownError when no such button is shown.
