@@ -267,9 +267,9 @@ int RunWithEngine(SettingsOpening& settings, const LaunchOptions& options,
 // heap from start-up on, while the page's frames drive it.
 struct BrowserRun {
     // A scripted run counts service time in frames, as the desktop's headless run does.
-    BrowserRun(const std::filesystem::path& folder, LaunchOptions launch)
+    BrowserRun(const std::filesystem::path& folder, LaunchOptions launch, platform::SettingsFileLock lock)
         : options(std::move(launch)),
-          store(folder),
+          store(folder, {}, std::move(lock)),
           installed(store),
           outside(options.adverts, shell::LoadGameContent(shell::GameContentFile()).adverts,
                   options.frames.has_value()) {}
@@ -308,9 +308,9 @@ void EndBrowserRun(BrowserRun& run, int code) {
 BrowserRun* pageRun = nullptr;
 
 // Returns at once; the page's frames run the game from here on.
-int StartInBrowser(const std::filesystem::path& folder, const LaunchOptions& options) {
+int StartInBrowser(const std::filesystem::path& folder, const LaunchOptions& options, platform::SettingsFileLock lock) {
     if (options.now) platform::LocalClock::StartAt(*options.now);
-    auto run = std::make_unique<BrowserRun>(folder, options);
+    auto run = std::make_unique<BrowserRun>(folder, options, std::move(lock));
     BrowserRun& live = *run;
     std::optional<std::string> scene = PrepareScenes(live.engine, options);
     if (!scene) return 2;
@@ -392,22 +392,22 @@ int RunGame(const LaunchOptions& options) {
         std::cerr << "volley: " << error << "\n";
         return 1;
     }
-    std::optional<platform::DataFolderLock> lock = platform::DataFolderLock::Take(*folder, error);
+    std::optional<platform::SettingsFileLock> lock = platform::LockDataFolder(*folder, error);
     if (!lock) {
         std::cerr << "volley: " << error << "\n";
         return 1;
     }
     Log::OpenFile(*folder);
-    if (options.exportSave) return ExportSave(*folder, *options.exportSave);
-    if (options.importSave) return ImportSave(*folder, *options.importSave);
+    if (options.exportSave) return ExportSave(*folder, *options.exportSave, std::move(*lock));
+    if (options.importSave) return ImportSave(*folder, *options.importSave, std::move(*lock));
     try {
 #ifdef __EMSCRIPTEN__
-        if (!options.headless) return StartInBrowser(*folder, options);
+        if (!options.headless) return StartInBrowser(*folder, options, std::move(*lock));
 #endif
         // Painting needs nothing else, so it runs beside the rest of start-up.
         std::unique_ptr<platform::PictureJob> painting;
         if (RunDraws(options)) painting = std::make_unique<platform::PictureJob>(platform::StandardPictureRecipes(), PictureCacheIn(*folder));
-        SettingsOpening settings(*folder);
+        SettingsOpening settings(*folder, std::move(*lock));
         int code = RunWithEngine(settings, options, std::move(painting));
         settings.Ready().Save();
         return code;

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "foundations/number_format.h"
 #include "foundations/progress_summary.h"
@@ -51,8 +52,9 @@ std::optional<std::string> ReadCodeFile(const std::filesystem::path& file, std::
 
 }  // namespace
 
-int ExportSave(const std::filesystem::path& dataFolder, const std::filesystem::path& file) {
-    platform::SqliteSettingsStore store(dataFolder);
+int ExportSave(const std::filesystem::path& dataFolder, const std::filesystem::path& file,
+               platform::SettingsFileLock lock) {
+    platform::SqliteSettingsStore store(dataFolder, {}, std::move(lock));
     const platform::SavedEntries entries = platform::EntriesOf(store);
     const std::string code = platform::MakeSaveCode(entries);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -66,7 +68,8 @@ int ExportSave(const std::filesystem::path& dataFolder, const std::filesystem::p
     return 0;
 }
 
-int ImportSave(const std::filesystem::path& dataFolder, const std::filesystem::path& file) {
+int ImportSave(const std::filesystem::path& dataFolder, const std::filesystem::path& file,
+               platform::SettingsFileLock lock) {
     std::string error;
     std::optional<std::string> text = ReadCodeFile(file, error);
     if (!text) {
@@ -79,7 +82,7 @@ int ImportSave(const std::filesystem::path& dataFolder, const std::filesystem::p
         return 1;
     }
     const auto& entries = std::get<platform::SavedEntries>(read);
-    platform::SqliteSettingsStore store(dataFolder);
+    platform::SqliteSettingsStore store(dataFolder, {}, std::move(lock));
     const std::string before = Described(platform::EntriesOf(store));
     platform::ReplaceStoreWith(store, entries);
     if (!store.SavingWorks()) {

@@ -15,9 +15,10 @@ constexpr std::launch kOpening =
 
 }  // namespace
 
-SettingsOpening::SettingsOpening(std::filesystem::path folder)
-    : opening_(std::async(kOpening, [folder = std::move(folder)] {
-          return std::make_unique<platform::SqliteSettingsStore>(folder);
+SettingsOpening::SettingsOpening(std::filesystem::path folder, platform::SettingsFileLock lock)
+    : opening_(std::async(kOpening, [folder = std::move(folder), lock = std::move(lock)]() mutable {
+          return std::make_unique<platform::SqliteSettingsStore>(folder, platform::SqliteSettingsOptions{},
+                                                                std::move(lock));
       })) {}
 
 SettingsOpening::~SettingsOpening() {

@@ -15,7 +15,8 @@ namespace volley::app {
 // of before the window. Nothing may read the settings until Ready().
 class SettingsOpening {
 public:
-    explicit SettingsOpening(std::filesystem::path folder);
+    // `lock` is the settings file's when taken at start (the store takes it otherwise) and is held from then on.
+    explicit SettingsOpening(std::filesystem::path folder, platform::SettingsFileLock lock = {});
     ~SettingsOpening();
     SettingsOpening(const SettingsOpening&) = delete;
     SettingsOpening& operator=(const SettingsOpening&) = delete;

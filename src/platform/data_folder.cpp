@@ -1,14 +1,9 @@
 #include "platform/data_folder.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 
 #include "platform/browser_storage.h"
+#include "platform/sqlite_settings_store.h"
 
 namespace volley::platform {
 namespace {
@@ -44,22 +39,19 @@ std::optional<std::filesystem::path> PrepareDataFolder(const std::optional<std::
     return folder;
 }
 
-std::optional<DataFolderLock> DataFolderLock::Take(const std::filesystem::path& folder, std::string& error) {
-    const std::filesystem::path file = folder / kFileName;
-    int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return DataFolderLock(-1);
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return DataFolderLock(fd);
-    const int why = errno;
-    close(fd);
-    error = why == EWOULDBLOCK ? "another copy of the game is already running on the data folder '" + folder.string() +
-                                     "'; close it first, or pass another --data-dir"
-                               : "cannot lock the data folder '" + folder.string() + "': " + std::strerror(why);
+std::optional<SettingsFileLock> LockDataFolder(const std::filesystem::path& folder, std::string& error) {
+    SettingsFileLock lock = SettingsFileLock::Take(folder / SqliteSettingsStore::kFileName);
+    switch (lock.Outcome()) {
+        case SettingsFileLock::State::Held:
+        case SettingsFileLock::State::NoFile: return lock;
+        case SettingsFileLock::State::HeldElsewhere:
+            error = "another copy of the game is already running on the data folder '" + folder.string() +
+                    "'; close it first, or pass another --data-dir";
+            return std::nullopt;
+        case SettingsFileLock::State::Failed: break;
+    }
+    error = "cannot lock the settings file in the data folder '" + folder.string() + "': " + lock.Error();
     return std::nullopt;
-}
-
-DataFolderLock::~DataFolderLock() {
-    if (fd_ >= 0) close(fd_);
 }
 
 }  // namespace volley::platform

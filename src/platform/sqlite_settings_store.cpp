@@ -22,8 +22,9 @@ bool Holds(const MemorySettingsStore& cache, std::string_view key, const Value& 
 
 }  // namespace
 
-SqliteSettingsStore::SqliteSettingsStore(const std::filesystem::path& dataFolder, SqliteSettingsOptions options)
-    : file_(dataFolder / kFileName), options_(options) {
+SqliteSettingsStore::SqliteSettingsStore(const std::filesystem::path& dataFolder, SqliteSettingsOptions options,
+                                         SettingsFileLock lock)
+    : file_(dataFolder / kFileName), options_(options), lock_(std::move(lock)) {
     std::error_code ignored;  // a folder that can't be made shows up as an open error
     std::filesystem::create_directories(dataFolder, ignored);
     OpenOrStartFresh();
@@ -31,7 +32,22 @@ SqliteSettingsStore::SqliteSettingsStore(const std::filesystem::path& dataFolder
 
 SqliteSettingsStore::~SqliteSettingsStore() { Close(); }
 
+bool SqliteSettingsStore::LockTheFile() {
+    if (lock_.IsOn(file_)) return true;
+    // No connection is open on a file the old lock may still hold (one moved aside).
+    lock_ = SettingsFileLock::Take(file_);
+    // Without a file there is nothing to guard yet, and a system that refuses
+    // the lock itself leaves nothing better than going on.
+    if (lock_.Outcome() != SettingsFileLock::State::HeldElsewhere) return true;
+    heldByAnotherCopy_ = true;
+    reopenPending_ = false;
+    Log::Error("settings store: " + file_.string() + " is in use by another copy of the game; leaving it alone, " +
+               kMemoryOnly);
+    return false;
+}
+
 void SqliteSettingsStore::OpenOrStartFresh() {
+    if (!LockTheFile()) return;
     SettingsDatabase::OpenResult opened = SettingsDatabase::Open(file_, options_.busyTimeoutMs, cache_);
     if (opened.database) {
         database_ = std::move(opened.database);
@@ -50,7 +66,9 @@ void SqliteSettingsStore::OpenOrStartFresh() {
         Log::Error(problem + " and cannot be moved aside (" + moveError + "); " + kMemoryOnly);
         return;
     }
-    SettingsDatabase::OpenResult fresh = SettingsDatabase::Open(file_, options_.busyTimeoutMs, cache_);
+    SettingsDatabase::OpenResult fresh;
+    if (LockTheFile()) fresh = SettingsDatabase::Open(file_, options_.busyTimeoutMs, cache_);
+    else fresh.error = "another copy of the game holds the new one";
     database_ = std::move(fresh.database);
     const std::string outcome = database_ ? std::string("starting on a fresh store")
                                           : "cannot start a fresh one (" + fresh.error + "); " + kMemoryOnly;
@@ -79,6 +97,7 @@ void SqliteSettingsStore::PlayOnWithoutWriting(const std::string& openError) {
 
 void SqliteSettingsStore::TryReopen() {
     secondsSinceReopen_ = 0.0;
+    if (!LockTheFile()) return;
     MemorySettingsStore onFile;  // what we loaded (or started without) stays the truth
     SettingsDatabase::OpenResult opened = SettingsDatabase::Open(file_, options_.busyTimeoutMs, onFile);
     if (!opened.database) return;
@@ -96,7 +115,8 @@ bool SqliteSettingsStore::WriteAllToAFreshFile() {
     std::optional<std::filesystem::path> aside = SettingsDatabase::MoveAside(file_, error);
     MemorySettingsStore onFile;
     SettingsDatabase::OpenResult fresh;
-    if (aside) fresh = SettingsDatabase::Open(file_, options_.busyTimeoutMs, onFile);
+    if (aside && LockTheFile()) fresh = SettingsDatabase::Open(file_, options_.busyTimeoutMs, onFile);
+    else if (aside) fresh.error = "another copy of the game holds the new one";
     if (!fresh.database) {
         Log::Error(problem + (aside ? "; cannot start a fresh one (" + fresh.error + ")" : " and cannot be moved aside (" + error + ")") +
                    "; " + kMemoryOnly);
@@ -186,6 +206,7 @@ void SqliteSettingsStore::Close() {
     if (PendingChanges() > 0 && !Commit(false)) LogUnwritten();
     writer_.AwaitIdle();
     database_.reset();
+    lock_.Release();
 }
 
 void SqliteSettingsStore::MarkDirty(std::string_view key) {

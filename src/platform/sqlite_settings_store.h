@@ -13,6 +13,7 @@
 
 #include "platform/memory_settings_store.h"
 #include "platform/settings_database.h"
+#include "platform/settings_file_lock.h"
 #include "platform/settings_store.h"
 #include "platform/worker_thread.h"
 
@@ -49,6 +50,11 @@ struct SqliteSettingsOptions {
 // A file found damaged only when written is moved aside like an unreadable
 // one, and every value the game holds goes to a fresh file.
 //
+// Only one copy of the game may write the file: the store holds a lock on
+// the file itself (SettingsFileLock) from before its first read to Close().
+// A file another copy holds is left alone for the run: nothing is read from
+// it or written to it, and the store works from memory with one error line.
+//
 // The file is written on a thread of the store's own, so a frame never waits
 // on the disk: Tick hands a copy of the pending values over (one batch at a
 // time) and picks up how it went on a later frame. Save(), CommitPending()
@@ -58,7 +64,10 @@ class SqliteSettingsStore : public SettingsStore {
 public:
     static constexpr std::string_view kFileName = "settings.db";
 
-    explicit SqliteSettingsStore(const std::filesystem::path& dataFolder, SqliteSettingsOptions options = {});
+    // `lock` is the file's lock when the caller took it already (to refuse a
+    // second copy before anything else starts); otherwise the store takes it.
+    explicit SqliteSettingsStore(const std::filesystem::path& dataFolder, SqliteSettingsOptions options = {},
+                                 SettingsFileLock lock = {});
     ~SqliteSettingsStore() override;
     SqliteSettingsStore(const SqliteSettingsStore&) = delete;
     SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
@@ -80,6 +89,8 @@ public:
     // False when the file could not be opened: the store then works from
     // memory only for this run.
     bool IsPersistent() const { return database_ != nullptr; }
+    // Another copy of the game held the file, so this store leaves it alone.
+    bool HeldByAnotherCopy() const { return heldByAnotherCopy_; }
     bool SavingWorks() const override { return database_ != nullptr && !writeFailing_; }
     // Transactions written to the file so far (as picked up by the last Tick or wait).
     uint64_t CommittedTransactions() const { return committedTransactions_; }
@@ -94,6 +105,8 @@ private:
     std::string ReadString(std::string_view key, std::string_view defaultValue) override;
 
     void OpenOrStartFresh();
+    // Holds the lock on the file now at file_; false when another copy holds it.
+    bool LockTheFile();
     void PlayOnWithoutWriting(const std::string& openError);
     void TryReopen();
     bool WriteAllToAFreshFile();
@@ -142,9 +155,11 @@ private:
     bool reopenPending_ = false;
     bool closed_ = false;
     bool movedAsideWhileWriting_ = false;
+    bool heldByAnotherCopy_ = false;
     double secondsSinceReopen_ = 0.0;
     double secondsSinceCommit_ = 0.0;
     uint64_t committedTransactions_ = 0;
+    SettingsFileLock lock_;  // before database_: released only after the connection closes
     std::unique_ptr<SettingsDatabase> database_;
 
     Batch inFlight_;        // the writing thread's while batchInFlight_

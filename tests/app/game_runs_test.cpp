@@ -2,11 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -217,8 +221,8 @@ TEST_F(ComingBack, WithNoAdvertServiceTheGameRunsOnAndNothingMoreIsPaid) {
 // refused at start, naming the folder, and the first copy's save is untouched.
 TEST_F(GameRuns, ASecondCopyOnTheSameDataFolderIsRefusedAtStart) {
     const fs::path data = testing::ReturningPlayer(folder / "shared");
-    const fs::path lockFile = data / "volley.lock";
-    int held = ::open(lockFile.c_str(), O_RDWR | O_CREAT, 0644);
+    const fs::path lockFile = data / "settings.db";  // the first copy locks the store itself
+    int held = ::open(lockFile.c_str(), O_RDONLY);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);  // as the first copy holds it
     const std::string before = testing::ReadWhole(data / "settings.db");
@@ -232,6 +236,44 @@ TEST_F(GameRuns, ASecondCopyOnTheSameDataFolderIsRefusedAtStart) {
     ::close(held);  // the first copy ends: the folder is free again
     const Run later = Volley("--headless --scene Game --frames 60 --data-dir '" + data.string() + "'");
     EXPECT_EQ(later.exitCode, 0) << later.err;
+}
+
+// Whether the system lists a lock held by `pid` (the first copy has taken it).
+bool HoldsALock(pid_t pid) {
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream fields(line);
+        std::string number, kind, mode, access, owner;
+        fields >> number >> kind >> mode >> access >> owner;
+        if (kind == "FLOCK" && owner == std::to_string(pid)) return true;
+    }
+    return false;
+}
+
+// Two real copies: the first holds the store while it plays, and nothing
+// beside the store (a lock file that could be deleted) decides it.
+TEST_F(GameRuns, ASecondCopyIsRefusedWhileTheFirstPlays) {
+    const fs::path data = testing::ReturningPlayer(folder / "shared");
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        ::close(STDOUT_FILENO);
+        ::close(STDERR_FILENO);
+        execl(VOLLEY_BINARY, VOLLEY_BINARY, "--headless", "--scene", "Game", "--frames", "100000000", "--data-dir",
+              data.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    for (int tries = 0; tries < 1000 && !HoldsALock(first); ++tries) usleep(10'000);
+    ASSERT_TRUE(HoldsALock(first)) << "the first copy never took its lock";
+    for (const fs::path& entry : fs::directory_iterator(data))
+        if (entry.filename() != "settings.db" && entry.filename().string().rfind("settings.db-", 0) != 0)
+            fs::remove_all(entry);  // whatever else is in the folder does not hold it
+
+    const Run second = Volley("--headless --scene Game --frames 60 --data-dir '" + data.string() + "'");
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    EXPECT_EQ(second.exitCode, 1) << second.err;
+    EXPECT_NE(second.err.find("another copy of the game is already running"), std::string::npos) << second.err;
 }
 
 }  // namespace
