@@ -71,6 +71,11 @@ const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
              o.samples = v;
              return std::nullopt;
          }},
+        {"--content", [](LaunchOptions& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--content needs a file name";
+             o.content = v;
+             return std::nullopt;
+         }},
         {"--now", [](LaunchOptions& o, const std::string& v) -> std::optional<std::string> {
              o.now = platform::ParseInvariant(v);
              if (!o.now) return "--now needs a local time like \"12/18/2023 08:36:05\" (MM/dd/yyyy HH:mm:ss), not " + Quoted(v);
@@ -157,7 +162,7 @@ std::string UsageText() {
     return "usage: volley [--data-dir DIR] [--scene NAME] [--window WxH] [--headless] [--frames N]\n"
            "              [--seed N] [--input FILE | --autoplay[=STYLE]] [--samples FILE] [--screenshot FILE]\n"
            "              [--now \"MM/dd/yyyy HH:mm:ss\"] [--adverts both|primary|fallback|none] [--dump-state]\n"
-           "              [--report-fps] [--export-save FILE | --import-save FILE] [--help]\n"
+           "              [--content FILE] [--report-fps] [--export-save FILE | --import-save FILE] [--help]\n"
            "\n"
            "  --data-dir DIR     keep the saved game and the log in DIR (default: the user's data folder)\n"
            "  --scene NAME       start in scene NAME: " + SceneList() + "\n"
@@ -179,6 +184,8 @@ std::string UsageText() {
            "  --screenshot FILE  save the last frame as PNG (with --frames)\n"
            "  --now TIME         start the local clock at TIME (\"MM/dd/yyyy HH:mm:ss\"); it runs on with the run\n"
            "  --adverts MODE     which advert services can serve: both (default), primary, fallback or none\n"
+           "  --content FILE     play with the content file FILE (the look, boss maps, quests, adverts and\n"
+           "                     economy of the game) instead of the shipped one, for what-if balancing\n"
            "  --dump-state       print the game state as one JSON line at exit\n"
            "  --report-fps       print the frames per second the run reached at exit\n"
            "  --export-save FILE write the saved state's save code (as the settings' EXPORT shows it) to FILE\n"

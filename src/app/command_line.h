@@ -27,6 +27,7 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> inputScript;
     std::optional<autoplay::Style> autoplay;
     std::optional<std::filesystem::path> samples;
+    std::optional<std::filesystem::path> content;  // instead of the shipped content file
     std::optional<platform::LocalDateTime> now;  // the local clock's start
     AdvertMode adverts = AdvertMode::Both;
     bool dumpState = false;

@@ -33,6 +33,7 @@
 #include "platform/ui/ui_shown_buttons.h"
 #include "platform/window/game_window.h"
 #include "shell/game_scene.h"
+#include "shell/game_state_dump.h"
 #include "shell/run_services.h"
 #include "shell/scene_catalog.h"
 #include "shell/screen_fitting.h"
@@ -82,7 +83,15 @@ std::string FullState(platform::Engine& engine, const std::optional<autoplay::Bo
                          {"purchases", tally.purchases},
                          {"taps", tally.taps},
                          {"steers", tally.steers},
-                         {"playOns", tally.playOns}};
+                         {"playOns", tally.playOns},
+                         {"savingFor", tally.savingFor}};
+    return state.dump();
+}
+
+// What the progress samples read: the state as dumped, with the run's full record.
+std::string SampledState(platform::Engine& engine, const std::optional<autoplay::Bot>& bot) {
+    nlohmann::json state = nlohmann::json::parse(FullState(engine, bot));
+    state["record"] = shell::PlayRecordState();
     return state.dump();
 }
 
@@ -143,9 +152,14 @@ platform::WindowOptions WindowOptionsFor(const LaunchOptions& options, RunParts&
     return windowOptions;
 }
 
+// The content the scenes are built from: --content's file, or the shipped one.
+std::filesystem::path ContentFileOf(const LaunchOptions& options) {
+    return options.content.value_or(shell::GameContentFile());
+}
+
 // Registers the scenes and names the first one, or says why there is none.
 std::optional<std::string> PrepareScenes(platform::Engine& engine, const LaunchOptions& options) {
-    shell::RegisterScenes(engine.Scenes());
+    shell::RegisterScenes(engine.Scenes(), ContentFileOf(options));
     std::string scene = options.scene.value_or(shell::DefaultSceneName());
     if (!engine.Scenes().Has(scene)) {
         std::string known;
@@ -243,7 +257,7 @@ bool RunDraws(const LaunchOptions& options) { return !options.headless || option
 int RunWithEngine(SettingsOpening& settings, const LaunchOptions& options,
                   std::unique_ptr<platform::PictureJob> painting) {
     if (options.now) platform::LocalClock::StartAt(*options.now);
-    shell::RunServices outside(options.adverts, shell::LoadGameContent(shell::GameContentFile()).adverts,
+    shell::RunServices outside(options.adverts, shell::LoadGameContent(ContentFileOf(options)).adverts,
                                options.headless);
     platform::Engine engine;
     std::optional<std::string> scene = PrepareScenes(engine, options);
@@ -254,7 +268,7 @@ int RunWithEngine(SettingsOpening& settings, const LaunchOptions& options,
     std::optional<autoplay::Bot> bot;
     if (options.autoplay) bot.emplace(*options.autoplay);
     std::optional<PlaySamples> samples;
-    if (options.samples) samples.emplace(*options.samples, [&engine, &bot] { return FullState(engine, bot); }, BotThinking(bot));
+    if (options.samples) samples.emplace(*options.samples, [&engine, &bot] { return SampledState(engine, bot); }, BotThinking(bot));
     RunParts parts{services, meter, PointerSourceFor(options, engine, bot), samples, std::move(painting)};
     int code = options.headless ? RunHeadless(engine, parts, settings, options, *scene)
                                 : RunWindowed(engine, parts, settings, options, *scene);
@@ -271,7 +285,7 @@ struct BrowserRun {
         : options(std::move(launch)),
           store(folder, {}, std::move(lock)),
           installed(store),
-          outside(options.adverts, shell::LoadGameContent(shell::GameContentFile()).adverts,
+          outside(options.adverts, shell::LoadGameContent(ContentFileOf(options)).adverts,
                   options.frames.has_value()) {}
 
     LaunchOptions options;
@@ -317,7 +331,7 @@ int StartInBrowser(const std::filesystem::path& folder, const LaunchOptions& opt
     live.services.emplace(live.engine);
     if (options.autoplay) live.bot.emplace(*options.autoplay);
     if (options.samples) {
-        live.samples.emplace(*options.samples, [&live] { return FullState(live.engine, live.bot); }, BotThinking(live.bot));
+        live.samples.emplace(*options.samples, [&live] { return SampledState(live.engine, live.bot); }, BotThinking(live.bot));
     }
     RunParts parts{*live.services, live.meter, PointerSourceFor(options, live.engine, live.bot), live.samples, nullptr};
     platform::WindowOptions windowOptions = WindowOptionsFor(options, parts);

@@ -18,9 +18,9 @@ struct Column {
     nlohmann::json::json_pointer field;
 };
 
-const std::array<Column, 24>& Columns() {
+const std::array<Column, 37>& Columns() {
     using Pointer = nlohmann::json::json_pointer;
-    static const std::array<Column, 24> columns{{
+    static const std::array<Column, 37> columns{{
         {"seconds", Pointer("/playSeconds")},
         {"level", Pointer("/level")},
         {"wave", Pointer("/waveNum")},
@@ -36,6 +36,9 @@ const std::array<Column, 24>& Columns() {
         {"bossesMet", Pointer("/bossesMet")},
         {"bossesBeaten", Pointer("/bossesBeaten")},
         {"gameOvers", Pointer("/gameOvers")},
+        {"failingWaves", Pointer("/record/failingWaves")},
+        {"bossBarsEmptied", Pointer("/record/bossBarsEmptied")},
+        {"bossesLost", Pointer("/record/bossesLost")},
         {"advertRewards", Pointer("/adverts/paid")},
         {"purchases", Pointer("/autoplay/purchases")},
         {"blocks", Pointer("/blocks")},
@@ -45,6 +48,16 @@ const std::array<Column, 24>& Columns() {
         {"priceBallSpeed", Pointer("/priceBallSpeed")},
         {"priceOfflineEarning", Pointer("/priceOfflineEarning")},
         {"priceFireRate", Pointer("/priceFireRate")},
+        {"fromBallHits", Pointer("/record/earned/ballHits")},
+        {"fromTaps", Pointer("/record/earned/taps")},
+        {"fromLaserHits", Pointer("/record/earned/laserHits")},
+        {"fromWaveClear", Pointer("/record/earned/waveClear")},
+        {"fromLevelUp", Pointer("/record/earned/levelUp")},
+        {"fromOffline", Pointer("/record/earned/offline")},
+        {"fromAdvertsAndQuests", Pointer("/record/earned/advertsAndQuests")},
+        {"taps", Pointer("/autoplay/taps")},
+        {"savingFor", Pointer("/autoplay/savingFor")},
+        {"secondsHeldBack", Pointer("/record/secondsHeldBack")},
     }};
     return columns;
 }

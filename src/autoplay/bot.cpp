@@ -7,6 +7,7 @@
 #include "autoplay/shown_amount.h"
 #include "platform/input/pointer_state.h"
 #include "platform/process_usage.h"
+#include "shell/economy_outlook.h"
 
 namespace volley::autoplay {
 namespace {
@@ -35,15 +36,28 @@ constexpr int kErrandSteps = 24;
 constexpr int kSteerFrames = 24;
 constexpr int kTapsAfterSteering = 3;
 
-// What a level of each track is worth to a bot of this style, before its
-// price: more balls and harder hits count most, offline income not at all
-// for a player who never leaves.
-double TrackWeight(std::string_view track, Style style) {
-    if (track == "maxBallNum" || track == "ballDamage") return 1.0;
-    if (track == "fireRate") return 0.8;
-    if (track == "ballSpeed") return 0.35;
-    if (track == "tapDamage") return style == Style::Active ? 0.4 : 0.05;
-    return 0.02;  // offline income
+// A cheaper level than the best one will do meanwhile when it gives at
+// least this share of the best one's value per coin.
+constexpr double kGoodEnough = 0.8;
+// Weight of a new sighting of the balls in flight.
+constexpr double kBallSeenWeight = 0.02;
+
+// The number in a level label ("12 lv"); "MAX" and the rest read as nothing.
+std::optional<int> LevelShown(const std::vector<std::string>& rowTexts) {
+    for (const std::string& text : rowTexts) {
+        if (!text.ends_with(" lv")) continue;
+        const auto level = ReadShownAmount(std::string_view(text).substr(0, text.size() - 3));
+        if (level) return static_cast<int>(*level);
+    }
+    return std::nullopt;
+}
+
+// The level in "LEVEL  12".
+int PlayerLevelShown(std::string_view caption) {
+    const size_t digits = caption.find_first_of("0123456789");
+    if (digits == std::string_view::npos) return 1;
+    const auto level = ReadShownAmount(caption.substr(digits));
+    return level ? static_cast<int>(*level) : 1;
 }
 
 // The whole number a counter label shows ("3"), or 0.
@@ -76,6 +90,7 @@ void Bot::Decide(const shell::PlayerView& view) {
         return;
     }
     if (AnswerPanel(view) || GoOnErrand(view) || StartErrand(view) || UseFieldBoost(view)) return;
+    WatchBalls(view);
     PlayField(view);
 }
 
@@ -149,26 +164,53 @@ bool Bot::StartErrand(const shell::PlayerView& view) {
     return Due(nextBoosts_, kBoostsEvery) && start(Errand::Boosts, "hud.boosts");
 }
 
-// The level that gives most per coin, if the bot can pay for it now; a
-// cheaper one that gives at least half as much per coin will do meanwhile.
+// The level worth most per coin to what the bot needs now, if it can pay
+// for it; a cheaper one worth nearly as much per coin will do meanwhile.
+// Otherwise it saves.
 void Bot::BuyUpgrades(const shell::PlayerView& view) {
-    const shell::SeenButton* buyable = nullptr;
-    double bestScore = 0, buyableScore = 0;
-    for (const shell::SeenButton& button : view.buttons) {
-        if (!button.id.starts_with("upgrades.") || button.id == "upgrades.close") continue;
-        const auto price = ReadShownAmount(button.label);
-        if (!price || *price <= 0) continue;  // "MAX"
-        const double score = TrackWeight(std::string_view(button.id).substr(9), style_) / *price;
-        if (score > bestScore) bestScore = score;
-        if (button.looksBuyable && score > buyableScore) buyable = &button, buyableScore = score;
-    }
-    if (buyable && buyableScore >= 0.5 * bestScore) {
-        finger_.Click(buyable->centre);
+    ReadKit(view);
+    const std::vector<TrackChoice> choices = RankTracks(kit_, SituationSeen(view));
+    const auto money = ReadShownAmount(view.moneyLabel);
+    auto affordable = [&view, &money](const TrackChoice& choice) {
+        const shell::SeenButton* button = view.Button("upgrades." + std::string(choice.track));
+        return button && (button->looksBuyable || (money && *money >= choice.price));
+    };
+    for (const TrackChoice& choice : choices) {
+        if (choice.valuePerCoin < kGoodEnough * choices.front().valuePerCoin) break;
+        if (!affordable(choice)) continue;
+        finger_.Click(view.Button("upgrades." + std::string(choice.track))->centre);
         finger_.Rest(2);
         ++tally_.purchases;
+        kit_.SetLevel(choice.track, *kit_.LevelOf(choice.track) + 1);
         return;
     }
+    tally_.savingFor = choices.empty() ? "" : std::string(choices.front().track);
     EndErrand(view, "upgrades.close");
+}
+
+void Bot::ReadKit(const shell::PlayerView& view) {
+    for (std::string_view track : kTrackNames) {
+        const shell::SeenButton* button = view.Button("upgrades." + std::string(track));
+        if (!button) continue;
+        if (const auto level = LevelShown(button->rowTexts)) kit_.SetLevel(track, *level);
+    }
+}
+
+// How often the balls in flight are as many as the limit allows.
+void Bot::WatchBalls(const shell::PlayerView& view) {
+    if (view.blocks.empty()) return;
+    const double balls = shell::outlook::TrackValue("maxBallNum", kit_.LevelOf("maxBallNum").value_or(0)).value_or(10);
+    const double held = view.ballsInFlight >= balls ? 1 : 0;
+    heldShare_ += kBallSeenWeight * (held - heldShare_);
+}
+
+Situation Bot::SituationSeen(const shell::PlayerView& view) const {
+    Situation situation;
+    situation.playerLevel = PlayerLevelShown(view.levelCaption);
+    for (const shell::SeenBlock& block : view.blocks) situation.fieldHp.push_back(block.hp);
+    situation.heldShare = heldShare_;
+    if (frame_ > 0) situation.tapsPerSecond = static_cast<double>(tally_.taps * kFramesPerSecond) / static_cast<double>(frame_);
+    return situation;
 }
 
 void Bot::UseBoosts(const shell::PlayerView& view) {

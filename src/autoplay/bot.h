@@ -4,6 +4,7 @@
 #include <string>
 
 #include "autoplay/finger.h"
+#include "autoplay/purchase_value.h"
 #include "autoplay/style.h"
 #include "platform/input/pointer_state.h"
 #include "shell/player_view.h"
@@ -20,6 +21,7 @@ struct BotTally {
     int64_t taps = 0;       // presses on blocks
     int64_t steers = 0;     // holds that aimed the shooter
     int64_t playOns = 0;    // game-over panels closed
+    std::string savingFor;  // the track the bot would buy next, once it can pay
 };
 
 // A player bot. It sees only what the screen shows (the blocks and their
@@ -48,6 +50,9 @@ private:
     bool GoOnErrand(const shell::PlayerView& view);
     bool StartErrand(const shell::PlayerView& view);
     void BuyUpgrades(const shell::PlayerView& view);
+    void ReadKit(const shell::PlayerView& view);
+    void WatchBalls(const shell::PlayerView& view);
+    Situation SituationSeen(const shell::PlayerView& view) const;
     void UseBoosts(const shell::PlayerView& view);
     void CollectQuests(const shell::PlayerView& view);
     bool UseFieldBoost(const shell::PlayerView& view);
@@ -64,6 +69,8 @@ private:
     double thinkingSeconds_ = 0;
     Errand errand_ = Errand::None;
     int errandSteps_ = 0;
+    Kit kit_;
+    double heldShare_ = 0;  // of the looks at the field, the share with every allowed ball out
     bool askedToDouble_ = false;  // on the panel now shown
     int64_t advertWatchStart_ = -1;
     int64_t nextBuy_ = 0, nextBoosts_ = 0, nextQuests_ = 0, nextAdvert_ = 0, nextSteer_ = 0, nextFieldBoost_ = 0;

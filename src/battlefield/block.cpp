@@ -4,7 +4,9 @@
 
 #include "battlefield/damage_source.h"
 #include "battlefield/game_manager.h"
+#include "battlefield/play_record.h"
 #include "battlefield/whole_number.h"
+#include "economy/economy_rules.h"
 #include "economy/level_bar.h"
 #include "economy/level_progress.h"
 #include "economy/statistics.h"
@@ -27,7 +29,6 @@ using platform::Vec3;
 
 constexpr float kPulseRate = 17.f;  // one pulse half lasts 1/17 s
 constexpr int32_t kTapBoostFactor = 5;
-constexpr int32_t kPentaBonusFactor = 4;  // the earnings boost pays 4 × damage more
 
 float Clamp01(float t) { return t > 0 ? (t < 1 ? t : 1) : 0; }  // NaN gives 0
 
@@ -45,7 +46,10 @@ Color Lerp(Color a, Color b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
-void Credit(const DecimalValue& amount) { Statistics::_instance->AddMoney(amount); }
+void Credit(Income source, const DecimalValue& amount) {
+    Statistics::_instance->AddMoney(amount);
+    if (amount > 0) PlayRecord::OfThisRun().NoteIncome(source, amount.ToDouble());
+}
 
 int32_t Count(size_t size) { return static_cast<int32_t>(size); }
 
@@ -104,11 +108,11 @@ void Block::OnContactBegin(const platform::Contact& contact) {
 
 void Block::OnBallHit(const DecimalValue& damage) {
     // Every ball hit pays its capped damage twice.
+    const EconomyRules& rules = Economy();
     DecimalValue paid = DMin(hp, damage);
-    Credit(paid);
-    Credit(paid);
+    for (int32_t i = 0; i < rules.ballHitPaidTimes; ++i) Credit(Income::BallHits, paid);
     hp = hp - damage;
-    if (Manager().boostTime > 0) Credit(damage * kPentaBonusFactor);
+    if (Manager().boostTime > 0) Credit(Income::BallHits, damage * rules.pentaExtraTimes);
     HitByBall(kHitPulse);
 }
 
@@ -122,6 +126,9 @@ void Block::OnZoneEnter(const platform::Contact& contact) {
 void Block::OnBoundaryLoss() {
     LeaveWaveList();
     DestroyBlock();
+    PlayRecord& record = PlayRecord::OfThisRun();
+    record.NoteBlockLost(Object().Parent().Id().Packed());
+    if (blockType == BlockType::BossBlock) ++record.bossesLost;
     LevelBar& bar = *LevelBar::_instance;
     // Once progress is below zero a lost block costs nothing more.
     if (bar.destroyedBlocks < 0) return;
@@ -143,8 +150,7 @@ void Block::ShowMinusText() {
 void Block::OnLaserHit() {
     DecimalValue damage = WholeInt32(Statistics::_instance->ballDamage);
     DecimalValue paid = DMin(hp, damage);
-    Credit(paid);
-    Credit(paid);
+    for (int32_t i = 0; i < Economy().laserHitPaidTimes; ++i) Credit(Income::LaserHits, paid);
     hp = hp - damage;
     if (hp <= 0) AddQuestProgressIfPresent(Level::Type::laserDestroy, 1);
     HitByBall(kHitPulse);
@@ -156,12 +162,12 @@ void Block::OnPress() {
     SetBlockTapped(true);
     const DecimalValue tapDamage = Statistics::_instance->tapDamage;
     AddQuestProgressIfPresent(Level::Type::tapDamage, WholeInt32(tapDamage));
-    // The pay is capped at five taps whether or not the booster runs; the
-    // booster multiplies only the damage.
-    DecimalValue paid = DMin(hp, tapDamage * kTapBoostFactor);
+    // The pay is capped at a few taps' worth whether or not the booster
+    // runs; the booster multiplies only the damage.
+    DecimalValue paid = DMin(hp, tapDamage * Economy().tapPaidTimes);
     int32_t factor = Manager().tapBoostTime > 0 ? kTapBoostFactor : 1;
     hp = hp - tapDamage * factor;
-    Credit(paid);
+    Credit(Income::Taps, paid);
     HitByBall(kHitPulse);
 }
 
@@ -180,6 +186,7 @@ void Block::HitByBall(float scaleDif) {
         LeaveWaveList();
         LevelBar::_instance->destroyedBlocks += 1;
         AddQuestProgressIfPresent(Level::Type::destroyBlock, 1);
+        if (blockType == BlockType::BossBlock) ++PlayRecord::OfThisRun().bossesBeaten;
         DestroyBlock();
     }
     ShowHp();

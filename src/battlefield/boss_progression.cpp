@@ -29,6 +29,7 @@ platform::Routine BossProgression::AssignBlocks() {
     lastHps_.assign(blocks->size(), 0.f);
     GetHPs();
     allHp = currentHp;
+    PlayRecord::OfThisRun().NoteBossCaptured();
 }
 
 void BossProgression::OnFrame() {
@@ -36,9 +37,10 @@ void BossProgression::OnFrame() {
     // Before the first capture the fill is 0 / 0: not a number, so the bar
     // keeps the full look its switch-on gave it and no quest counts.
     if (fillImage && !std::isnan(fill)) fillImage->fillAmount = fill;
+    // The quest counts once a visit; the record counts every boss wave.
+    if (fill < kNearlyEmpty) PlayRecord::OfThisRun().NoteBossBarNearlyEmpty();
     if (fill < kNearlyEmpty && !questCounted) {
         questCounted = true;
-        ++PlayRecord::OfThisRun().bossesBeaten;
         AddQuestProgressIfPresent(Level::Type::destroyBoss, 1);
     }
     // After the fill: the bar shows the previous frame's sum.

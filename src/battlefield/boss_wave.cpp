@@ -16,7 +16,7 @@ void GameManager::BossWave() {
         Spawn();
         return;
     }
-    ++PlayRecord::OfThisRun().bossesMet;
+    PlayRecord::OfThisRun().NoteBossWaveMet();
     // Switching the bar on starts its wait for the new map at once.
     if (bossProgress) bossProgress->SetActive(true);
     const int32_t pick = platform::Random::Range(0, static_cast<int32_t>(blockMaps.size()));

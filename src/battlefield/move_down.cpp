@@ -4,6 +4,7 @@
 
 #include "battlefield/game_manager.h"
 #include "battlefield/named_templates.h"
+#include "battlefield/play_record.h"
 #include "battlefield/wave_formulas.h"
 #include "economy/level_bar.h"
 #include "economy/statistics.h"
@@ -68,6 +69,7 @@ void MoveDown::DestructionBonus() {
     WaveClearBonus bonus = WaveClearBonusFor(stats.ballDamage, stats.fireRate, LevelBar::_instance->level);
     ShowBonusEffect(bonus.shown);
     Statistics::_instance->AddMoney(bonus.credited);
+    PlayRecord::OfThisRun().NoteIncome(Income::WaveClear, bonus.credited.ToDouble());
     AddQuestProgressIfPresent(Level::Type::perfectWave, 1);
     platform::Destroy(ObjectHandle());
 }

@@ -67,7 +67,11 @@ void LevelBar::OnUpgrade() {
     SetShown(upgradeEffect, true);
     SetShown(upgradePanel, true);
     SetShown(upgradeButton, false);
-    if (Statistics::_instance) Statistics::_instance->AddMoney(LevelUpBonus(level));
+    if (Statistics::_instance) {
+        const DecimalValue bonus = LevelUpBonus(level);
+        Statistics::_instance->AddMoney(bonus);
+        PlayRecord::OfThisRun().NoteIncome(Income::LevelUp, bonus.ToDouble());
+    }
     if (fillImage) fillImage->fillAmount = 0;
     destroyedBlocks = 0;
     SetLabel(lv1, LevelCaption(level));
@@ -79,7 +83,7 @@ void LevelBar::OnUpgrade() {
 }
 
 void LevelBar::OnGameOver() {
-    ++PlayRecord::OfThisRun().gameOvers;
+    PlayRecord::OfThisRun().NoteGameOver();
     destroyedBlocks = kProgressAfterGameOver;
     SetShown(gameOverPanel, true);
     SetShown(gameOverEffect, true);

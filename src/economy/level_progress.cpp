@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/economy_rules.h"
 #include "foundations/number_format.h"
 #include "foundations/saved_keys.h"
 #include "foundations/saved_values.h"
@@ -9,9 +10,15 @@
 
 namespace volley {
 
-int32_t BlocksToUpgrade(int32_t level) { return std::min(10 * level + 15 * (level / 15), 750) + 100; }
+int32_t BlocksToUpgrade(int32_t level) {
+    const EconomyRules& rules = Economy();
+    return std::min(rules.levelGoalGrowth.At(level), rules.levelGoalCap) + rules.levelGoalBase;
+}
 
-DecimalValue LevelUpBonus(int32_t newLevel) { return DMax(DecimalValue(850) * DecPow(newLevel, 2), 800); }
+DecimalValue LevelUpBonus(int32_t newLevel) {
+    const EconomyRules& rules = Economy();
+    return DMax(DecimalValue(rules.levelUpBonusTimes) * DecPow(newLevel, 2), rules.levelUpBonusFloor);
+}
 
 int32_t BoundaryLossCost(int32_t allBlocksToUpgrade) {
     return static_cast<int32_t>(static_cast<float>(allBlocksToUpgrade) * 0.1f);

@@ -54,7 +54,7 @@ void Statistics::OnStart() {
 }
 
 void Statistics::AddMoney(const DecimalValue& m) {
-    if (m > 0) PlayRecord::OfThisRun().moneyEarned += m.ToDouble();
+    if (m > 0) PlayRecord::OfThisRun().NoteEarned(m.ToDouble());
     money = SumWithinRange(money, m);
     PrintMoneyTexts(money, moneyText, moneySuffixText, moneyString);
     platform::Settings().SetString(SavedKeys::MONEY, moneyString);  // the plain digits just made
@@ -155,6 +155,7 @@ void Statistics::PayOfflineIncome(int64_t minutes) {
     const int32_t level = LevelBar::_instance ? LevelBar::_instance->level : 1;
     OfflineIncomeAmount = OfflineIncome(minutes, ballDamage, fireRate, level, offlinePercent);
     AddMoney(OfflineIncomeAmount);
+    if (OfflineIncomeAmount > 0) PlayRecord::OfThisRun().NoteIncome(Income::Offline, OfflineIncomeAmount.ToDouble());
     offlineIncomeOffered_ = GetSuffix(OfflineIncomeAmount);
     SetLabel(offlineIncomeText, offlineIncomeOffered_);
     platform::Log::Line("OFFLINE REWARD " + std::to_string(minutes));

@@ -18,11 +18,10 @@ inline constexpr std::array<TrackId, 6> kAllTracks{TrackId::BallCount, TrackId::
 // Which label reads "MAX" once a track is at its top level.
 enum class MaxShownOn { Price, Level, Never };
 
+// What the code fixes of a track; its prices and values are the economy's (economy_rules.h).
 struct TrackRules {
     TrackId id;
     std::string_view savedKey;
-    int32_t basePrice;
-    std::optional<int32_t> maxLevel;  // none: no limit
     MaxShownOn maxShownOn;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battlefield/game_manager.h"
+#include "economy/level_progress.h"
 #include "economy/money_labels.h"
 #include "economy/scene_widgets.h"
 #include "economy/statistics.h"
@@ -185,7 +186,7 @@ void BoostShopController::ShowReward() {
         case RewardsType::DestroyAllBlocks: grant(BoostKind::DestroyAllBlocks); break;
         case RewardsType::HalfLifeBlocks: grant(BoostKind::HalfLifeBlocks); break;
         case RewardsType::DoubleMoney:
-            PayMoney(DMax(DecimalValue(850) * DecPow(level, 2), 800));
+            PayMoney(LevelUpBonus(level));  // the bonus just paid, once more
             // The advert that paid it lets go of its hold; an open panel keeps its own.
             platform::Time::Release(holders::kAdvert);
             break;

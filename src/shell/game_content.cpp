@@ -9,6 +9,7 @@
 
 #include "platform/bounded_file.h"
 #include "platform/render/picture_painter.h"
+#include "shell/economy_content.h"
 
 namespace volley::shell {
 namespace {
@@ -352,6 +353,7 @@ GameContent ParseGameContent(const std::string& text, const std::string& fileNam
     content.bossMaps = ReadBossMaps(r, root);
     content.quests = ReadQuests(r, root);
     content.adverts = ReadAdverts(r, root);
+    content.economy = ReadEconomy(root, fileName);
     return content;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/economy_rules.h"
 #include "platform/math_types.h"
 #include "rewards/level.h"
 
@@ -91,6 +92,7 @@ struct GameContent {
     std::vector<BossMapContent> bossMaps;
     std::vector<QuestContent> quests;
     AdvertContent adverts;
+    EconomyRules economy;  // prices, values, toughness, bosses and pay: what-if balancing moves these
 };
 
 inline constexpr size_t kWaveGridColumns = 8;

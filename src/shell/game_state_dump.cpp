@@ -79,7 +79,33 @@ void AddShooter(json& state, const Player& player) {
     state["ballPool"] = player.ballPool.size();
 }
 
+const char* IncomeName(Income source) {
+    switch (source) {
+        case Income::BallHits: return "ballHits";
+        case Income::Taps: return "taps";
+        case Income::LaserHits: return "laserHits";
+        case Income::WaveClear: return "waveClear";
+        case Income::LevelUp: return "levelUp";
+        case Income::Offline: return "offline";
+        case Income::AdvertsAndQuests: break;
+    }
+    return "advertsAndQuests";
+}
+
 }  // namespace
+
+nlohmann::json PlayRecordState() {
+    const PlayRecord& record = PlayRecord::OfThisRun();
+    json earned;
+    for (size_t i = 0; i < kIncomeKinds; ++i) {
+        const Income source = static_cast<Income>(i);
+        earned[IncomeName(source)] = static_cast<int64_t>(record.EarnedFrom(source));
+    }
+    return {{"gameOvers", record.gameOvers},         {"failingWaves", record.failingWaves},
+            {"bossesMet", record.bossesMet},         {"bossesBeaten", record.bossesBeaten},
+            {"bossBarsEmptied", record.bossBarsEmptied}, {"bossesLost", record.bossesLost},
+            {"secondsHeldBack", record.secondsHeldBack}, {"earned", earned}};
+}
 
 nlohmann::json GameStateDump(platform::Engine& engine) {
     json state{

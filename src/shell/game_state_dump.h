@@ -11,4 +11,8 @@ namespace volley::shell {
 // the shooter's balls. Decimal amounts are strings in their text form.
 nlohmann::json GameStateDump(platform::Engine& engine);
 
+// The run's record in full, for the progress samples of balancing tools:
+// every boss wave's outcome, game overs by wave, and money by source.
+nlohmann::json PlayRecordState();
+
 }  // namespace volley::shell

@@ -5,6 +5,7 @@
 
 #include "battlefield/block.h"
 #include "battlefield/game_manager.h"
+#include "economy/level_bar.h"
 #include "economy/statistics.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -48,6 +49,7 @@ void SeeShooter(PlayerView& view) {
     if (!muzzle) muzzle = &Player::_instance->Object();
     view.shooter = camera->WorldToScreen(muzzle->WorldPosition().xy(), view.screen);
     view.noSteerHeight = static_cast<float>(Player::NoSteerLimitPixels(view.screen));
+    view.ballsInFlight = Player::_instance->ballsInGame;
 }
 
 std::string LabelOf(const platform::GameObject& button) {
@@ -60,6 +62,18 @@ std::string LabelOf(const platform::GameObject& button) {
     return label;
 }
 
+// The texts of the button's row that are not on the button itself.
+std::vector<std::string> RowTextsOf(const platform::GameObject& button) {
+    std::vector<std::string> texts;
+    const platform::GameObject* row = button.Parent().Get();
+    if (!row) return texts;
+    for (const auto& text : row->GetComponentsInChildren<platform::UiText>()) {
+        if (text->text.empty() || text->Object().IsDescendantOf(button)) continue;
+        texts.push_back(text->text);
+    }
+    return texts;
+}
+
 bool LooksOrange(const platform::UiButton& button) {
     const platform::Color shown = button.NormalColor(), orange = platform::Color::Orange();
     return std::abs(shown.r - orange.r) < 0.02f && std::abs(shown.g - orange.g) < 0.02f &&
@@ -68,10 +82,11 @@ bool LooksOrange(const platform::UiButton& button) {
 
 void SeeInterface(PlayerView& view, const platform::World& world) {
     for (const platform::ShownButton& shown : platform::ShownButtons(world)) {
-        SeenButton seen{shown.id, shown.centre, {}, false};
+        SeenButton seen{shown.id, shown.centre, {}, false, {}};
         if (const platform::UiButton* button = shown.button.Get()) {
             seen.label = LabelOf(button->Object());
             seen.looksBuyable = LooksOrange(*button);
+            if (shown.id.starts_with("upgrades.")) seen.rowTexts = RowTextsOf(button->Object());
         }
         view.buttons.push_back(std::move(seen));
     }
@@ -82,6 +97,7 @@ void SeeInterface(PlayerView& view, const platform::World& world) {
             if (!text->text.empty()) view.panelTexts.push_back(text->text);
         }
     }
+    if (LevelBar::_instance && LevelBar::_instance->lv1) view.levelCaption = LevelBar::_instance->lv1->text;
     if (Statistics::_instance && Statistics::_instance->moneyText) {
         view.moneyLabel = Statistics::_instance->moneyText->text;
     }

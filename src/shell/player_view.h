@@ -27,6 +27,7 @@ struct SeenButton {
     platform::Vec2 centre;  // screen pixels from the bottom left
     std::string label;      // its texts, first to last, joined by spaces
     bool looksBuyable = false;  // lit in the buying orange
+    std::vector<std::string> rowTexts;  // the texts beside it on its row, first to last
 };
 
 // What a player sees of the running scene: the blocks with their numbers,
@@ -40,6 +41,8 @@ struct PlayerView {
     std::optional<platform::Vec2> shooter;  // the muzzle
     float noSteerHeight = 0;                // a finger at or below this height never steers
     std::string moneyLabel;                 // the full money label
+    std::string levelCaption;               // the player level as the bar shows it
+    int ballsInFlight = 0;                  // balls out on the field
     std::vector<SeenButton> buttons;        // in drawing order
     std::vector<std::string> panels;        // open panels, sorted
     std::vector<std::string> panelTexts;    // every text on the open panels

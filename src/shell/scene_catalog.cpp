@@ -31,12 +31,14 @@ void RegisterScenes(platform::SceneDirector& scenes, const std::filesystem::path
     auto content = std::make_shared<GameContentSource>(contentFile);
     // Both scenes ask for adverts; the run's first front lives on, later copies go.
     scenes.Register("Menu", [content](platform::World& world) {
+        UseEconomy(content->Current().economy);
         BuildMenuScene(world, content->Current());
         BuildAdvertFront(world, content->Current().adverts);
         BuildPushMessagingStart(world);
     });
     scenes.Register("Game",
                     [content](platform::World& world) {
+                        UseEconomy(content->Current().economy);
                         BuildGameScene(world, content->Current());
                         BuildAdvertFront(world, content->Current().adverts);
                     },

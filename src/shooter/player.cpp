@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battlefield/game_manager.h"
+#include "battlefield/play_record.h"
 #include "economy/statistics.h"
 #include "platform/engine/game_api.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -96,7 +97,10 @@ void Player::Shoot() {
     shooterTimer += platform::Time::DeltaTime();
     const Statistics& statistics = *Statistics::_instance;
     if (shooterTimer < 1.f / statistics.fireRate) return;
-    if (ballsInGame >= statistics.maxBallNum) return;
+    if (ballsInGame >= statistics.maxBallNum) {
+        PlayRecord::OfThisRun().secondsHeldBack += platform::Time::DeltaTime();
+        return;
+    }
     shooterTimer = 0;
     Launch(GetBallFromPool());
     ++ballsInGame;

@@ -41,8 +41,24 @@ TEST_F(BalanceReport, SummarisesTheSamplesAGameWrites) {
 
     const testing::CommandRun summary = Report("summary");
     EXPECT_TRUE(summary.Succeeded()) << summary.out;
-    EXPECT_NE(summary.out.find("1 active games"), std::string::npos) << summary.out;
-    EXPECT_NE(summary.out.find("final level"), std::string::npos) << summary.out;
+    for (const char* line : {"1 active games", "final level", "boss waves per game: met 1, boss destroyed 1",
+                             "panels, ", "failing waves", "finding: largest sources of income: ",
+                             "warning: target missed: active reaches level 30 never"}) {
+        EXPECT_NE(summary.out.find(line), std::string::npos) << line << "\n" << summary.out;
+    }
+
+    // The same run against itself: every figure twice, side by side.
+    const testing::CommandRun compare = testing::RunCommand(
+        "python3 '" VOLLEY_SOURCE_DIR "/scripts/balance_report.py' compare '" + folder.string() + "' '" +
+            folder.string() + "' '" + (folder / "compare").string() + "' 2>&1",
+        folder);
+    EXPECT_TRUE(compare.Succeeded()) << compare.out;
+    EXPECT_NE(compare.out.find("final level"), std::string::npos) << compare.out;
+    if (std::system("gnuplot --version >/dev/null 2>&1") == 0) {
+        for (const char* plot : {"level.png", "money.png", "gameovers.png", "bosses.png"}) {
+            EXPECT_TRUE(fs::exists(folder / "compare" / plot)) << plot;
+        }
+    }
 }
 
 TEST_F(BalanceReport, SaysSoWhenNoGameWroteAnything) {

@@ -43,13 +43,15 @@ TEST(CommandLine, NowSetsTheLocalClockAndAdvertsPicksTheServices) {
     EXPECT_EQ(options.adverts, AdvertMode::None);
     EXPECT_EQ(Parsed({"--adverts", "primary"}).adverts, AdvertMode::Primary);
     EXPECT_EQ(Parsed({"--adverts", "fallback"}).adverts, AdvertMode::Fallback);
-    for (const char* option : {"--now", "--adverts"}) EXPECT_NE(UsageText().find(option), std::string::npos);
+    for (const char* option : {"--now", "--adverts", "--content"}) EXPECT_NE(UsageText().find(option), std::string::npos);
+    EXPECT_EQ(Parsed({"--content", "what-if.json"}).content, std::filesystem::path("what-if.json"));
 
     const std::pair<std::vector<std::string>, std::string> bad[] = {
         {{"--now", "2023-12-18 08:36:05"}, "--now needs a local time like"},
         {{"--now", "02/30/2023 08:00:00"}, "--now needs a local time like"},
         {{"--adverts", "some"}, "--adverts needs both, primary, fallback or none, not 'some'"},
         {{"--adverts"}, "--adverts needs a value"},
+        {{"--content", ""}, "--content needs a file name"},
     };
     for (const auto& [args, message] : bad) {
         auto parsed = ParseCommandLine(args);

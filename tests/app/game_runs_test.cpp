@@ -165,6 +165,32 @@ TEST_F(GameRuns, ABadContentFileStopsTheStartNamingTheFileAndTheField) {
     EXPECT_NE(run.err.find("game.json: storeLink: missing"), std::string::npos) << run.err;
 }
 
+// What-if balancing: the same game with another content file's economy.
+TEST_F(GameRuns, ContentTakesAnotherFileAndABadEconomyValueStopsTheStart) {
+    std::ifstream shipped(fs::path(VOLLEY_SOURCE_DIR) / "assets" / "content" / "game.json");
+    nlohmann::json content = nlohmann::json::parse(shipped);
+    content["economy"]["tracks"]["ballDamage"]["basePrice"] = 400;
+    const fs::path whatIf = folder / "what-if.json";
+    std::ofstream(whatIf) << content.dump();
+    const fs::path data = testing::ReturningPlayer(folder / "player");
+    const Run run = Volley("--headless --scene Game --frames 30 --dump-state --content '" + whatIf.string() +
+                           "' --data-dir '" + data.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["priceBallDamage"], "400");
+
+    content["economy"]["bossWaves"]["every"] = 0;
+    std::ofstream(whatIf) << content.dump();
+    const Run bad = Volley("--headless --frames 5 --content '" + whatIf.string() + "' --data-dir '" +
+                           (folder / "data").string() + "'");
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_NE(bad.err.find("what-if.json: economy.bossWaves.every: expected a whole number from 1"), std::string::npos)
+        << bad.err;
+    EXPECT_EQ(Volley("--headless --frames 5 --content '" + (folder / "none.json").string() + "' --data-dir '" +
+                     (folder / "data").string() + "'")
+                  .exitCode,
+              1);
+}
+
 // A player with the offline track bought comes back ten minutes later and
 // asks to double the income; the same script runs with each advert setting.
 class ComingBack : public GameRuns {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battlefield/block.h"
+#include "battlefield/play_record.h"
 #include "battlefield/damage_source.h"
 #include "battlefield/game_manager.h"
 #include "platform/render/particle_effect.h"
@@ -380,6 +381,30 @@ TEST_F(BlockTest, TwoLostBlocksFromZeroGoToMinusThreeThenCostNothing) {
     EXPECT_EQ(bar->destroyedBlocks, -3);
     EXPECT_EQ(ShownMinusTexts().size(), 1u);
     EXPECT_TRUE(gm->blocks.empty());
+}
+
+// A game over leaves the field, so one failing wave can show the panel
+// again and again; the record counts both.
+TEST_F(BlockTest, GameOversCountByPanelAndByTheWaveThatFailed) {
+    const PlayRecord before = PlayRecord::OfThisRun();
+    ObjectRef firstWave = world().CreateObject("Wave");
+    ObjectRef secondWave = world().CreateObject("Wave");
+    auto lose = [this](ObjectRef wave) {
+        Ref<Block> block = MakeBlock(50);
+        block->Object().SetParent(wave, true);
+        bar->destroyedBlocks = 0;
+        bar->allBlocksToUpgrade = 30;
+        block->OnZoneEnter(Touch(world().CreateObject("Bottom"), "Boundary"));
+        Frames(1);  // the level bar's game over
+        EXPECT_EQ(bar->destroyedBlocks, 5);
+    };
+    lose(firstWave);
+    lose(firstWave);
+    lose(secondWave);
+    lose(firstWave);
+    const PlayRecord& after = PlayRecord::OfThisRun();
+    EXPECT_EQ(after.gameOvers - before.gameOvers, 4);
+    EXPECT_EQ(after.failingWaves - before.failingWaves, 3) << "first, second, then the first again";
 }
 
 TEST_F(BlockTest, OtherZonesDoNothing) {

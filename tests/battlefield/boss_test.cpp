@@ -9,6 +9,7 @@
 #include "battlefield/boss_modifier.h"
 #include "battlefield/boss_progression.h"
 #include "battlefield/game_manager.h"
+#include "battlefield/play_record.h"
 #include "foundations/number_format.h"
 #include "foundations/saved_keys.h"
 #include "platform/engine/game_object.h"
@@ -304,6 +305,44 @@ TEST_F(BossTest, OnlyTheFirstBossBarOfAVisitCountsAndANormalWaveHidesIt) {
     Frames(3);
     EXPECT_EQ(Fill(), 0.f);
     EXPECT_EQ(BossQuests(), 1);
+}
+
+// The quest counts the first boss bar of a visit; the run's record counts
+// every boss wave: its boss destroyed or lost, its bar emptied.
+TEST_F(BossTest, TheRecordCountsEveryBossWaveWhileTheQuestCountsTheFirst) {
+    StartScene();
+    const PlayRecord before = PlayRecord::OfThisRun();
+    auto destroyAll = [](const std::vector<Ref<Block>>& pieces) {
+        for (const auto& piece : pieces) {
+            piece->hp = 0;
+            piece->HitByBall(Block::kHitPulse);
+        }
+    };
+    destroyAll(BossWaveWith({1, 1, 1}));
+    Frames(3);
+
+    gm->Spawn();
+    gm->BossWave();
+    Frames(2);
+    EXPECT_EQ(PlayRecord::OfThisRun().bossBarsEmptied - before.bossBarsEmptied, 1)
+        << "before its capture the bar still sums the last map, which is no new boss beaten";
+    std::vector<Ref<Block>> second = MapBlocks();
+    RunSeconds(0.3);
+    destroyAll(second);
+    Frames(3);
+
+    gm->Spawn();
+    std::vector<Ref<Block>> third = BossWaveWith({70, 70, 70});
+    third[0]->OnZoneEnter(platform::Contact{world().CreateObject("Bottom"), "Boundary", {}, {}});
+    Frames(3);
+
+    const PlayRecord& after = PlayRecord::OfThisRun();
+    EXPECT_EQ(after.bossesMet - before.bossesMet, 3);
+    EXPECT_EQ(after.bossesBeaten - before.bossesBeaten, 2);
+    EXPECT_EQ(after.bossBarsEmptied - before.bossBarsEmptied, 2);
+    EXPECT_EQ(after.bossesLost - before.bossesLost, 1);
+    EXPECT_EQ(BossQuests(), 1);
+    EXPECT_TRUE(bossBar->questCounted) << "the quest's flag stays set for the visit";
 }
 
 TEST_F(BossTest, ASceneWithoutMapsPlaysANormalWave) {

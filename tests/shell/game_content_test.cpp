@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "battlefield/wave_formulas.h"
+#include "economy/economy_rules.h"
+#include "economy/level_progress.h"
+#include "economy/upgrade_tracks.h"
 #include "platform/asset_folder.h"
 #include "shell/game_content.h"
 
@@ -24,8 +32,16 @@ TEST(GameContent, TheShippedFileLoads) {
     EXPECT_EQ(pictures.size(), content.ballSkins.size());
 }
 
+// The shipped file's economy section, as text to put in a test file.
+std::string ShippedEconomy() {
+    std::ifstream in(platform::AssetFolder() / "content" / "game.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return nlohmann::json::parse(text.str())["economy"].dump();
+}
+
 std::string Valid() {
-    return R"({"storeLink": "https://example.org/volley", "backgrounds": ["background_grid", "background_dots"],
+    return R"({"economy": )" + ShippedEconomy() + R"(, "storeLink": "https://example.org/volley", "backgrounds": ["background_grid", "background_dots"],
       "privacyPolicyLink": "https://example.org/privacy", "makerPageLink": "https://example.org/maker",
       "makerIosPageLink": "https://example.org/maker-ios",
       "blockPalette": [{"color": "#FF0000", "fade": "#400000"}],
@@ -94,7 +110,7 @@ TEST(GameContent, BadFilesNameTheFileAndTheField) {
          "game.json: ballSkins[0].picture: no picture named \"ball_cube\""},
         {Replace(Valid(), R"("rows": ["SS.BB.SS", "ST.BB.TS"])", "\"rows\": [" + ManyRows(201) + "]"),
          "game.json: bossMaps[0].rows: expected at most 200 entries"},
-        {Valid() + std::string(1024 * 1024, ' '), "game.json: 1049"},
+        {Valid() + std::string(1024 * 1024 + 1 - Valid().size(), ' '), "game.json: 1048577 bytes, more than the 1048576"},
         {Replace(Valid(), "#400000", "red"), "game.json: blockPalette[0].fade: expected a colour"},
         {Replace(Valid(), R"("shape": "triangle")", R"("shape": "circle")"), "game.json: blockTemplates[1].shape:"},
         {Replace(Valid(), "[0.5, 0.4, 0.3]", "[0.5, 0.4]"), "game.json: blockTemplates[1].fontSizes: expected at least 3"},
@@ -189,6 +205,97 @@ TEST(GameContent, AdvertSettingsDefaultWhenLeftOutAndAreCheckedWhenGiven) {
     for (const auto& [section, message] : cases) {
         try {
             ParseGameContent(withAdverts(section), "game.json");
+            ADD_FAILURE() << "accepted: " << message;
+        } catch (const ContentError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(message, 0), 0u) << error.what();
+        }
+    }
+}
+
+namespace economy_cases {
+
+// Every figure the economy gives, for comparing two sets of rules.
+std::vector<std::string> Figures() {
+    std::vector<std::string> figures;
+    for (TrackId track : kAllTracks) {
+        for (int32_t level = 0; level <= 120; ++level) {
+            figures.push_back(NextLevelPrice(track, level).ToString() + " " + ValueLabel(track, level) + " " +
+                              std::to_string(AtMaxLevel(track, level)));
+        }
+    }
+    for (int32_t level = 0; level <= 120; ++level) {
+        for (int32_t damage : {1, 10, 100, 1000}) figures.push_back(std::to_string(AverageHp(level, damage)));
+        const WaveClearBonus bonus = WaveClearBonusFor(37, 6.5f, level);
+        figures.push_back(bonus.shown.ToString() + " " + bonus.credited.ToString() + " " +
+                          std::to_string(BlocksToUpgrade(level)) + " " + LevelUpBonus(level).ToString() + " " +
+                          std::to_string(IsBossWave(level)));
+    }
+    return figures;
+}
+
+}  // namespace economy_cases
+
+// The shipped file carries the values the game was designed with, which the
+// code keeps only for the moments before any content is read.
+TEST(GameContent, TheShippedEconomyIsTheDesignedOne) {
+    UseEconomy(DesignedEconomy());
+    const std::vector<std::string> designed = economy_cases::Figures();
+    UseEconomy(LoadGameContent(platform::AssetFolder() / "content" / "game.json").economy);
+    const std::vector<std::string> shipped = economy_cases::Figures();
+    UseEconomy(DesignedEconomy());
+    ASSERT_EQ(designed.size(), shipped.size());
+    for (size_t i = 0; i < designed.size(); ++i) EXPECT_EQ(designed[i], shipped[i]) << "figure " << i;
+}
+
+TEST(GameContent, AnotherEconomyChangesThePlay) {
+    std::string text = Valid();
+    text = Replace(text, R"("bossWaves":{"every":5,"first":4})", R"("bossWaves":{"every":3,"first":2})");
+    text = Replace(text, R"("basePrice":150)", R"("basePrice":300)");
+    text = Replace(text, R"("waveBonus":{"floor":75,"paidTimes":2})", R"("waveBonus":{"floor":90,"paidTimes":3})");
+    UseEconomy(ParseGameContent(text, "what-if.json").economy);
+    EXPECT_EQ(NextLevelPrice(TrackId::BallDamage, 0), DecimalValue(300));
+    EXPECT_EQ(NextLevelPrice(TrackId::BallDamage, 1), DecimalValue(2400));
+    EXPECT_EQ(NextLevelPrice(TrackId::FireRate, 1), DecimalValue(800)) << "other tracks keep their prices";
+    std::vector<int32_t> bosses;
+    for (int32_t wave = 0; wave < 9; ++wave) {
+        if (IsBossWave(wave)) bosses.push_back(wave + 1);
+    }
+    EXPECT_EQ(bosses, (std::vector<int32_t>{2, 5, 8}));
+    EXPECT_EQ(WaveClearBonusFor(1, 2.f, 0).credited, DecimalValue(90));
+    EXPECT_EQ(WaveClearBonusFor(10, 2.f, 5).credited, DecimalValue(600)) << "paid three times the shown 200";
+    UseEconomy(DesignedEconomy());
+}
+
+TEST(GameContent, BadEconomiesNameTheField) {
+    const std::pair<std::string, std::string> cases[] = {
+        {Replace(Valid(), R"("basePrice":150)", R"("basePrice":0)"),
+         "game.json: economy.tracks.ballDamage.basePrice: expected a whole number from 1"},
+        {Replace(Valid(), R"("basePrice":150)", R"("basePrice":"cheap")"),
+         "game.json: economy.tracks.ballDamage.basePrice: expected a whole number"},
+        {Replace(Valid(), R"("maxLevel":45,)", ""), "game.json: economy.tracks.maxBallNum.maxLevel: missing"},
+        {Replace(Valid(), R"("maxLevel":45)", R"("maxLevel":45,"maxLevels":45)"),
+         "game.json: economy.tracks.maxBallNum.maxLevels: not a setting of the economy"},
+        {Replace(Valid(), R"("perLevel":0.5)", R"("perLevel":-0.5)"),
+         "game.json: economy.tracks.fireRate.value.perLevel: expected a number from 0 to 100"},
+        {Replace(Valid(), R"({"add":1,"every":4})", R"({"add":1,"every":0})"),
+         "game.json: economy.tracks.tapDamage.value.steps[1].every: expected a whole number from 1"},
+        {Replace(Valid(), R"({"divideBy":2,"power":3})", R"({"divideBy":2,"power":30})"),
+         "game.json: economy.tracks.maxBallNum.price[0].power: expected a whole number from 0 to 8"},
+        {Replace(Valid(), R"("ofCurrentLevel":true)", R"("ofCurrentLevel":1)"),
+         "game.json: economy.tracks.tapDamage.price[1].ofCurrentLevel: expected true or false"},
+        {Replace(Valid(), R"("mostTimesDamage":40)", R"("mostTimesDamage":2)"),
+         "game.json: economy.toughness.mostTimesDamage: expected at least leastTimesDamage"},
+        {Replace(Valid(), R"("every":5,"first":4)", R"("every":0,"first":4)"),
+         "game.json: economy.bossWaves.every: expected a whole number from 1"},
+        {Replace(Valid(), R"("floor":75,)", ""), "game.json: economy.waveBonus.floor: missing"},
+        {Replace(Valid(), R"("cap":750)", R"("cap":-1)"), "game.json: economy.levelGoals.cap: expected a whole number from 0"},
+        {Replace(Valid(), R"("tapPaidTimes":5)", R"("tapPaidTimes":5.5)"),
+         "game.json: economy.moneyPerHit.tapPaidTimes: expected a whole number"},
+        {Replace(Valid(), R"({"economy": )" + ShippedEconomy() + ",", "{"), "game.json: economy: missing"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            ParseGameContent(text, "game.json");
             ADD_FAILURE() << "accepted: " << message;
         } catch (const ContentError& error) {
             EXPECT_EQ(std::string(error.what()).rfind(message, 0), 0u) << error.what();
