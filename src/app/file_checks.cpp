@@ -18,16 +18,6 @@ fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.p
 
 }  // namespace
 
-std::optional<std::string> WhyUnreadable(const fs::path& file) {
-    std::error_code error;
-    const fs::file_status status = fs::status(file, error);
-    if (status.type() == fs::file_type::not_found) return "no such file";
-    if (status.type() == fs::file_type::directory) return "it is a folder, not a file";
-    errno = 0;
-    if (std::ifstream(file)) return std::nullopt;
-    return "not readable: " + SystemReason();
-}
-
 std::optional<std::string> WhyUnwritable(const fs::path& file) {
     std::error_code error;
     if (fs::is_directory(file, error)) return "it is a folder, not a file";

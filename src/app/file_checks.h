@@ -6,10 +6,6 @@
 
 namespace volley::app {
 
-// Why a file the command line names cannot be read ("no such file", "it is
-// a folder, not a file", "not readable: Permission denied"); none if it can.
-std::optional<std::string> WhyUnreadable(const std::filesystem::path& file);
-
 // Why a file the run will write at its end cannot be written, found out at
 // the start by trying; none if it can. A file made for the try is removed.
 std::optional<std::string> WhyUnwritable(const std::filesystem::path& file);

@@ -1,8 +1,8 @@
 #include "app/game_app.h"
 
-#include <fstream>
 #include <functional>
 #include <iostream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +21,7 @@
 #include "app/stop_signals.h"
 #include "autoplay/bot.h"
 #include "platform/audio/audio_device.h"
+#include "platform/bounded_file.h"
 #include "platform/browser_storage.h"
 #include "platform/build_id.h"
 #include "platform/data_folder.h"
@@ -49,13 +50,33 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A script of a million lines is far beyond any run; /dev/zero is not a script.
+constexpr std::size_t kMostInputScriptBytes = 16 << 20;
+
+// Why a script read no further, as its message says it.
+std::string WhyNotRead(const platform::BoundedFile& read) {
+    using Outcome = platform::BoundedFile::Outcome;
+    const std::string limit = std::to_string(kMostInputScriptBytes);
+    switch (read.outcome) {
+        case Outcome::Missing: return "no such file";
+        case Outcome::Folder: return "it is a folder, not a file";
+        case Outcome::Unreadable: return "not readable: " + read.reason;
+        case Outcome::TooLong:
+            if (read.reportedSize)
+                return std::to_string(*read.reportedSize) + " bytes, more than the " + limit + " an input script may have";
+            return "more than the " + limit + " bytes an input script may have";
+        case Outcome::Read: break;
+    }
+    return "";
+}
+
 std::optional<platform::ScriptedPointer> LoadPointerScript(const LaunchOptions& options, platform::Engine& engine) {
     if (!options.inputScript) return std::nullopt;
     const std::string name = platform::Quoted(options.inputScript->string());
-    if (std::optional<std::string> why = WhyUnreadable(*options.inputScript))
-        throw InputFileError("cannot read input script " + name + ": " + *why);
-    std::ifstream file(*options.inputScript);
-    if (!file) throw InputFileError("cannot read input script " + name);
+    const platform::BoundedFile read = platform::ReadBoundedFile(*options.inputScript, kMostInputScriptBytes);
+    if (read.outcome != platform::BoundedFile::Outcome::Read)
+        throw InputFileError("cannot read input script " + name + ": " + WhyNotRead(read));
+    std::istringstream file(read.text);
     platform::ScriptedPointer pointer(
         platform::ParsePointerScript(file, platform::ScreenSize{options.windowWidth, options.windowHeight}));
     pointer.SetButtonLocator(platform::ShownButtonLocator(engine.GetWorld()));

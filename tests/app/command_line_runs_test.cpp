@@ -53,6 +53,9 @@ TEST_F(CommandLineRuns, AnInputScriptThatCannotBeReadSaysWhy) {
         {folder / "a-folder", "cannot read input script " + Quote(folder / "a-folder") + ": it is a folder, not a file"},
         {folder / "backwards.txt", "pointer script line 3: frame 10 comes after frame 20 (line 2)"},
         {folder / "off.txt", "pointer script line 1: x 100 is off the screen (0 to 99)"},
+        // Its size reads 0: only the bound on what is read stops it.
+        {"/dev/zero",
+         "cannot read input script " + Quote("/dev/zero") + ": more than the 16777216 bytes an input script may have"},
     };
     // Permissions do not hold the superuser back.
     if (::geteuid() != 0) cases.push_back({folder / "locked.txt", "not readable: Permission denied"});
