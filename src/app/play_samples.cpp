@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/process_usage.h"
+#include "platform/quoted_text.h"
 
 namespace volley::app {
 namespace {
@@ -74,7 +75,7 @@ std::string Cell(const nlohmann::json& state, const nlohmann::json::json_pointer
 PlaySamples::PlaySamples(const std::filesystem::path& file, std::function<std::string()> state,
                          std::function<double()> notFrameSeconds)
     : out_(file), state_(std::move(state)), notFrameSeconds_(std::move(notFrameSeconds)) {
-    if (!out_) throw std::runtime_error("cannot write samples to '" + file.string() + "'");
+    if (!out_) throw std::runtime_error("cannot write samples to " + platform::Quoted(file.string()));
     const char* separator = "";
     for (const Column& column : Columns()) {
         out_ << separator << column.name;

@@ -18,8 +18,8 @@ std::string Escaped(unsigned char c) {
 std::string Quoted(std::string_view text) {
     std::string shown = "'";
     std::size_t used = 0;
-    for (unsigned char c : text) {
-        std::string piece = Escaped(c);
+    for (char c : text) {
+        std::string piece = Escaped(static_cast<unsigned char>(c));
         // An escape is kept whole or left out.
         if (shown.size() - 1 + piece.size() > kQuotedLength) break;
         shown += piece;
