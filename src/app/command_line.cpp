@@ -138,6 +138,8 @@ std::variant<LaunchOptions, CommandLineError> ParseCommandLine(const std::vector
             if (!options.autoplay) return CommandLineError{"--autoplay takes idle, casual or active, not " + Quoted(style)};
         } else if (arg == "--report-fps") {
             options.reportFps = true;
+        } else if (arg == "--uncapped") {
+            options.uncapped = true;
         } else if (auto found = ValueOptions().find(arg); found != ValueOptions().end()) {
             if (i + 1 >= args.size() || LooksLikeAnOption(args[i + 1])) return CommandLineError{arg + " needs a value"};
             if (auto problem = found->second(options, args[++i])) return CommandLineError{*problem};
@@ -162,7 +164,7 @@ std::string UsageText() {
     return "usage: volley [--data-dir DIR] [--scene NAME] [--window WxH] [--headless] [--frames N]\n"
            "              [--seed N] [--input FILE | --autoplay[=STYLE]] [--samples FILE] [--screenshot FILE]\n"
            "              [--now \"MM/dd/yyyy HH:mm:ss\"] [--adverts both|primary|fallback|none] [--dump-state]\n"
-           "              [--content FILE] [--report-fps] [--export-save FILE | --import-save FILE] [--help]\n"
+           "              [--content FILE] [--report-fps] [--uncapped] [--export-save FILE | --import-save FILE] [--help]\n"
            "\n"
            "  --data-dir DIR     keep the saved game and the log in DIR (default: the user's data folder)\n"
            "  --scene NAME       start in scene NAME: " + SceneList() + "\n"
@@ -189,7 +191,9 @@ std::string UsageText() {
            "  --dump-state       print the game state as one JSON line at exit\n"
            "  --report-fps       print the frames per second the run reached at exit\n"
            "  --export-save FILE write the saved state's save code (as the settings' EXPORT shows it) to FILE\n"
-           "  --import-save FILE replace the saved state by the save code in FILE (refused codes change nothing)\n";
+           "  --import-save FILE replace the saved state by the save code in FILE (refused codes change nothing)\n"
+           "  --uncapped         draw frames as fast as the machine can instead of at the display's rate\n"
+           "                     (for benchmarks; physics keeps its fixed step either way)\n";
 }
 
 }  // namespace volley::app

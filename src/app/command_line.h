@@ -32,6 +32,7 @@ struct LaunchOptions {
     AdvertMode adverts = AdvertMode::Both;
     bool dumpState = false;
     bool reportFps = false;
+    bool uncapped = false;
     bool help = false;
     // Move the saved state out of or into the data folder as a save code, and exit.
     std::optional<std::filesystem::path> exportSave;

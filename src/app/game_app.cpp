@@ -168,6 +168,7 @@ platform::WindowOptions WindowOptionsFor(const LaunchOptions& options, RunParts&
     windowOptions.height = options.windowHeight;
     windowOptions.frames = options.frames;
     windowOptions.screenshot = options.screenshot;
+    windowOptions.uncapped = options.uncapped;
     windowOptions.pointerSource = std::move(parts.pointer);
     windowOptions.shapes = shell::kDesignedShapes;
     return windowOptions;

@@ -20,8 +20,11 @@ LaunchOptions Parsed(const std::vector<std::string>& args) {
     return std::holds_alternative<LaunchOptions>(parsed) ? std::get<LaunchOptions>(parsed) : LaunchOptions{};
 }
 
-TEST(CommandLine, ReportFpsIsAFlagOfItsOwnAndListedInTheUsage) {
+TEST(CommandLine, ReportFpsAndUncappedAreFlagsOfTheirOwnAndListedInTheUsage) {
     EXPECT_FALSE(Parsed({"--scene", "Game"}).reportFps);
+    EXPECT_FALSE(Parsed({"--scene", "Game"}).uncapped);
+    EXPECT_TRUE(Parsed({"--uncapped", "--report-fps"}).uncapped);
+    EXPECT_NE(UsageText().find("--uncapped"), std::string::npos);
     LaunchOptions options = Parsed({"--window", "1080x1920", "--frames", "600", "--report-fps", "--scene", "Game"});
     EXPECT_TRUE(options.reportFps);
     EXPECT_EQ(options.windowWidth, 1080);

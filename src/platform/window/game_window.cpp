@@ -15,6 +15,7 @@
 #include "platform/input/viewport_pointer.h"
 #include "platform/log.h"
 #include "platform/window/background_pause.h"
+#include "platform/window/present_pacer.h"
 
 namespace volley::platform {
 namespace {
@@ -47,15 +48,16 @@ public:
               if (window.onAway_) window.onAway_();
           }) {}
 
-    // Desktop: frames back to back, capped at the engine's target rate.
+    // Desktop: one frame per display refresh (or the engine's lower target
+    // rate); scripted and uncapped runs go as fast as they draw.
     int Run() {
         while (true) {
             const SteadyClock::time_point frameStart = SteadyClock::now();
             if (std::optional<int> code = Step(frameStart)) return *code;
             if (pause_.SkipsFrames()) {
                 SDL_WaitEventTimeout(nullptr, kAwayWaitMs);
-            } else if (!Scripted()) {
-                WaitForFrameCap(frameStart);
+            } else if (!window_.Scripted()) {
+                WaitForNextFrame(frameStart);
             }
         }
     }
@@ -63,7 +65,7 @@ public:
     // One pass: events, then one engine frame unless the player is away.
     // Gives the exit code once the run is over.
     std::optional<int> Step(SteadyClock::time_point frameStart) {
-        const bool scripted = Scripted();
+        const bool scripted = window_.Scripted();
         tracker_.BeginFrame();
         if (!PumpEvents(scripted)) return 0;
         if (pause_.SkipsFrames()) {
@@ -118,6 +120,7 @@ private:
                 if (!scripted) Away(AwayReason::FocusLost, true);
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: Away(AwayReason::FocusLost, false); break;
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED: displayHz_ = window_.DisplayHz(); break;
 #ifdef __EMSCRIPTEN__
             // The page's tab was put away (or is closing): as going to the
             // background on a phone, so progress is saved then.
@@ -155,14 +158,13 @@ private:
         return code;
     }
 
-    void WaitForFrameCap(SteadyClock::time_point frameStart) const {
-        const int rate = engine_.Clock().TargetFrameRate();
-        if (rate <= 0) return;
-        const auto period = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / rate));
-        std::this_thread::sleep_until(frameStart + period);
+    // Where vsync already waited for the display, the deadline has passed and
+    // this returns at once; elsewhere it is what keeps undisplayed frames undrawn.
+    void WaitForNextFrame(SteadyClock::time_point frameStart) {
+        if (window_.options_.uncapped) return;
+        const SteadyClock::duration period = PresentPacer::PeriodFor(displayHz_, engine_.Clock().TargetFrameRate());
+        std::this_thread::sleep_until(pacer_.NextStart(frameStart, period));
     }
-
-    bool Scripted() const { return window_.options_.screenshot.has_value() || window_.options_.fixedStep; }
 
     GameWindow& window_;
     Engine& engine_;
@@ -171,6 +173,8 @@ private:
     PointerTracker tracker_;
     ViewportPointer viewportPointer_;
     BackgroundPause pause_;
+    PresentPacer pacer_;
+    int displayHz_ = window_.DisplayHz();
 };
 
 GameWindow::GameWindow(WindowOptions options) : options_(std::move(options)) {
@@ -189,7 +193,8 @@ GameWindow::GameWindow(WindowOptions options) : options_(std::move(options)) {
                                  std::to_string(options_.height) + " window: " + why);
     }
     try {
-        device_.emplace(RenderDevice::ForWindow(window_, /*vsync=*/false));
+        // A scripted or uncapped run must not wait for the display.
+        device_.emplace(RenderDevice::ForWindow(window_, /*vsync=*/!options_.uncapped && !Scripted()));
     } catch (...) {
         SDL_DestroyWindow(window_);
         throw;
@@ -200,6 +205,14 @@ GameWindow::GameWindow(WindowOptions options) : options_(std::move(options)) {
 void GameWindow::FitViewport() const {
     const ScreenSize output = OutputSize();
     Pointer::SetWindow(output, platform::FitViewport(output, options_.shapes));
+}
+
+int GameWindow::DisplayHz() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) return mode.refresh_rate;
+    return 0;
 }
 
 GameWindow::~GameWindow() {

@@ -24,14 +24,16 @@ struct WindowOptions {
     std::optional<std::filesystem::path> screenshot; // saved after the last frame
     PointerSource pointerSource;                     // played instead of the mouse and touches
     bool fixedStep = false;                          // step 1/60 s a frame and ignore focus, as with a screenshot
+    bool uncapped = false;                           // benchmarks: frames as fast as they draw, not at the display's rate
     ShapeRange shapes;                               // the game draws into the largest viewport of these; none: all of it
 };
 
 // The game's window and its main loop: events into the pointer and the keys,
 // the viewport fitted to the window's size every frame (so a resize re-fits
-// at once), one engine frame per pass at measured real time, capped at the engine's target frame
-// rate (vsync stays off so the cap is what paces the game), and the clock
-// frozen while the player is away.
+// at once), one engine frame per pass at measured real time, presented at the
+// display's rate (vsync where the driver gives it, and a timer at the
+// display's refresh rate in any case) or the engine's lower target rate, and
+// the clock frozen while the player is away.
 //
 // A run with a screenshot steps every frame by exactly 1/60 s instead, as
 // fast as it can, and ignores focus changes, so the picture is the same on
@@ -70,6 +72,9 @@ private:
     class Loop;
     // The game's screen: the viewport of the drawing's current size.
     void FitViewport() const;
+    // Frames a second the window's display shows; 0 when SDL cannot tell.
+    int DisplayHz() const;
+    bool Scripted() const { return options_.screenshot.has_value() || options_.fixedStep; }
 
     WindowOptions options_;
     SDL_Window* window_ = nullptr;
