@@ -11,6 +11,7 @@ import csv
 import glob
 import math
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -215,10 +216,11 @@ def income_shares(data):
 
 
 def slowest_level(data):
-    """The level whose step to the next takes the median game longest, with the
-    track the games were saving for meanwhile."""
+    """The level whose step to the next takes the median game longest, that
+    median, the median of all steps, and the track the games were saving for
+    meanwhile."""
     top = int(statistics.median(rows[-1]["level"] for rows in data.values()))
-    worst = None
+    worst, all_spans = None, []
     for level in range(2, top + 1):
         spans, wanted = [], {}
         for rows in data.values():
@@ -234,9 +236,12 @@ def slowest_level(data):
         if len(spans) * 2 < len(data):
             break
         span = statistics.median(spans)
+        all_spans.append(span)
         if worst is None or span > worst[1]:
             worst = (level, span, max(wanted, key=wanted.get) if wanted else None)
-    return worst
+    if worst is None:
+        return None
+    return worst + (statistics.median(all_spans),)
 
 
 def finding_lines(data):
@@ -247,10 +252,15 @@ def finding_lines(data):
                      ", ".join(f"{name} {100 * share:.0f} %" for share, name in shares[:3]))
     worst = slowest_level(data)
     if worst:
-        level, span, track = worst
-        fix = f"; the games were saving for {TRACK_NAMES.get(track, track)}, the track that would unstall it" \
-            if track else ""
-        lines.append(f"the style stalls most at level {level}: {span:.1f} game minutes to the next level{fix}")
+        level, span, track, typical = worst
+        saving = f"; the games were saving for {TRACK_NAMES.get(track, track)}" if track else ""
+        if span > STALL_FACTOR * typical:
+            fix = f", the track that would unstall it" if track else ""
+            lines.append(f"the style stalls at level {level}: {span:.1f} game minutes to the next level, "
+                         f"{span / max(typical, 1e-9):.0f}x a typical level's {typical:.1f}{saving}{fix}")
+        else:
+            lines.append(f"no stall: the slowest level, {level}, takes {span:.1f} game minutes against a typical "
+                         f"{typical:.1f}{saving}")
     held = [rows[-1].get("secondsHeldBack", 0) / max(1e-9, rows[-1]["seconds"]) for rows in data.values()]
     lines.append(f"time the ball limit held shots back: {100 * statistics.median(held):.1f} %")
     return lines
@@ -320,12 +330,27 @@ def print_figures(lines):
         print(f"{label}: {value}")
 
 
-def playing_games(out):
-    return {seed: rows for seed, rows in read_games(out).items() if len(rows) > 1}
+def playing_games(out, hours=None):
+    """The games that got going, each cut at `hours` game-hours: a game is given
+    frames to spare for the time panels and adverts hold the clock, and plays
+    on past the hours asked for when they hold it less."""
+    games = {}
+    for seed, rows in read_games(out).items():
+        if hours is not None:
+            rows = [row for row in rows if minutes_of(row) <= hours * 60 + 0.05]
+        if len(rows) > 1:
+            games[seed] = rows
+    return games
+
+
+def hours_of_run(folder):
+    """The game-hours a run folder was asked to play, as its run.txt says."""
+    found = re.search(r"([0-9.]+) game-hours", run_name(folder))
+    return float(found.group(1)) if found else None
 
 
 def summary(out, games, hours, start, style):
-    data = playing_games(out)
+    data = playing_games(out, hours)
     if not data:
         print("no game wrote any progress")
         sys.exit(1)
@@ -409,7 +434,7 @@ plot {', '.join(plots)}
 
 
 def plots(out, games, hours, start, style):
-    data = list(playing_games(out).values())
+    data = list(playing_games(out, hours).values())
     if not data:
         sys.exit("no game wrote any progress, so there is nothing to plot")
     draw(out, [(style, data)], f"median and spread of {len(data)} {style} games")
@@ -427,7 +452,7 @@ def run_name(folder):
 def compare(dir_a, dir_b, out):
     runs = []
     for folder in (dir_a, dir_b):
-        data = playing_games(folder)
+        data = playing_games(folder, hours_of_run(folder))
         if not data:
             sys.exit(f"{folder}: no game wrote any progress, so there is nothing to compare")
         runs.append((folder, data))
