@@ -273,7 +273,7 @@ def target_warnings(data, style):
         reached = [first_minute(rows, lambda r: r["level"] >= level) for rows in data.values()]
         times = sorted(t if t is not None else math.inf for t in reached)
         median = statistics.median(times)
-        if median > minutes:
+        if median > minutes + 0.05:  # rows fall a frame or so after the minute
             said = "never" if math.isinf(median) else f"in {median:.1f} game minutes"
             warnings.append(f"target missed: {style} reaches level {level} {said} (median), "
                             f"not within {minutes}")
@@ -394,31 +394,38 @@ def minute_series(data, key, window):
     return series
 
 
-# name, title, CSV column, rise over minutes (0: the value itself), scale, y axis extra
-CHARTS = (("level", "player level", "level", 0, 1, ""),
-          ("money", "money earned per game minute (5-minute average)", "moneyEarned", 5, 1, "set logscale y"),
-          ("gameovers", "game overs per game-hour (10-minute average)", "gameOvers", 10, 60, ""),
-          ("bosses", "boss waves beaten so far", "bossesBeaten", 0, 1, ""),
-          ("wave", "wave", "wave", 0, 1, ""))
+# name, title, the series drawn (CSV column and its label), rise over minutes (0: the value itself),
+# scale, y axis extra
+CHARTS = (("level", "player level", (("level", "level"),), 0, 1, ""),
+          ("money", "money earned per game minute (5-minute average)", (("moneyEarned", "money"),), 5, 1,
+           "set logscale y"),
+          ("gameovers", "game overs per game-hour (10-minute average)",
+           (("gameOvers", "panels"), ("failingWaves", "failing waves")), 10, 60, ""),
+          ("bosses", "boss waves so far", (("bossesBeaten", "boss destroyed"), ("bossesMet", "met")), 0, 1, ""),
+          ("wave", "wave", (("wave", "wave"),), 0, 1, ""))
+
+COLOURS = (("#1f3a93", "#b0c4de"), ("#c0392b", "#f5b7b1"), ("#117a65", "#a2d9ce"), ("#7d3c98", "#d7bde2"))
 
 
 def draw(out, runs, title_note):
-    """One PNG per chart, each run's median line and its spread; `runs` is a list of (name, games)."""
-    colours = (("#1f3a93", "#b0c4de"), ("#c0392b", "#f5b7b1"))
-    for name, label, key, window, scale, extra in CHARTS:
+    """One PNG per chart, each run's median line and its spread for every
+    series; `runs` is a list of (name, games)."""
+    for name, label, series_list, window, scale, extra in CHARTS:
         plots = []
         for index, (run, data) in enumerate(runs):
-            series = os.path.join(out, f"{name}-{index}.dat")
-            with open(series, "w") as f:
-                for minute, median, low, high in minute_series(data, key, window):
-                    cells = [median * scale, low * scale, high * scale]
-                    if "logscale" in extra:
-                        cells = [max(c, 1.0) for c in cells]
-                    f.write(f"{minute:.2f} {cells[0]:g} {cells[1]:g} {cells[2]:g}\n")
-            line, fill = colours[index % len(colours)]
-            plots.append(f"'{series}' using 1:3:4 with filledcurves lc rgb '{fill}' fs transparent solid 0.5 "
-                         f"title '{run}: lowest to highest'")
-            plots.append(f"'{series}' using 1:2 with lines lw 2 lc rgb '{line}' title '{run}: median'")
+            for number, (key, what) in enumerate(series_list):
+                series = os.path.join(out, f"{name}-{index}-{number}.dat")
+                with open(series, "w") as f:
+                    for minute, median, low, high in minute_series(data, key, window):
+                        cells = [median * scale, low * scale, high * scale]
+                        if "logscale" in extra:
+                            cells = [max(c, 1.0) for c in cells]
+                        f.write(f"{minute:.2f} {cells[0]:g} {cells[1]:g} {cells[2]:g}\n")
+                line, fill = COLOURS[(index * len(series_list) + number) % len(COLOURS)]
+                title = run if len(series_list) == 1 else f"{run}, {what}"
+                plots.append(f"'{series}' using 1:3:4 with filledcurves lc rgb '{fill}' fs transparent solid 0.4 "
+                             f"title '{title}: lowest to highest'")
+                plots.append(f"'{series}' using 1:2 with lines lw 2 lc rgb '{line}' title '{title}: median'")
         script = f"""
 set terminal pngcairo size 1000,600 font 'DejaVu Sans,11'
 set output '{os.path.join(out, name + '.png')}'
@@ -456,7 +463,9 @@ def compare(dir_a, dir_b, out):
         if not data:
             sys.exit(f"{folder}: no game wrote any progress, so there is nothing to compare")
         runs.append((folder, data))
-    hours = max(minutes_of(rows[-1]) / 60.0 for _, data in runs for rows in data.values())
+    asked = [h for h in (hours_of_run(dir_a), hours_of_run(dir_b)) if h]
+    hours = max(asked) if asked else round(max(minutes_of(rows[-1]) / 60.0 for _, data in runs
+                                               for rows in data.values()), 1)
     columns = [figures(data, hours) for _, data in runs]
     names = ["A: " + run_name(dir_a), "B: " + run_name(dir_b)]
     print(f"A = {dir_a} ({len(runs[0][1])} games), B = {dir_b} ({len(runs[1][1])} games)")
