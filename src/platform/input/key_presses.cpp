@@ -38,7 +38,7 @@ std::optional<Key> KeyNamed(std::string_view name) {
 
 const std::vector<Key>& Keys::PressedThisFrame() { return Pending(); }
 
-bool Keys::Pressed(Key key) { return std::ranges::find(Pending(), key) != Pending().end(); }
+bool Keys::Pressed(Key key) { return std::find(Pending().begin(), Pending().end(), key) != Pending().end(); }
 
 void Keys::Press(Key key) { Pending().push_back(key); }
 
