@@ -383,6 +383,25 @@ TEST_F(BlockTest, TwoLostBlocksFromZeroGoToMinusThreeThenCostNothing) {
     EXPECT_TRUE(gm->blocks.empty());
 }
 
+// The balancing report's money by source: each kind of hit under its own
+// name, and nothing of it counted as adverts and quests.
+TEST_F(BlockTest, EachHitIsRecordedAsIncomeOfItsOwnKind) {
+    const PlayRecord before = PlayRecord::OfThisRun();
+    auto earned = [&before](Income source) {
+        return PlayRecord::OfThisRun().EarnedFrom(source) - before.EarnedFrom(source);
+    };
+    gm->boostTime = 30.f;
+    MakeBlock(100)->OnContactBegin(Touch(MakeBall(10), "Ball"));
+    gm->boostTime = -1.f;
+    MakeBlock(100)->OnPress();
+    MakeBlock(100)->OnZoneEnter(Touch(world().CreateObject("Beam"), "Merge"));
+    EXPECT_DOUBLE_EQ(earned(Income::BallHits), 20 + 40);
+    EXPECT_DOUBLE_EQ(earned(Income::Taps), 10);
+    EXPECT_DOUBLE_EQ(earned(Income::LaserHits), 20);
+    EXPECT_DOUBLE_EQ(earned(Income::AdvertsAndQuests), 0);
+    EXPECT_DOUBLE_EQ(PlayRecord::OfThisRun().moneyEarned - before.moneyEarned, 90);
+}
+
 // A game over leaves the field, so one failing wave can show the panel
 // again and again; the record counts both.
 TEST_F(BlockTest, GameOversCountByPanelAndByTheWaveThatFailed) {
