@@ -223,16 +223,17 @@ void RenderDevice::DrawSlicedPicture(const Picture& picture, RectPx rect, float 
     Check(Queued(), "a nine-slice picture");
 }
 
+// Solids are drawn untextured: a software rasteriser fills a flat colour for
+// far less than it samples even a one-texel texture.
 void RenderDevice::DrawFilledRect(RectPx rect, Color color) {
     if (!life_) return;
     const SDL_Color c = ToSdl(color);
-    const TextAtlas::Ink ink = life_->Atlas().SolidInk();
-    const std::array<SDL_Vertex, 4> corners{SDL_Vertex{{rect.x, rect.y}, c, ink.uv},
-                                            SDL_Vertex{{rect.x + rect.width, rect.y}, c, ink.uv},
-                                            SDL_Vertex{{rect.x + rect.width, rect.y + rect.height}, c, ink.uv},
-                                            SDL_Vertex{{rect.x, rect.y + rect.height}, c, ink.uv}};
+    const std::array<SDL_Vertex, 4> corners{SDL_Vertex{{rect.x, rect.y}, c, {}},
+                                            SDL_Vertex{{rect.x + rect.width, rect.y}, c, {}},
+                                            SDL_Vertex{{rect.x + rect.width, rect.y + rect.height}, c, {}},
+                                            SDL_Vertex{{rect.x, rect.y + rect.height}, c, {}}};
     const SDL_BlendMode blend = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    life_->Batch().AddFan(ink.texture, blend, corners);
+    life_->Batch().AddFan(nullptr, blend, corners);
     Check(Queued(), "a rectangle");
 }
 
@@ -252,15 +253,14 @@ void RenderDevice::DrawLine(Vec2 a, Vec2 b, float widthPx, Color color) {
     edge.a = 0;
 
     const std::array<float, 4> offsets{outer, inner, -inner, -outer};
-    const TextAtlas::Ink ink = life_->Atlas().SolidInk();
     std::array<SDL_Vertex, 8> vertices;
     for (int i = 0; i < 4; ++i) {
         SDL_Color c = (i == 0 || i == 3) ? edge : core;
-        vertices[i] = {ToPoint(a + across * offsets[i]), c, ink.uv};
-        vertices[i + 4] = {ToPoint(b + across * offsets[i]), c, ink.uv};
+        vertices[i] = {ToPoint(a + across * offsets[i]), c, {}};
+        vertices[i + 4] = {ToPoint(b + across * offsets[i]), c, {}};
     }
     static constexpr std::array<int, 18> kStrips{0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6};
-    life_->Batch().Add(ink.texture, SDL_BLENDMODE_BLEND, vertices, kStrips);
+    life_->Batch().Add(nullptr, SDL_BLENDMODE_BLEND, vertices, kStrips);
     Check(Queued(), "a line");
 }
 

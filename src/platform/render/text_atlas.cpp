@@ -1,7 +1,6 @@
 #include "platform/render/text_atlas.h"
 
 #include <algorithm>
-#include <array>
 
 #include "platform/render/atlas_page.h"
 
@@ -62,27 +61,6 @@ SDL_Texture* TextAtlas::Texture(int page) {
     chosen = MakeAtlasPage(renderer_, SDL_PIXELFORMAT_ARGB8888, side_, "text is drawn without an atlas");
     if (chosen == nullptr) refused_ = true;
     return chosen;
-}
-
-TextAtlas::Ink TextAtlas::SolidInk() {
-    if (ink_) return *ink_;
-    // The middle of a white square reads white, sampled nearest or linearly.
-    constexpr int kInkSide = 4;
-    // Asked for once: without it, solids are drawn untextured.
-    ink_ = Ink{};
-    const std::optional<Cell> cell = Place(kInkSide, kInkSide);
-    SDL_Texture* texture = cell ? Texture(cell->page) : nullptr;
-    if (texture == nullptr) return *ink_;
-    const std::array<Uint32, kInkSide * kInkSide> white = [] {
-        std::array<Uint32, kInkSide * kInkSide> pixels{};
-        pixels.fill(0xffffffffu);
-        return pixels;
-    }();
-    const SDL_Rect area{cell->x, cell->y, kInkSide, kInkSide};
-    if (SDL_UpdateTexture(texture, &area, white.data(), kInkSide * 4) != 0) return *ink_;
-    const float side = float(side_);
-    ink_ = Ink{texture, {(float(cell->x) + kInkSide * 0.5f) / side, (float(cell->y) + kInkSide * 0.5f) / side}};
-    return *ink_;
 }
 
 std::optional<TextAtlas::Cell> TextAtlas::Place(int width, int height) {

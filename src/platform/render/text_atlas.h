@@ -45,16 +45,6 @@ public:
     // A page's texture, made on first use; null if SDL refuses (callers then
     // keep their own) or there is no such page. The first page is always there.
     SDL_Texture* Texture(int page);
-    // A few white pixels kept on a page, so solid colours are drawn with the
-    // texture text is drawn with: a software rasteriser that compiles its
-    // pipeline for each kind of vertex at first use compiles one kind fewer
-    // before the first frame, and solids join the labels' calls. Null
-    // texture when no page can hold them.
-    struct Ink {
-        SDL_Texture* texture = nullptr;
-        SDL_FPoint uv{};  // a point inside the white pixels
-    };
-    Ink SolidInk();
     // Room for a width x height image, or nothing when none is left.
     std::optional<Cell> Place(int width, int height);
     // Copies the ink rectangle of an ARGB8888 image into a cell two pixels
@@ -78,7 +68,6 @@ private:
     std::vector<SDL_Texture*> textures_;  // one a page, made on first use
     std::vector<Cell> freedThisFrame_;    // never more than the packer has cut
     std::vector<Uint32> ringed_;  // the image being uploaded, with its ring; kept for the next
-    std::optional<Ink> ink_;
 };
 
 }  // namespace volley::platform

@@ -60,25 +60,6 @@ TEST_F(Atlas, AFullPageOpensAnotherUntilThereAreNoMore) {
     EXPECT_EQ(atlas.Texture(TextAtlas::kMostPages), nullptr);
 }
 
-TEST_F(Atlas, KeepsItsSolidInkOutOfEveryLabelsWay) {
-    TextAtlas atlas(renderer);
-    const TextAtlas::Ink ink = atlas.SolidInk();
-    ASSERT_NE(ink.texture, nullptr);
-    const TextAtlas::Ink again = atlas.SolidInk();
-    EXPECT_EQ(again.texture, ink.texture);
-    EXPECT_EQ(again.uv.x, ink.uv.x);
-    EXPECT_EQ(again.uv.y, ink.uv.y);
-    const float side = float(atlas.Side());
-    const float inkX = ink.uv.x * side, inkY = ink.uv.y * side;
-    std::optional<TextAtlas::Cell> cell;
-    while ((cell = atlas.Place(30, 6))) {
-        if (atlas.Texture(cell->page) != ink.texture) continue;
-        const bool covers = inkX >= float(cell->x) && inkX < float(cell->x + cell->cellWidth) &&
-                            inkY >= float(cell->y) && inkY < float(cell->y + cell->cellHeight);
-        ASSERT_FALSE(covers) << "a label at " << cell->x << "," << cell->y << " would paint over the ink";
-    }
-}
-
 TEST(AtlasSide, FollowsTheOutputsLongerSide) {
     struct Case {
         int width, height, side;
