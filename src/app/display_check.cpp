@@ -15,7 +15,8 @@ bool Set(const char* name) {
 std::optional<std::string> MissingDisplay() {
 #if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
     if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER")) {
-        return "no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set); " + NoDisplayAdvice();
+        return "no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set, nor SDL_VIDEODRIVER to pick "
+               "another video driver); " + NoDisplayAdvice();
     }
 #endif
     return std::nullopt;
