@@ -81,7 +81,7 @@ PlaySamples::PlaySamples(const std::filesystem::path& file, std::function<std::s
         out_ << separator << column.name;
         separator = ",";
     }
-    out_ << ",rssKB,frameMicros,worstFrameMicros,costlyFrames\n";
+    out_ << ",rssKB,heapKB,frameMicros,worstFrameMicros,costlyFrames\n";
 }
 
 void PlaySamples::AfterFrame(double gameSeconds, double frameCpuSeconds) {
@@ -107,6 +107,8 @@ void PlaySamples::NoteCost(double frameSeconds) {
 }
 
 void PlaySamples::WriteRow() {
+    // Taken before the state is read, so the row's own text is not counted.
+    const int64_t residentKB = platform::ResidentKilobytes(), heapKB = platform::LiveHeapKilobytes();
     const nlohmann::json state = nlohmann::json::parse(state_());
     const char* separator = "";
     for (const Column& column : Columns()) {
@@ -117,7 +119,7 @@ void PlaySamples::WriteRow() {
     std::sort(costly_.begin(), costly_.end(), [](const FrameCost& a, const FrameCost& b) { return a.seconds > b.seconds; });
     // The costliest frame of the minute always stays in the list.
     const double worstFrameSeconds = std::max(0.0, costly_.front().seconds);
-    out_ << ',' << platform::ResidentKilobytes() << ',' << std::llround(meanMicros) << ','
+    out_ << ',' << residentKB << ',' << heapKB << ',' << std::llround(meanMicros) << ','
          << std::llround(worstFrameSeconds * 1e6) << ',';
     separator = "";
     for (const FrameCost& cost : costly_) {

@@ -12,10 +12,10 @@ namespace volley::app {
 // The progress of a run as CSV, one row at the start and one every game
 // minute after: what balancing tools read. The columns are named in the
 // first line; a field the state does not have yet is written as 0. The last
-// columns tell what the run costs: resident memory and the processor time
-// of its frames since the row before, with the costliest frames of the
-// minute by their number in the run ("frame:micros", costliest first), so two
-// runs of the same seed can be compared frame by frame.
+// columns tell what the run costs: resident memory, the live heap, and the
+// processor time of its frames since the row before, with the costliest
+// frames of the minute by their number in the run ("frame:micros", costliest
+// first), so two runs of the same seed can be compared frame by frame.
 class PlaySamples {
 public:
     static constexpr double kEverySeconds = 60;

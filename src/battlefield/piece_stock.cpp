@@ -73,13 +73,17 @@ ObjectRef PieceStock::Take(ObjectRef original, ObjectRef parent, const PiecePose
     while (shelf != nullptr && !shelf->ready.empty()) {
         Piece piece = std::move(shelf->ready.front());
         shelf->ready.pop_front();
-        if (!piece.root || piece.root->PendingDestroy()) continue;
-        // Ties in pressing and drawing go by when things were made, and a
-        // fresh clone would be made now, depth first as the lists are.
-        for (const auto& collider : piece.colliders) collider->CountAsMadeNow();
-        for (const auto& drawable : piece.drawables) drawable->CountAsMadeNow();
+        const bool gone = !piece.root || piece.root->PendingDestroy();
+        if (!gone) {
+            // Ties in pressing and drawing go by when things were made, and a
+            // fresh clone would be made now, depth first as the lists are.
+            for (const auto& collider : piece.colliders) collider->CountAsMadeNow();
+            for (const auto& drawable : piece.drawables) drawable->CountAsMadeNow();
+        }
+        // The lists go back either way, so the next piece stocked takes them.
         Colliders::Give(piece.colliders);
         Drawables::Give(piece.drawables);
+        if (gone) continue;
         piece.root->SetLocalPosition(pose.position);
         piece.root->SetLocalScale(pose.scale);
         piece.root->SetParent(parent, /*keepWorldPose=*/false);

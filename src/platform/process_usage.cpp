@@ -5,6 +5,10 @@
 
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace volley::platform {
 
 int64_t ResidentKilobytes() {
@@ -12,6 +16,16 @@ int64_t ResidentKilobytes() {
     int64_t totalPages = 0, residentPages = 0;
     if (!(statm >> totalPages >> residentPages)) return 0;
     return residentPages * static_cast<int64_t>(sysconf(_SC_PAGESIZE)) / 1024;
+}
+
+int64_t LiveHeapKilobytes() {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    const struct mallinfo2 heap = mallinfo2();
+    // Large blocks are mapped on their own and counted apart.
+    return static_cast<int64_t>((heap.uordblks + heap.hblkhd) / 1024);
+#else
+    return 0;
+#endif
 }
 
 double ThreadCpuSeconds() {

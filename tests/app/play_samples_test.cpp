@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,6 +65,34 @@ TEST(PlaySamples, EachMinuteNamesItsCostliestFramesByNumber) {
     EXPECT_EQ(second.substr(0, 24), "4000:500 6000:80 5000:60") << second;
     EXPECT_EQ(Cell(rows, 3, "worstFrameMicros"), "500");
     EXPECT_EQ(Cell(rows, 3, "frameMicros"), "10");
+}
+
+// The heap column follows what the process holds: four megabytes taken
+// between two rows, and still held, show in the second; given back, they
+// leave the third.
+TEST(PlaySamples, EachRowTellsTheLiveHeap) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own books";
+#endif
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "heap.csv";
+    constexpr size_t kHeld = 4 << 20;
+    {
+        PlaySamples samples(file, [] { return std::string("{}"); });
+        samples.AfterFrame(0.01, 1e-5);  // the first row
+        samples.AfterFrame(60, 1e-5);
+        auto held = std::make_unique<char[]>(kHeld);
+        held[kHeld - 1] = 1;
+        samples.AfterFrame(120, 1e-5);
+        held.reset();
+        samples.AfterFrame(180, 1e-5);
+    }
+    const auto rows = Rows(file);
+    ASSERT_EQ(rows.size(), 5u);
+    const long before = std::stol(Cell(rows, 2, "heapKB")), holding = std::stol(Cell(rows, 3, "heapKB")),
+               after = std::stol(Cell(rows, 4, "heapKB"));
+    EXPECT_GT(before, 0);
+    EXPECT_GE(holding - before, 4000) << before << " KB, then " << holding << " KB";
+    EXPECT_LT(after - before, 1000) << before << " KB, then " << after << " KB";
 }
 
 }  // namespace

@@ -160,6 +160,7 @@ private:
     ObjectRef parent_;
     uint64_t copiedFrom_ = 0;  // the packed id of the object this one is a copy of, if any
     size_t worldIndex_ = 0;    // its place in the world's list, so releasing it searches nothing
+    uint8_t shellRoom_ = 0;    // where its world keeps the shell once it is gone (SpareShells)
     std::vector<ObjectRef> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };

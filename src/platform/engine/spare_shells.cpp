@@ -1,6 +1,7 @@
 #include "platform/engine/spare_shells.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/engine/game_object.h"
 
@@ -17,8 +18,11 @@ std::size_t SpareShells::RoomOf(std::size_t components, bool forChildren) {
     return std::min(components, kComponentRooms - 1) + (forChildren ? kComponentRooms : 0);
 }
 
-std::size_t SpareShells::RoomOf(const GameObject& shell) {
-    return RoomOf(shell.components_.capacity(), shell.children_.capacity() > 0);
+// A shell's room is fixed when it is made, from the room its lists have.
+void SpareShells::NoteRoom(GameObject& shell) {
+    const std::size_t room = RoomOf(shell.components_.capacity(), shell.children_.capacity() > 0);
+    shell.shellRoom_ = static_cast<uint8_t>(room);
+    MakeRoom(byRoom_[room], ++madeFor_[room]);
 }
 
 SpareShells::SetAsideFor* SpareShells::For(uint64_t source) {
@@ -31,18 +35,27 @@ SpareShells::SetAsideFor* SpareShells::For(uint64_t source) {
 
 // Only a shell of the same room serves: a copy never takes one with room
 // for a bigger object, and a childless one never takes one with room for
-// children.
+// children. Of those that fit, the snuggest: a piece with two children
+// leaves the shell with room for three to the boss that needs it, or every
+// boss would make a shell of its own.
 std::unique_ptr<GameObject> SpareShells::Take(uint64_t source, std::size_t components, std::size_t children) {
     SetAsideFor* entry = For(source);
     if (entry != nullptr && !entry->shells.empty()) return TakeLast(entry->shells);
     auto& shells = byRoom_[RoomOf(components, children > 0)];
-    for (std::size_t i = shells.size(); i-- > 0;) {
-        if (shells[i]->components_.capacity() < components || shells[i]->children_.capacity() < children) continue;
-        std::swap(shells[i], shells.back());
-        if (entry != nullptr) CountMade(source);  // it comes back set aside
-        return TakeLast(shells);
+    std::size_t best = shells.size(), bestSlack = SIZE_MAX;
+    for (std::size_t i = shells.size(); i-- > 0 && bestSlack > 0;) {
+        const std::size_t componentRoom = shells[i]->components_.capacity(), childRoom = shells[i]->children_.capacity();
+        if (componentRoom < components || childRoom < children) continue;
+        const std::size_t slack = (componentRoom - components) + (childRoom - children);
+        if (slack < bestSlack) {
+            best = i;
+            bestSlack = slack;
+        }
     }
-    return nullptr;
+    if (best == shells.size()) return nullptr;
+    std::swap(shells[best], shells.back());
+    if (entry != nullptr) CountSetAside(*entry, 1);  // it comes back set aside
+    return TakeLast(shells);
 }
 
 std::unique_ptr<GameObject> SpareShells::TakeLast(std::vector<std::unique_ptr<GameObject>>& shells) {
@@ -57,40 +70,41 @@ void SpareShells::Keep(std::unique_ptr<GameObject> shell) {
         entry->shells.push_back(std::move(shell));
         return;
     }
-    byRoom_[RoomOf(*shell)].push_back(std::move(shell));
+    byRoom_[shell->shellRoom_].push_back(std::move(shell));
 }
 
 void SpareShells::SetAside(uint64_t source, std::vector<std::unique_ptr<GameObject>>& shells) {
     SetAsideFor* entry = For(source);
     if (entry == nullptr) entry = &setAside_.emplace_back(SetAsideFor{source, {}, 0});
-    entry->made += shells.size();
-    MakeRoom(entry->shells, entry->made);
+    CountSetAside(*entry, shells.size());
     for (auto& shell : shells) {
+        NoteRoom(*shell);
         shell->copiedFrom_ = source;
         entry->shells.push_back(std::move(shell));
     }
     shells.clear();
 }
 
+// Every shell was counted in its room when it was made, so the rooms have
+// space for them all.
 void SpareShells::ReleaseSetAside() {
     for (SetAsideFor& entry : setAside_) {
-        made_ += entry.made;
-        for (auto& room : byRoom_) MakeRoom(room, made_);
         for (auto& shell : entry.shells) {
             shell->copiedFrom_ = 0;
-            byRoom_[RoomOf(*shell)].push_back(std::move(shell));
+            byRoom_[shell->shellRoom_].push_back(std::move(shell));
         }
     }
     setAside_.clear();
 }
 
-void SpareShells::CountMade(uint64_t source, std::size_t shells) {
-    if (SetAsideFor* entry = For(source)) {
-        entry->made += shells;
-        MakeRoom(entry->shells, entry->made);
-    }
-    made_ += shells;
-    for (auto& room : byRoom_) MakeRoom(room, made_);
+void SpareShells::CountMade(GameObject& shell, uint64_t source) {
+    if (SetAsideFor* entry = For(source)) CountSetAside(*entry, 1);
+    NoteRoom(shell);
+}
+
+void SpareShells::CountSetAside(SetAsideFor& entry, std::size_t shells) {
+    entry.made += shells;
+    MakeRoom(entry.shells, entry.made);
 }
 
 std::size_t SpareShells::Size() const {

@@ -70,7 +70,7 @@ GameObject& World::MakeObject(std::string_view name, size_t components, size_t c
         object = std::make_unique<GameObject>(*this, id, std::string(name));
         object->components_.reserve(components);
         object->children_.reserve(children);
-        spareShells_.CountMade(source);
+        spareShells_.CountMade(*object, source);
     } else {
         object->Reuse(id, name);
     }

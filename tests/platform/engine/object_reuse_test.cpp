@@ -111,6 +111,67 @@ TEST_F(EngineTest, RoomReservedForATemplateServesItsCopiesOnly) {
     EXPECT_EQ(world().SpareShellCount(), 3u);
 }
 
+// A group made bare and filled afterwards (a wave: its descent, then its
+// pieces) gives its shell back to the next bare object, child list and all:
+// wave after wave makes no new shell and grows no list, however long play goes.
+TEST_F(EngineTest, ABareObjectFilledLaterLeavesItsShellForTheNextBareOne) {
+    world().BeginBuild();
+    ObjectRef piece = world().CreateObject("piece", world().TemplateRoot());
+    piece->AddComponent<Tinted>();
+    world().EndBuild();
+    auto wave = [&] {
+        ObjectRef group = world().CreateObject("Wave");
+        const GameObject* storage = group.Get();
+        group->AddComponent<Tinted>();
+        for (int i = 0; i < 9; ++i) Instantiate(piece, group);
+        Frames(1);
+        Destroy(group);
+        Frames(1);
+        return storage;
+    };
+    const GameObject* storage = wave();
+    const size_t spares = world().SpareShellCount();
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(wave(), storage) << "the group takes the shell of the one before";
+        EXPECT_EQ(world().SpareShellCount(), spares) << "no shell is added wave after wave";
+    }
+    ObjectRef bare = world().CreateObject("Wave");
+    EXPECT_GE(bare->Children().capacity(), 9u) << "the shell keeps its child list's room";
+}
+
+// Copies of two templates share a room when one has a child more. Each takes
+// the shell that fits it best, so the one with more children finds its own
+// shell again instead of making a new one every time it comes.
+TEST_F(EngineTest, ACopyTakesTheSnuggestShellAndLeavesTheRoomierOneForTheCopyThatNeedsIt) {
+    world().BeginBuild();
+    ObjectRef small = world().CreateObject("small", world().TemplateRoot());
+    small->AddComponent<Tinted>();
+    world().CreateObject("a", small);
+    ObjectRef large = world().CreateObject("large", world().TemplateRoot());
+    large->AddComponent<Tinted>();
+    world().CreateObject("a", large);
+    world().CreateObject("b", large);
+    world().EndBuild();
+
+    ObjectRef firstSmall = Instantiate(small), firstLarge = Instantiate(large);
+    const GameObject* largeStorage = firstLarge.Get();
+    Destroy(firstSmall);
+    Destroy(firstLarge);  // the large one's shell is kept last
+    Frames(1);
+    const size_t spares = world().SpareShellCount();
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        ObjectRef nextSmall = Instantiate(small), nextLarge = Instantiate(large);
+        EXPECT_EQ(nextLarge.Get(), largeStorage);
+        EXPECT_EQ(world().SpareShellCount(), spares - 5) << "every part took a kept shell";
+        Destroy(nextSmall);
+        Destroy(nextLarge);
+        Frames(1);
+        EXPECT_EQ(world().SpareShellCount(), spares);
+    }
+}
+
 // Objects leave the world's list wherever they stand in it, in any order, and
 // the ones that stay are still listed once each (the list is kept by place).
 TEST_F(EngineTest, ObjectsDestroyedInAnyOrderLeaveTheRestListed) {
