@@ -68,6 +68,27 @@ TEST_F(BotTest, BuysLevelsThroughTheUpgradePanelAndClosesIt) {
     EXPECT_FALSE(PanelOpen("upgrades"));
 }
 
+// The bot reads each track's level off the panel: with every track at its
+// top but ball damage, and too little money, it buys nothing and saves for
+// ball damage; given the price, it buys that level and no other.
+TEST_F(BotTest, ReadsTheLevelsOffThePanelAndSavesForTheLevelWorthMost) {
+    for (const auto& [key, level] : {std::pair{SavedKeys::MAX_BALL_NUM, 45}, std::pair{SavedKeys::TAP_DAMAGE, 100},
+                                     std::pair{SavedKeys::BALL_SPEED, 15}, std::pair{SavedKeys::OFFLINE, 15},
+                                     std::pair{SavedKeys::FIRE_RATE, 21}, std::pair{SavedKeys::BALL_DAMAGE, 28}}) {
+        store.SetInt(key, level);
+    }
+    store.SetString(SavedKeys::MONEY, "1000");
+    Play(Style::Active);
+    Frames(60 * 8);
+    EXPECT_EQ(bot->Tally().purchases, 0);
+    EXPECT_EQ(bot->Tally().savingFor, "ballDamage");
+
+    Statistics::_instance->AddMoney(DecimalValue(150 * 29 * 29 * 29));
+    Frames(60 * 8);
+    EXPECT_EQ(bot->Tally().purchases, 1);
+    EXPECT_EQ(Statistics::_instance->damageLevel, 29);
+}
+
 TEST_F(BotTest, LeavesNoLevelUpOrGameOverStanding) {
     Play(Style::Casual);
     Frames(30);
