@@ -1,7 +1,9 @@
 #include "layers/layer_table.h"
 
+#include <optional>
 #include <regex>
 #include <sstream>
+#include <utility>
 
 namespace volley::layers {
 namespace {
@@ -32,17 +34,46 @@ std::string_view SkipSpaces(std::string_view text) {
     return text;
 }
 
-// The header of a line `#include "header"`, spaces allowed around `#`; empty for any other line.
-std::string QuotedInclude(std::string_view line) {
+struct Include {
+    std::string header;
+    bool quoted = false;
+};
+
+// The header of a line `#include "header"` or `#include <header>`, spaces allowed around `#`;
+// an empty header for any other line.
+Include IncludeOf(std::string_view line) {
     line = SkipSpaces(line);
     if (!StartsWith(line, "#")) return {};
     line = SkipSpaces(line.substr(1));
     if (!StartsWith(line, "include")) return {};
     line = SkipSpaces(line.substr(7));
-    if (!StartsWith(line, "\"")) return {};
+    if (line.empty() || (line.front() != '"' && line.front() != '<')) return {};
+    const bool quoted = line.front() == '"';
     line.remove_prefix(1);
-    const size_t end = line.find('"');
-    return end == std::string_view::npos ? std::string() : std::string(line.substr(0, end));
+    const size_t end = line.find(quoted ? '"' : '>');
+    if (end == std::string_view::npos) return {};
+    return {std::string(line.substr(0, end)), quoted};
+}
+
+// SDL, Box2D and SQLite stay behind the platform layer's own interfaces.
+bool IsEngineLibrary(std::string_view header) {
+    return StartsWith(header, "SDL") || StartsWith(header, "box2d/") || header == "sqlite3.h";
+}
+
+bool IsInPlatform(const std::string& folder) { return folder == "platform" || StartsWith(folder, "platform/"); }
+
+std::optional<std::string> WhyRefused(const LayerTable& table, const std::string& folder, const Include& include) {
+    if (!include.quoted) {
+        if (IsEngineLibrary(include.header) && !IsInPlatform(folder)) {
+            return "only 'platform' may include <" + include.header + ">";
+        }
+        return std::nullopt;
+    }
+    if (FolderOf(include.header).empty()) return "include paths start at src/";
+    if (!MayInclude(table, folder, include.header)) {
+        return "'" + folder + "' may not reach '" + FolderOf(include.header) + "'";
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -86,13 +117,10 @@ std::vector<Finding> CheckLayers(const LayerTable& table, const std::vector<Sour
         int number = 0;
         for (std::string line; std::getline(lines, line);) {
             ++number;
-            const std::string header = QuotedInclude(line);
-            if (header.empty()) continue;
-            if (FolderOf(header).empty()) {
-                findings.push_back({file.path, number, header, "include paths start at src/"});
-            } else if (!MayInclude(table, folder, header)) {
-                findings.push_back({file.path, number, header,
-                                    "'" + folder + "' may not reach '" + FolderOf(header) + "'"});
+            const Include include = IncludeOf(line);
+            if (include.header.empty()) continue;
+            if (std::optional<std::string> why = WhyRefused(table, folder, include)) {
+                findings.push_back({file.path, number, include.header, std::move(*why)});
             }
         }
     }

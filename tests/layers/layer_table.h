@@ -6,7 +6,7 @@
 #include <vector>
 
 // Which source folders may include which, as LAYERS.md writes it down, and
-// the check of quoted includes against it.
+// the check of includes against it.
 namespace volley::layers {
 
 // Folder (relative to src/) to the entries of its row: "folder", "folder/*"
@@ -31,8 +31,8 @@ struct Finding {
 // Whether a file in `folder` may include `header` (a path from src/).
 bool MayInclude(const LayerTable& table, const std::string& folder, const std::string& header);
 
-// Every quoted include that its file's row does not allow, and every file in
-// a folder the table has no row for.
+// Every quoted include that its file's row does not allow, every SDL, Box2D or
+// SQLite include outside platform/, and every file in a folder the table has no row for.
 std::vector<Finding> CheckLayers(const LayerTable& table, const std::vector<SourceFile>& files);
 
 }  // namespace volley::layers

@@ -100,7 +100,15 @@ INSTANTIATE_TEST_SUITE_P(
         AddedInclude{"InterfaceUsingPictures", "platform/ui/stray.cpp", R"(#include "platform/render/picture.h")", false},
         AddedInclude{"OwnFolder", "platform/input/stray.h", R"(#include "platform/input/pointer_state.h")", false},
         AddedInclude{"CommentedOut", "platform/stray.cpp", R"(// #include "shell/look.h")", false},
-        AddedInclude{"SystemHeader", "foundations/stray.cpp", "#include <SDL.h>", false}),
+        AddedInclude{"StandardHeader", "foundations/stray.cpp", "#include <string_view>", false},
+        AddedInclude{"SdlOutsidePlatform", "foundations/stray.cpp", "#include <SDL.h>", true},
+        AddedInclude{"SdlImageInTheShell", "shell/stray.cpp", "  #  include <SDL_image.h>", true},
+        AddedInclude{"Box2dInTheBattlefield", "battlefield/stray.cpp", "#include <box2d/box2d.h>", true},
+        AddedInclude{"SqliteInTheApp", "app/stray.cpp", "#include <sqlite3.h>", true},
+        AddedInclude{"SdlInDeepPlatform", "platform/render/stray.cpp", "#include <SDL.h>", false},
+        AddedInclude{"Box2dInPlatformPhysics", "platform/physics/stray.cpp", "#include <box2d/box2d.h>", false},
+        AddedInclude{"SqliteInPlatform", "platform/stray.cpp", "#include <sqlite3.h>", false},
+        AddedInclude{"SdlCommentedOut", "shell/stray.cpp", "// #include <SDL.h>", false}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(LayerTable, ReadsRowsOfBacktickedEntriesAndSkipsTheRest) {
