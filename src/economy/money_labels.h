@@ -7,10 +7,6 @@
 
 namespace volley::platform {
 class UiText;
-// total + change; a total at the very top of the decimal range stays there
-// instead of stopping the game on the next hit.
-DecimalValue SumWithinRange(const DecimalValue& total, const DecimalValue& change);
-
 }  // namespace volley::platform
 
 namespace volley {

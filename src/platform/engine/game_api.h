@@ -55,9 +55,5 @@ template <class T>
 std::vector<Ref<T>> FindObjectsOf(bool includeInactive = false) {
     return Engine::Current().GetWorld().FindAll<T>(includeInactive);
 }
-template <class T>
-Ref<T> FindObjectOf(bool includeInactive = false) {
-    return Engine::Current().GetWorld().FindFirst<T>(includeInactive);
-}
 
 }  // namespace volley::platform

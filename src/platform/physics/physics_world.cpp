@@ -1,6 +1,6 @@
 #include "platform/physics/physics_world.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "platform/log.h"
 #include "platform/physics/box2d_convert.h"
@@ -31,23 +31,6 @@ bool DrawnAbove(const Ref<Collider2D>& a, const Ref<Collider2D>& b) {
 
 // A collider a press can find: there, and not going at the end of the frame.
 bool InPlay(const Ref<Collider2D>& collider) { return collider && !collider->Object().PendingDestroy(); }
-
-class PointQuery : public b2QueryCallback {
-public:
-    explicit PointQuery(b2Vec2 point) : point_(point) {}
-
-    bool ReportFixture(b2Fixture* fixture) override {
-        if (!fixture->TestPoint(point_)) return true;
-        SlotId id = ColliderIdOf(*fixture);
-        if (std::find(found.begin(), found.end(), id) == found.end()) found.push_back(id);
-        return true;
-    }
-
-    std::vector<SlotId> found;
-
-private:
-    b2Vec2 point_;
-};
 
 // Only the collider drawn on top: a press asks this, and keeps no list.
 class TopQuery : public b2QueryCallback {
@@ -252,18 +235,6 @@ Vec3 PhysicsWorld::InterpolatedPosition(const GameObject& object, float alpha) c
 float PhysicsWorld::InterpolatedRotation(const GameObject& object, float alpha) const {
     const PhysicsBody* body = MovingBodyAtSimulatedPose(object);
     return body != nullptr ? body->PoseAt(alpha).rotation : object.WorldRotation();
-}
-
-std::vector<Ref<Collider2D>> PhysicsWorld::CollidersAt(Vec2 worldPoint) const {
-    PointQuery query(ToB2(worldPoint));
-    world_->QueryAABB(&query, AroundPoint(ToB2(worldPoint)));
-    std::vector<Ref<Collider2D>> found;
-    for (SlotId id : query.found) {
-        Ref<Collider2D> collider(id);
-        if (InPlay(collider)) found.push_back(collider);
-    }
-    std::stable_sort(found.begin(), found.end(), DrawnAbove);
-    return found;
 }
 
 Ref<Collider2D> PhysicsWorld::TopColliderAt(Vec2 worldPoint) const {

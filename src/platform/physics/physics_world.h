@@ -47,9 +47,8 @@ public:
     Vec3 InterpolatedPosition(const GameObject& object, float alpha) const;
     float InterpolatedRotation(const GameObject& object, float alpha) const;
 
-    // Colliders whose shape holds the world point, the one drawn on top
-    // first: nearest the camera (smallest z), then the one made last.
-    std::vector<Ref<Collider2D>> CollidersAt(Vec2 worldPoint) const;
+    // The collider whose shape holds the world point and is drawn on top:
+    // nearest the camera (smallest z), then the one made last.
     Ref<Collider2D> TopColliderAt(Vec2 worldPoint) const;
 
     bool HasBody(const GameObject& object) const { return Find(object) != nullptr; }

@@ -56,12 +56,6 @@ void PixelCanvas::BlendOver(int x, int y, Color color, float coverage) {
     dst = {color.r * a + dst.r * keep, color.g * a + dst.g * keep, color.b * a + dst.b * keep, a + dst.a * keep};
 }
 
-Color PixelCanvas::At(int x, int y) const {
-    Color c = premultiplied_[std::size_t(y) * width_ + x];
-    if (c.a <= 0) return {1, 1, 1, 0};
-    return {c.r / c.a, c.g / c.a, c.b / c.a, c.a};
-}
-
 SurfacePtr PixelCanvas::ToSurface() const {
     SurfacePtr surface = MakeRgbaSurface(width_, height_);
     for (int y = 0; y < height_; ++y) {

@@ -34,9 +34,6 @@ public:
         premultiplied_[std::size_t(y) * width_ + x] = {color.r, color.g, color.b, 1.f};
     }
 
-    // Straight colour of one pixel.
-    Color At(int x, int y) const;
-
     // Dithered to 8 bits so dark gradients and faint glows do not band.
     // Fully transparent pixels are white so filtering never darkens tinted edges.
     SurfacePtr ToSurface() const;

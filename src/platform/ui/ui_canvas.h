@@ -45,7 +45,6 @@ public:
     Vec2 Size() const;
     UiLayout RootLayout() const;
 
-    Vec2 ScreenToCanvas(Vec2 screenPx) const { return screenPx / Scale(); }
     Vec2 CanvasToScreen(Vec2 canvasPoint) const { return canvasPoint * Scale(); }
     // Pixels from the bottom left, like pointer positions.
     UiBox ToScreen(const UiBox& canvasBox) const;

@@ -42,8 +42,6 @@ UiLayout UiRect::Layout() const { return InterfaceLayoutOf(Object()); }
 
 UiBox UiRect::ScreenBox() const { return InterfaceScreenBoxOf(Object()); }
 
-Ref<UiCanvas> UiRect::Canvas() const { return CanvasOf(Object()); }
-
 UiLayout InterfaceLayoutOf(const GameObject& object) {
     if (Ref<UiCanvas> canvas = object.GetComponent<UiCanvas>()) return canvas->RootLayout();
     ObjectRef parent = object.Parent();

@@ -36,7 +36,6 @@ public:
     UiBox CanvasBox() const { return Layout().CanvasBox(); }
     // Pixels from the bottom left of the screen, like pointer positions.
     UiBox ScreenBox() const;
-    Ref<UiCanvas> Canvas() const;
 };
 
 // Layout of any object of an interface tree: an object without a rectangle
