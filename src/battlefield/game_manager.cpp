@@ -39,6 +39,11 @@ constexpr size_t kPiecesStockedPerFrame = 2;
 
 int32_t Count(size_t size) { return static_cast<int32_t>(size); }
 
+// A random index in [from, size); `from` when the range is empty.
+size_t RandomIndex(size_t from, size_t size) {
+    return static_cast<size_t>(Random::Range(Count(from), Count(size)));
+}
+
 // The picture a renderer shows now, by name (set directly or named).
 std::string_view ShownPictureName(const platform::SpriteRenderer& renderer) {
     return renderer.picture != nullptr ? std::string_view(renderer.picture->Name()) : renderer.pictureName.View();
@@ -146,7 +151,7 @@ bool GameManager::PlacePiece(int32_t index, ObjectRef group, std::vector<Vec2>& 
 
 ObjectRef GameManager::PickTemplate(int32_t roll) const {
     if (roll >= 21) return blocksToSpawn.at(0)->ObjectHandle();
-    if (roll >= 4) return blocksToSpawn.at(Random::Range(1, Count(blocksToSpawn.size())))->ObjectHandle();
+    if (roll >= 4) return blocksToSpawn.at(RandomIndex(1, blocksToSpawn.size()))->ObjectHandle();
     return laser;
 }
 
@@ -227,7 +232,7 @@ void GameManager::ChangeBg() { StartRoutine(FadeBg()); }
 void GameManager::ShowRandomBg() {
     if (!bg || bgs.empty()) return;
     if (auto renderer = bg->GetComponent<platform::SpriteRenderer>()) {
-        ShowPicture(*renderer, bgs[Random::Range(0, Count(bgs.size()))]);
+        ShowPicture(*renderer, bgs[RandomIndex(0, bgs.size())]);
     }
 }
 
@@ -241,7 +246,7 @@ void GameManager::ShowOtherBg(platform::SpriteRenderer& renderer, const std::str
     bool otherExists = std::any_of(bgs.begin(), bgs.end(), [&](const std::string& name) { return name != before; });
     if (!otherExists) return;
     do {
-        ShowPicture(renderer, bgs[Random::Range(0, Count(bgs.size()))]);
+        ShowPicture(renderer, bgs[RandomIndex(0, bgs.size())]);
     } while (ShownPictureName(renderer) == before);
 }
 

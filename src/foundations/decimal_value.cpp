@@ -20,6 +20,8 @@ constexpr std::array<u128, 39> MakePowersOfTen() {
     return powers;
 }
 constexpr std::array<u128, 39> kPowersOfTen = MakePowersOfTen();
+// Digit counts and scales are ints, as the arithmetic on them wants.
+constexpr u128 PowerOfTen(int exponent) { return kPowersOfTen[static_cast<std::size_t>(exponent)]; }
 
 constexpr std::array<double, 23> MakeDoublePowersOfTen() {
     std::array<double, 23> powers{};
@@ -50,9 +52,9 @@ Wide MultiplyFull(u128 a, u128 b) {
     const uint64_t aParts[2] = {static_cast<uint64_t>(a), static_cast<uint64_t>(a >> 64)};
     const uint64_t bParts[2] = {static_cast<uint64_t>(b), static_cast<uint64_t>(b >> 64)};
     Wide product;
-    for (int i = 0; i < 2; ++i) {
+    for (std::size_t i = 0; i < 2; ++i) {
         uint64_t carry = 0;
-        for (int j = 0; j < 2; ++j) {
+        for (std::size_t j = 0; j < 2; ++j) {
             const u128 partial = static_cast<u128>(aParts[i]) * bParts[j] + product.limbs[i + j] + carry;
             product.limbs[i + j] = static_cast<uint64_t>(partial);
             carry = static_cast<uint64_t>(partial >> 64);
@@ -75,7 +77,7 @@ bool MultiplyAddSmall(Wide& value, uint64_t factor, uint64_t addend) {
 
 uint64_t DivideSmall(Wide& value, uint64_t divisor) {
     u128 remainder = 0;
-    for (int i = 3; i >= 0; --i) {
+    for (std::size_t i = value.limbs.size(); i-- > 0;) {
         const u128 current = (remainder << 64) | value.limbs[i];
         value.limbs[i] = static_cast<uint64_t>(current / divisor);
         remainder = current % divisor;
@@ -86,7 +88,7 @@ uint64_t DivideSmall(Wide& value, uint64_t divisor) {
 Wide Add(const Wide& a, const Wide& b) {  // operands stay far below 2^256
     Wide sum;
     uint64_t carry = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < sum.limbs.size(); ++i) {
         const u128 partial = static_cast<u128>(a.limbs[i]) + b.limbs[i] + carry;
         sum.limbs[i] = static_cast<uint64_t>(partial);
         carry = static_cast<uint64_t>(partial >> 64);
@@ -97,7 +99,7 @@ Wide Add(const Wide& a, const Wide& b) {  // operands stay far below 2^256
 Wide Subtract(const Wide& larger, const Wide& smaller) {
     Wide difference;
     uint64_t borrow = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < difference.limbs.size(); ++i) {
         const uint64_t subtrahend = smaller.limbs[i] + borrow;
         const bool wraps = (borrow != 0 && subtrahend == 0) || larger.limbs[i] < subtrahend;
         difference.limbs[i] = larger.limbs[i] - subtrahend;
@@ -107,7 +109,7 @@ Wide Subtract(const Wide& larger, const Wide& smaller) {
 }
 
 int Compare(const Wide& a, const Wide& b) {
-    for (int i = 3; i >= 0; --i) {
+    for (std::size_t i = a.limbs.size(); i-- > 0;) {
         if (a.limbs[i] != b.limbs[i]) return a.limbs[i] < b.limbs[i] ? -1 : 1;
     }
     return 0;
@@ -121,8 +123,8 @@ int BitLength(u128 value) {
 }
 
 int BitLength(const Wide& value) {
-    for (int i = 3; i >= 0; --i) {
-        if (value.limbs[i] != 0) return 64 * i + 64 - __builtin_clzll(value.limbs[i]);
+    for (std::size_t i = value.limbs.size(); i-- > 0;) {
+        if (value.limbs[i] != 0) return 64 * static_cast<int>(i) + 64 - __builtin_clzll(value.limbs[i]);
     }
     return 0;
 }
@@ -144,7 +146,7 @@ struct Fitting {
 
     // Notes that `count` digits with value `dropped` were cut off the end.
     void AbsorbDropped(u128 dropped, int count) {
-        const u128 belowLast = kPowersOfTen[count - 1];
+        const u128 belowLast = PowerOfTen(count - 1);
         sticky = sticky || lastDropped != 0 || dropped % belowLast != 0;
         lastDropped = static_cast<uint32_t>(dropped / belowLast);
         scale -= count;
@@ -152,7 +154,7 @@ struct Fitting {
 
     void DropDigits(int count) {
         for (; count > 38; count -= 38) DropDigits(38);
-        const u128 unit = kPowersOfTen[count];
+        const u128 unit = PowerOfTen(count);
         const u128 dropped = coefficient % unit;
         coefficient /= unit;
         AbsorbDropped(dropped, count);
@@ -164,7 +166,7 @@ struct Fitting {
         int count = scale > kMaxScale ? scale - kMaxScale : 0;
         const int sizeBound = DigitsBelowNeeded(BitLength(coefficient), 96);
         if (sizeBound > count) count = sizeBound;
-        while (count <= 38 && coefficient / kPowersOfTen[count] >= kCoefficientLimit) ++count;
+        while (count <= 38 && coefficient / PowerOfTen(count) >= kCoefficientLimit) ++count;
         return count;
     }
 
@@ -199,7 +201,7 @@ bool FitWide(Wide value, int scale, bool sticky, Fitting& result) {
         int count = DigitsBelowNeeded(BitLength(value), 128);
         count = count < 1 ? 1 : (count > 19 ? 19 : count);
         if (count > result.scale) return false;
-        result.AbsorbDropped(DivideSmall(value, static_cast<uint64_t>(kPowersOfTen[count])), count);
+        result.AbsorbDropped(DivideSmall(value, static_cast<uint64_t>(PowerOfTen(count))), count);
     }
     result.coefficient = value.Low128();
     return result.Fit();
@@ -225,8 +227,6 @@ char* WriteDigitsBackwards(u128 value, char* end) {
     } while (rest != 0);
     return cursor;
 }
-
-constexpr std::size_t kTextCapacity = DecimalValue::kTextCapacity;
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
@@ -277,9 +277,9 @@ public:
         u128 left = a.Coefficient();
         u128 right = b.Coefficient();
         if (a.scale_ < b.scale_) {
-            if (__builtin_mul_overflow(left, kPowersOfTen[b.scale_ - a.scale_], &left)) return 1;
+            if (__builtin_mul_overflow(left, PowerOfTen(b.scale_ - a.scale_), &left)) return 1;
         } else if (b.scale_ < a.scale_) {
-            if (__builtin_mul_overflow(right, kPowersOfTen[a.scale_ - b.scale_], &right)) return -1;
+            if (__builtin_mul_overflow(right, PowerOfTen(a.scale_ - b.scale_), &right)) return -1;
         }
         return left < right ? -1 : (left > right ? 1 : 0);
     }
@@ -292,9 +292,9 @@ public:
         u128 right = b.Coefficient();
         bool alignmentOverflows = false;
         if (a.scale_ < b.scale_) {
-            alignmentOverflows = __builtin_mul_overflow(left, kPowersOfTen[b.scale_ - a.scale_], &left);
+            alignmentOverflows = __builtin_mul_overflow(left, PowerOfTen(b.scale_ - a.scale_), &left);
         } else if (b.scale_ < a.scale_) {
-            alignmentOverflows = __builtin_mul_overflow(right, kPowersOfTen[a.scale_ - b.scale_], &right);
+            alignmentOverflows = __builtin_mul_overflow(right, PowerOfTen(a.scale_ - b.scale_), &right);
         }
         if (alignmentOverflows) return WideSum(a, b, subtract);
 
@@ -318,8 +318,8 @@ public:
     static DecimalValue WideSum(const DecimalValue& a, const DecimalValue& b, bool subtract) {
         const bool bNegative = b.negative_ != subtract;
         const int scale = a.scale_ > b.scale_ ? a.scale_ : b.scale_;
-        const Wide left = MultiplyFull(a.Coefficient(), kPowersOfTen[scale - a.scale_]);
-        const Wide right = MultiplyFull(b.Coefficient(), kPowersOfTen[scale - b.scale_]);
+        const Wide left = MultiplyFull(a.Coefficient(), PowerOfTen(scale - a.scale_));
+        const Wide right = MultiplyFull(b.Coefficient(), PowerOfTen(scale - b.scale_));
         bool negative = a.negative_;
         Wide magnitude;
         if (a.negative_ == bNegative) {
@@ -407,7 +407,7 @@ public:
 
     static DecimalValue RoundToWhole(const DecimalValue& value) {
         if (value.scale_ == 0) return value;
-        const u128 unit = kPowersOfTen[value.scale_];
+        const u128 unit = PowerOfTen(value.scale_);
         const u128 coefficient = value.Coefficient();
         u128 whole = coefficient / unit;
         const u128 fraction = coefficient % unit;
@@ -485,10 +485,10 @@ namespace {
 char* FormatBackwards(u128 coefficient, int scale, bool negative, char* end) {
     char* first = end;
     if (scale > 0) {
-        first = WriteDigitsBackwards(coefficient % kPowersOfTen[scale], end);
+        first = WriteDigitsBackwards(coefficient % PowerOfTen(scale), end);
         while (end - first < scale) *--first = '0';
         *--first = '.';
-        coefficient /= kPowersOfTen[scale];
+        coefficient /= PowerOfTen(scale);
     }
     first = WriteDigitsBackwards(coefficient, first);
     if (negative) *--first = '-';
@@ -526,7 +526,7 @@ DecimalValue DecimalValue::Parse(std::string_view text) {
 }
 
 int32_t DecimalValue::ToInt32() const {
-    const u128 whole = Coefficient() / kPowersOfTen[scale_];
+    const u128 whole = Coefficient() / PowerOfTen(scale_);
     const u128 limit = negative_ ? (u128{1} << 31) : (u128{1} << 31) - 1;
     if (whole > limit) throw DecimalError("DecimalValue out of int32 range: " + ToString());
     const int64_t magnitude = static_cast<int64_t>(whole);

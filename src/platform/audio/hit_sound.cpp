@@ -24,10 +24,10 @@ float NoiseAt(std::uint32_t i) {
 // The tone falls quickly in pitch, as a struck wooden body does.
 float PitchAt(float t) { return 700.f + 450.f * std::exp(-t / 0.012f); }
 
-std::vector<float> Tone(int count) {
+std::vector<float> Tone(std::size_t count) {
     std::vector<float> out(count);
     float phase = 0;
-    for (int i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         float t = float(i) / SoundClip::kSampleRate;
         float body = std::sin(phase) * std::exp(-t / 0.018f);
         float overtone = 0.3f * std::sin(2.1f * phase) * std::exp(-t / 0.006f);
@@ -68,7 +68,7 @@ std::vector<std::int16_t> ToPcm(const std::vector<float>& samples) {
 }  // namespace
 
 SoundClip SynthesizeHitSound() {
-    std::vector<float> samples = Tone(int(kDuration * SoundClip::kSampleRate));
+    std::vector<float> samples = Tone(std::size_t(kDuration * SoundClip::kSampleRate));
     AddClick(samples);
     ApplyEdges(samples);
     return SoundClip("hit", ToPcm(samples));

@@ -49,7 +49,8 @@ bool RoutineScheduler::Running(uint64_t id) const {
 }
 
 size_t RoutineScheduler::Count() const {
-    return std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return !entry.stopped; });
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return !entry.stopped; }));
 }
 
 bool RoutineScheduler::Ready(const Entry& entry) const {

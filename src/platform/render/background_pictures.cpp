@@ -61,10 +61,11 @@ float Dots(Vec2 p) {
 // Base gradient and the soft top light depend on the row and column only, so
 // they are worked out once per line; the pattern is the only per-pixel work.
 PaintedImage Background(const BackgroundStyle& style) {
-    std::vector<float> lightAcross(kWidth);
+    std::vector<float> lightAcross;
+    lightAcross.reserve(kWidth);
     for (int x = 0; x < kWidth; ++x) {
         float dx = (static_cast<float>(x) + 0.5f - kWidth * 0.5f) / kWidth;
-        lightAcross[x] = std::exp(-4.f * dx * dx);
+        lightAcross.push_back(std::exp(-4.f * dx * dx));
     }
     PixelCanvas canvas(kWidth, kHeight);
     for (int y = 0; y < kHeight; ++y) {
@@ -76,7 +77,7 @@ PaintedImage Background(const BackgroundStyle& style) {
         // Patterns fade out towards the bottom, where the shooter stands.
         float patternStrength = style.patternAlpha * (1.f - 0.6f * t);
         for (int x = 0; x < kWidth; ++x) {
-            float lift = lightDown * lightAcross[x] + patternStrength * style.pattern({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+            float lift = lightDown * lightAcross[static_cast<std::size_t>(x)] + patternStrength * style.pattern({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
             canvas.SetOpaque(x, y, Mix(base, Color::White(), std::clamp(lift, 0.f, 1.f)));
         }
     }

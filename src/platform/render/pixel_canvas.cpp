@@ -25,7 +25,9 @@ Uint8 ToByte(float value, float dither) {
 }  // namespace
 
 PixelCanvas::PixelCanvas(int width, int height)
-    : width_(width), height_(height), premultiplied_(std::size_t(width) * height, Color{0, 0, 0, 0}) {}
+    : width_(width),
+      height_(height),
+      premultiplied_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color{0, 0, 0, 0}) {}
 
 void PixelCanvas::Fill(const DistanceField& shape, Color color) {
     for (int y = 0; y < height_; ++y)
@@ -50,7 +52,7 @@ void PixelCanvas::Blend(const ColorField& colorAt) {
 }
 
 void PixelCanvas::BlendOver(int x, int y, Color color, float coverage) {
-    Color& dst = premultiplied_[std::size_t(y) * width_ + x];
+    Color& dst = premultiplied_[IndexOf(x, y)];
     float a = std::clamp(color.a * coverage, 0.f, 1.f);
     float keep = 1.f - a;
     dst = {color.r * a + dst.r * keep, color.g * a + dst.g * keep, color.b * a + dst.b * keep, a + dst.a * keep};
@@ -60,7 +62,7 @@ SurfacePtr PixelCanvas::ToSurface() const {
     SurfacePtr surface = MakeRgbaSurface(width_, height_);
     for (int y = 0; y < height_; ++y) {
         Uint8* out = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
-        const Color* in = premultiplied_.data() + std::size_t(y) * width_;
+        const Color* in = premultiplied_.data() + IndexOf(0, y);
         for (int x = 0; x < width_; ++x, ++in, out += 4) {
             const float dither = DitherAt(x, y);
             out[3] = ToByte(in->a, dither);

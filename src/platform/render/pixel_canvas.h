@@ -31,7 +31,7 @@ public:
 
     // Replaces one pixel with an opaque colour (whole-picture fills such as backgrounds).
     void SetOpaque(int x, int y, Color color) {
-        premultiplied_[std::size_t(y) * width_ + x] = {color.r, color.g, color.b, 1.f};
+        premultiplied_[IndexOf(x, y)] = {color.r, color.g, color.b, 1.f};
     }
 
     // Dithered to 8 bits so dark gradients and faint glows do not band.
@@ -39,6 +39,10 @@ public:
     SurfacePtr ToSurface() const;
 
 private:
+    // Callers keep 0 <= x < width and 0 <= y < height.
+    std::size_t IndexOf(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+    }
     void BlendOver(int x, int y, Color color, float coverage);
 
     int width_, height_;

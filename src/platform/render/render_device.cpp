@@ -208,8 +208,8 @@ void RenderDevice::DrawSlicedPicture(const Picture& picture, RectPx rect, float 
     const SDL_Color color = ToSdl(tint);
 
     std::array<SDL_Vertex, 16> vertices;
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column)
+    for (std::size_t row = 0; row < 4; ++row)
+        for (std::size_t column = 0; column < 4; ++column)
             vertices[row * 4 + column] = {{xs[column], ys[row]}, color, Within(source.uv, {us[column], vs[row]})};
     static constexpr std::array<int, 54> kCells = [] {
         std::array<int, 54> indices{};
@@ -254,7 +254,7 @@ void RenderDevice::DrawLine(Vec2 a, Vec2 b, float widthPx, Color color) {
 
     const std::array<float, 4> offsets{outer, inner, -inner, -outer};
     std::array<SDL_Vertex, 8> vertices;
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
         SDL_Color c = (i == 0 || i == 3) ? edge : core;
         vertices[i] = {ToPoint(a + across * offsets[i]), c, {}};
         vertices[i + 4] = {ToPoint(b + across * offsets[i]), c, {}};
