@@ -105,7 +105,7 @@ void Statistics::SaveProgress() {
 platform::Routine Statistics::DelayedSave() {
     co_await platform::WaitSeconds{kDelayedSaveSeconds};
     while (true) {
-        platform::Log::Line("DELAYED SAVE");
+        platform::Log::Quiet("DELAYED SAVE");
         SaveProgress();
         co_await platform::WaitSeconds{kDelayedSaveSeconds};
     }

@@ -31,14 +31,16 @@ struct LogTapAccess {
 
 namespace {
 
-void Write(std::string_view prefix, std::string_view text) {
+enum class Echo { Allowed, Never };
+
+void Write(std::string_view prefix, std::string_view text, Echo echo = Echo::Allowed) {
     LogState& state = State();
     std::string line;
     line.reserve(prefix.size() + text.size() + 1);
     line.append(prefix).append(text).push_back('\n');
     std::lock_guard lock(state.mutex);
     // One write call per line, so another process sharing stderr cannot split it either.
-    if (state.echo) std::fwrite(line.data(), 1, line.size(), stderr);
+    if (state.echo && echo == Echo::Allowed) std::fwrite(line.data(), 1, line.size(), stderr);
     if (state.file.is_open()) state.file.write(line.data(), static_cast<std::streamsize>(line.size())).flush();
     line.pop_back();
     for (LogTap* tap : state.taps) LogTapAccess::Append(*tap, line);
@@ -49,6 +51,7 @@ void Write(std::string_view prefix, std::string_view text) {
 
 void Log::Line(std::string_view text) { Write("", text); }
 void Log::Error(std::string_view text) { Write("ERROR: ", text); }
+void Log::Quiet(std::string_view text) { Write("", text, Echo::Never); }
 
 void Log::OpenFile(const std::filesystem::path& folder) {
     LogState& state = State();

@@ -16,6 +16,9 @@ class Log {
 public:
     static void Line(std::string_view text);
     static void Error(std::string_view text);
+    // A plain line for volley.log only, never echoed to stderr: routine lines
+    // that come every few seconds would bury everything else in a terminal.
+    static void Quiet(std::string_view text);
 
     // Opens (appending) <folder>/volley.log; lines before this go to stderr only.
     static void OpenFile(const std::filesystem::path& folder);

@@ -12,6 +12,7 @@ namespace volley::services {
 class DesktopPushClient : public PushMessagingClient {
 public:
     void CheckAndFixDependencies(Continuation continuation) override;
+    bool ServiceExpected() const override { return false; }
     void SubscribeTokenReceived(TokenHandler) override {}
     void SubscribeMessageReceived(MessageHandler) override {}
     // Waits until the check has reported.

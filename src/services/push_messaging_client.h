@@ -41,6 +41,9 @@ public:
 
     // Starts the check and returns at once; the continuation receives the result.
     virtual void CheckAndFixDependencies(Continuation continuation) = 0;
+    // False where the build has no push service at all: its absence is then
+    // expected, not a fault worth an error line.
+    virtual bool ServiceExpected() const { return true; }
     virtual void SubscribeTokenReceived(TokenHandler handler) = 0;
     virtual void SubscribeMessageReceived(MessageHandler handler) = 0;
 };

@@ -30,7 +30,13 @@ void PushMessagingInit::OnReadinessChecked(services::PushMessagingClient& client
     Log::Line("PUSH 4: push messaging status " + std::to_string(code));
     if (status != services::DependencyStatus::Available) {
         Log::Line("PUSH: push messaging unavailable, going on without it");
-        Log::Error("Could not resolve all push messaging dependencies: status " + std::to_string(code));
+        const std::string failure = "Could not resolve all push messaging dependencies: status " + std::to_string(code);
+        // A desktop build has no push service: the same line, without the alarm.
+        if (client.ServiceExpected()) {
+            Log::Error(failure);
+        } else {
+            Log::Line(failure);
+        }
         return;
     }
     Log::Line("PUSH 5: push messaging available");

@@ -65,5 +65,28 @@ TEST(Log, ErrorLinesCarryTheirMarkAndTheTapStopsWithItsLife) {
     EXPECT_EQ(Log::LastLine(), "after");
 }
 
+// Routine lines every few seconds stay out of the terminal but not out of the file.
+TEST(Log, QuietLinesGoToTheFileAndTheTapsButNeverToStderr) {
+    test_support::TempFolder folder("volley-log");
+    Log::OpenFile(folder.Path());
+    std::vector<std::string> seen;
+    ::testing::internal::CaptureStderr();
+    {
+        LogTap tap;
+        Log::Quiet("routine");
+        Log::Line("plain");
+        seen = tap.Lines();
+    }
+    const std::string echoed = ::testing::internal::GetCapturedStderr();
+    Log::CloseFile();
+
+    EXPECT_EQ(echoed, "plain\n");
+    EXPECT_EQ(seen, (std::vector<std::string>{"routine", "plain"}));
+    std::ifstream file(folder.Path() / "volley.log");
+    std::vector<std::string> fromFile;
+    for (std::string line; std::getline(file, line);) fromFile.push_back(line);
+    EXPECT_EQ(fromFile, (std::vector<std::string>{"routine", "plain"}));
+}
+
 }  // namespace
 }  // namespace volley::platform

@@ -21,7 +21,8 @@ protected:
     std::vector<std::string> PushLines() const {
         std::vector<std::string> lines;
         for (const std::string& line : log.Lines()) {
-            if (line.rfind("PUSH", 0) == 0 || line.rfind("Received", 0) == 0 || line.rfind("ERROR: ", 0) == 0)
+            if (line.rfind("PUSH", 0) == 0 || line.rfind("Received", 0) == 0 || line.rfind("ERROR: ", 0) == 0 ||
+                line.rfind("Could not", 0) == 0)
                 lines.push_back(line);
         }
         return lines;
@@ -76,7 +77,7 @@ TEST_F(PushStart, AnUnavailableClientIsLoggedOnceAsAnErrorAndNothingSubscribed) 
     EXPECT_EQ(PushLines(), expected);
 }
 
-TEST_F(PushStart, TheDesktopClientReportsItselfUnavailable) {
+TEST_F(PushStart, TheDesktopClientReportsItselfUnavailableAsAPlainLine) {
     DesktopPushClient push;
     ScopedServices installed({nullptr, nullptr, &analytics, &push});
     Open("Menu");
@@ -84,7 +85,9 @@ TEST_F(PushStart, TheDesktopClientReportsItselfUnavailable) {
     push.AwaitIdle();
     const std::vector<std::string> lines = PushLines();
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "ERROR: Could not resolve all push messaging dependencies: status 3");
+    EXPECT_EQ(lines.back(), "Could not resolve all push messaging dependencies: status 3")
+        << "a build without a push service expects the failure: no error line";
+    for (const std::string& line : log.Lines()) EXPECT_NE(line.rfind("ERROR: ", 0), 0u) << line;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "platform/audio/alsa_messages.h"
 #include "platform/log.h"
 
 namespace volley::platform {
@@ -49,9 +50,24 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Line(std::string("no audio (") + SDL_GetError() + "), playing silently");
+    // ALSA tells at length, eight lines without a sound card, what one line
+    // says: its lines go to the log file only.
+    AlsaMessages::Keep();
+    std::string failure;
+    const SDL_AudioDeviceID opened = OpenDevice(failure);
+    for (const std::string& line : AlsaMessages::Take()) Log::Quiet(line);
+    if (!opened) {
+        Log::Line(failure + ", playing silently");
         return;
+    }
+    // Opened paused: the mixer is first read after this, under the device's lock.
+    SDL_PauseAudioDevice(opened, 0);
+}
+
+std::uint32_t AudioDevice::OpenDevice(std::string& failure) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        failure = std::string("no audio (") + SDL_GetError() + ")";
+        return 0;
     }
     {
         std::lock_guard lock(mutex_);
@@ -67,15 +83,12 @@ void AudioDevice::Open() {
     // No changes allowed: SDL converts to whatever the hardware wants.
     const SDL_AudioDeviceID opened = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (!opened) {
-        Log::Line(std::string("no audio device (") + SDL_GetError() + "), playing silently");
-        return;
+        failure = std::string("no audio device (") + SDL_GetError() + ")";
+        return 0;
     }
-    {
-        std::lock_guard lock(mutex_);
-        device_ = opened;
-    }
-    // Opened paused: the mixer is first read after this, under the device's lock.
-    SDL_PauseAudioDevice(opened, 0);
+    std::lock_guard lock(mutex_);
+    device_ = opened;
+    return opened;
 }
 
 bool AudioDevice::IsOpen() const {

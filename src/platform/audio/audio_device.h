@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "platform/audio/sound_clip.h"
@@ -40,6 +41,8 @@ public:
 private:
     static void FillStream(void* self, std::uint8_t* stream, int length);
     void Open();
+    // The opened device, or 0 with the reason in `failure`.
+    std::uint32_t OpenDevice(std::string& failure);
 
     // Guards device_ and the mixer while no device plays it, against the
     // opening thread. Once open, the device's own lock guards the mixer.
