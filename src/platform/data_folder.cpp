@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/browser_storage.h"
+#include "platform/older_data_folder.h"
 #include "platform/sqlite_settings_store.h"
 
 namespace volley::platform {
@@ -12,11 +13,12 @@ std::optional<std::filesystem::path> UserFolder() {
 #ifdef __EMSCRIPTEN__
     return BrowserDataFolder();
 #else
-    char* path = SDL_GetPrefPath("volley", "volley");
+    // No organisation folder: the game's own name once (~/.local/share/volley/).
+    char* path = SDL_GetPrefPath("", "volley");
     if (path == nullptr) return std::nullopt;
     std::filesystem::path folder(path);
     SDL_free(path);
-    return folder;
+    return MoveOlderDataFolder(folder);
 #endif
 }
 

@@ -9,7 +9,9 @@
 namespace volley::platform {
 
 // The per-user folder the game keeps its store and log in; made if missing.
-// Returns nothing (and says why in `error`) when it cannot be made.
+// Without `requested` it is the system's folder for the game's data (on Linux
+// ~/.local/share/volley/), where an earlier build's save is moved first
+// (older_data_folder.h). Returns nothing (and says why in `error`) when it cannot be made.
 std::optional<std::filesystem::path> PrepareDataFolder(const std::optional<std::filesystem::path>& requested,
                                                        std::string& error);
 
