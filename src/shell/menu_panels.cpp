@@ -226,7 +226,6 @@ void BuildResetDialog(MenuSceneParts& parts) {
         text->wrap = true;
         return holder;
     };
-    constexpr Vec2 kHalfButton{370, 150};
     ObjectRef offer = page("Offer", "RESET PROGRESS?",
                            "Money, levels, upgrades, boosts, quests and ball skins all go back to the start. "
                            "This cannot be undone.");
