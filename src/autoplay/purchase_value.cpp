@@ -11,9 +11,9 @@ namespace {
 namespace outlook = shell::outlook;
 
 // Blocks a ball hits on average before it falls back: it scales the balls'
-// kills against the taps'. Seen in seeded play (ball-hit money over shots
-// and damage), where it stays between 2 and 4.
-constexpr double kHitsPerShot = 3;
+// kills against the taps'. Seeded active play (ball-hit money over damage
+// and shots) gives about 1.5 on the first hour's fields and 2 to 2.7 later.
+constexpr double kHitsPerShot = 2;
 // Far enough to see ball damage's next jump (the steps at every 15th level).
 constexpr int kLevelsAhead = 16;
 // A wave's pieces get 0.6 to 0.8 of its toughness.
