@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/render/texture_changes.h"
 
 namespace volley::platform {
 
@@ -12,6 +13,7 @@ SDL_Texture* MakeAtlasPage(SDL_Renderer* renderer, Uint32 format, int side, cons
         Log::Line(std::string(refusal) + ": " + SDL_GetError());
         return nullptr;
     }
+    NoteTextureChange();
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;

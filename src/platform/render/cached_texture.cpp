@@ -6,6 +6,7 @@
 
 #include "platform/render/geometry_batch.h"
 #include "platform/render/text_atlas.h"
+#include "platform/render/texture_changes.h"
 
 namespace volley::platform {
 
@@ -40,6 +41,7 @@ SDL_Texture* CachedTexture::For(const RendererLife& life) const {
 
 void CachedTexture::Set(const RendererHandle& life, SDL_Texture* texture) {
     Reset();
+    NoteTextureChange();
     owner_ = life;
     texture_ = texture;
 }
@@ -48,6 +50,7 @@ void CachedTexture::Reset() {
     // A dead renderer has already freed the texture; a live one may still
     // have it in a waiting draw.
     if (texture_) {
+        NoteTextureChange();
         if (RendererHandle owner = owner_.lock()) {
             owner->Batch().Flush();
             SDL_DestroyTexture(texture_);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+
+#include "platform/render/texture_changes.h"
 
 namespace volley::platform {
 namespace {
@@ -62,7 +65,31 @@ constexpr int kMostCallsPassed = 24;
 // every side keeps two draws that merely touch in their order.
 constexpr float kTouching = 0.5f;
 
+bool SameRect(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+    if (!a || !b) return a.has_value() == b.has_value();
+    return a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h;
+}
+
 }  // namespace
+
+GeometryBatch::~GeometryBatch() {
+    if (frozen_ != nullptr) SDL_DestroyTexture(frozen_);
+}
+
+bool GeometryBatch::Command::operator==(const Command& other) const {
+    return kind == other.kind && texture == other.texture && blend == other.blend && firstDraw == other.firstDraw &&
+           lastDraw == other.lastDraw && box == other.box && color.r == other.color.r && color.g == other.color.g &&
+           color.b == other.color.b && color.a == other.color.a && SameRect(clip, other.clip) &&
+           frozen == other.frozen && SameRect(viewport, other.viewport);
+}
+
+bool GeometryBatch::Recorded::operator==(const Recorded& other) const {
+    return size.x == other.size.x && size.y == other.size.y && textureChanges == other.textureChanges &&
+           SameRect(clip, other.clip) && SameRect(viewport, other.viewport) && commands == other.commands &&
+           draws == other.draws && indices == other.indices && vertices.size() == other.vertices.size() &&
+           (vertices.empty() ||
+            std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0);
+}
 
 bool GeometryBatch::Box::Overlaps(const Box& other) const {
     return left < other.right + kTouching && other.left < right + kTouching && top < other.bottom + kTouching &&
@@ -177,21 +204,126 @@ void GeometryBatch::SetClip(const SDL_Rect* area) {
 }
 
 void GeometryBatch::SetViewport(const SDL_Rect* area) {
+    viewport_ = area ? std::optional<SDL_Rect>(*area) : std::nullopt;
     Command command;
     command.kind = Kind::Viewport;
     command.clip = area ? std::optional<SDL_Rect>(*area) : std::nullopt;
     commands_.push_back(command);
 }
 
-bool GeometryBatch::Flush() {
-    bool accepted = true;
+void GeometryBatch::Snapshot(Recorded& into) const {
+    into.commands.assign(commands_.begin(), commands_.end());
+    into.draws.assign(draws_.begin(), draws_.end());
+    into.vertices.assign(vertices_.begin(), vertices_.end());
+    into.indices.assign(indices_.begin(), indices_.end());
+    into.clip = frameClip_;
+    into.viewport = frameViewport_;
+    into.textureChanges = TextureChanges();
+    SDL_GetRendererOutputSize(renderer_, &into.size.x, &into.size.y);
+}
 
+void GeometryBatch::FreezeBelow() {
+    if (frozeThisFrame_) return;
+    frozeThisFrame_ = true;
+    Command marker;
+    marker.kind = Kind::Frozen;
+    marker.clip = clip_;
+    marker.viewport = viewport_;
+    // Part of the frame is on screen already (or nothing can be drawn into a
+    // texture): this frame is drawn whole.
+    if (flushedThisFrame_ || SDL_RenderTargetSupported(renderer_) == SDL_FALSE) {
+        frozenValid_ = false;
+        commands_.push_back(marker);
+        return;
+    }
+    Snapshot(current_);
+    if (!(current_ == previous_)) {
+        frozenValid_ = false;
+        std::swap(previous_, current_);
+    } else if (frozenValid_) {
+        // The copy stands for all of it.
+        commands_.clear();
+        draws_.clear();
+        vertices_.clear();
+        indices_.clear();
+        marker.frozen = Frozen::Copy;
+        stats_.pixels = double(current_.size.x) * current_.size.y;
+        stats_.blendedPixels = 0;
+    } else {
+        marker.frozen = Frozen::Capture;
+    }
+    commands_.push_back(marker);
+}
+
+void GeometryBatch::Apply(const std::optional<SDL_Rect>& viewport, const std::optional<SDL_Rect>& clip) {
+    appliedViewport_ = viewport;
+    appliedClip_ = clip;
+    SDL_RenderSetViewport(renderer_, viewport ? &*viewport : nullptr);
+    SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
+}
+
+bool GeometryBatch::Capture(std::size_t end) {
+    const SDL_Point size = current_.size;
+    if (frozen_ != nullptr && (frozenSize_.x != size.x || frozenSize_.y != size.y)) {
+        SDL_DestroyTexture(frozen_);
+        frozen_ = nullptr;
+    }
+    if (frozen_ == nullptr) {
+        frozen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+        if (frozen_ == nullptr) return false;
+        frozenSize_ = size;
+        SDL_SetTextureScaleMode(frozen_, SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(renderer_, frozen_) != 0) return false;
+    // The texture starts out as the screen did: switching targets reset both.
+    Apply(frameViewport_, frameClip_);
+    frozenValid_ = Hand(0, end);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return frozenValid_;
+}
+
+void GeometryBatch::CopyFrozen(const Command& marker) {
+    Apply(std::nullopt, std::nullopt);
+    SDL_SetTextureBlendMode(frozen_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, frozen_, nullptr, nullptr);
+    ++stats_.drawCalls;
+    Apply(marker.viewport, marker.clip);
+}
+
+bool GeometryBatch::Flush() {
     // A call gathers at most the frame's draws: room for them all, so a call
     // merging more draws than any before does not ask the heap mid-frame.
     if (callVertices_.capacity() < vertices_.capacity()) callVertices_.reserve(vertices_.capacity());
     if (callIndices_.capacity() < indices_.capacity()) callIndices_.reserve(indices_.capacity());
-    for (const Command& command : commands_) {
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        Command& marker = commands_[i];
+        if (marker.kind != Kind::Frozen || marker.frozen != Frozen::Capture) continue;
+        if (Capture(i)) {
+            marker.frozen = Frozen::Copy;
+            first = i;
+        } else {
+            marker.frozen = Frozen::Nothing;
+        }
+        break;
+    }
+    const bool accepted = Hand(first, commands_.size());
+    commands_.clear();
+    draws_.clear();
+    vertices_.clear();
+    indices_.clear();
+    flushedThisFrame_ = true;
+    return accepted;
+}
+
+bool GeometryBatch::Hand(std::size_t first, std::size_t end) {
+    bool accepted = true;
+    for (std::size_t i = first; i < end; ++i) {
+        const Command& command = commands_[i];
         switch (command.kind) {
+            case Kind::Frozen:
+                if (command.frozen == Frozen::Copy) CopyFrozen(command);
+                break;
             case Kind::Clear:
                 SDL_SetRenderDrawColor(renderer_, command.color.r, command.color.g, command.color.b, command.color.a);
                 // A clear ignores the clip; within a viewport it fills only the viewport.
@@ -239,16 +371,17 @@ bool GeometryBatch::Flush() {
             }
         }
     }
-    commands_.clear();
-    draws_.clear();
-    vertices_.clear();
-    indices_.clear();
     return accepted;
 }
 
 DrawStats GeometryBatch::TakeStats() {
     DrawStats taken = stats_;
     stats_ = {};
+    // A new frame starts where this one left the renderer.
+    frameClip_ = clip_;
+    frameViewport_ = viewport_;
+    flushedThisFrame_ = false;
+    frozeThisFrame_ = false;
     return taken;
 }
 

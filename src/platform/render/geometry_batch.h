@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -24,6 +25,9 @@ namespace volley::platform {
 class GeometryBatch {
 public:
     explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~GeometryBatch();
+    GeometryBatch(const GeometryBatch&) = delete;
+    GeometryBatch& operator=(const GeometryBatch&) = delete;
 
     // Appends a convex polygon (a fan from its first vertex).
     void AddFan(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> polygon);
@@ -36,6 +40,13 @@ public:
     void SetViewport(const SDL_Rect* area);
     // Later draws land only inside area (none: anywhere).
     void SetClip(const SDL_Rect* area);
+    // Everything recorded so far this frame lies under a panel, and nothing
+    // drawn later joins it. Once it has been recorded the same in two frames
+    // running with no texture changed since, it is drawn into a texture of
+    // the target's size, and later frames that record it the same again copy
+    // that instead of drawing it all: a frozen field under a panel costs one
+    // opaque screen. Only the first call in a frame counts.
+    void FreezeBelow();
     // Hands everything recorded to the renderer; false if it refused a draw.
     bool Flush();
 
@@ -44,12 +55,15 @@ public:
     DrawStats TakeStats();
 
 private:
-    enum class Kind { Draw, Clear, Clip, Viewport };
+    enum class Kind { Draw, Clear, Clip, Viewport, Frozen };
+    // What a Frozen command does when handed over.
+    enum class Frozen { Nothing, Capture, Copy };
     // Where a draw lands, in output pixels.
     struct Box {
         float left = 0, top = 0, right = 0, bottom = 0;
         bool Overlaps(const Box& other) const;
         void Grow(const Box& other);
+        bool operator==(const Box& other) const = default;
     };
     // One draw's triangles; indices count from its own first vertex.
     struct Draw {
@@ -57,6 +71,7 @@ private:
         std::size_t firstIndex = 0, indexCount = 0;
         Box box;
         int next = -1;  // the next draw of the same call, or -1
+        bool operator==(const Draw& other) const = default;
     };
     struct Command {
         Kind kind = Kind::Draw;
@@ -66,6 +81,21 @@ private:
         Box box;  // all of its draws
         SDL_Color color{};
         std::optional<SDL_Rect> clip;  // or the viewport
+        // A Frozen command: what it does, and the viewport its part left.
+        Frozen frozen = Frozen::Nothing;
+        std::optional<SDL_Rect> viewport;
+        bool operator==(const Command& other) const;
+    };
+    // What a frame recorded under its panel, to compare with the next frame's.
+    struct Recorded {
+        std::vector<Command> commands;
+        std::vector<Draw> draws;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        std::optional<SDL_Rect> clip, viewport;  // where the frame started
+        uint64_t textureChanges = 0;
+        SDL_Point size{};
+        bool operator==(const Recorded& other) const;
     };
 
     // The call a draw over box joins: the last one of its texture and blend
@@ -74,6 +104,13 @@ private:
     bool AnyDrawOverlaps(const Command& command, const Box& box) const;
     void Record(SDL_Texture* texture, SDL_BlendMode blend, int firstVertex, std::size_t firstIndex);
     void Count(const Draw& draw, SDL_BlendMode blend);
+    // Fills `into` with this frame's recording so far.
+    void Snapshot(Recorded& into) const;
+    // Draws commands [first, end) to the renderer's current target.
+    bool Hand(std::size_t first, std::size_t end);
+    bool Capture(std::size_t end);
+    void CopyFrozen(const Command& marker);
+    void Apply(const std::optional<SDL_Rect>& viewport, const std::optional<SDL_Rect>& clip);
 
     SDL_Renderer* renderer_;
     // What the renderer was last told, kept across flushes.
@@ -86,7 +123,20 @@ private:
     std::vector<SDL_Vertex> callVertices_;
     std::vector<int> callIndices_;
     std::optional<SDL_Rect> clip_;
+    std::optional<SDL_Rect> viewport_;
     DrawStats stats_;
+
+    // The frozen part under a panel: the last frame's recording, this frame's,
+    // and the texture holding its pixels once they are drawn.
+    Recorded previous_, current_;
+    SDL_Texture* frozen_ = nullptr;
+    SDL_Point frozenSize_{};
+    bool frozenValid_ = false;
+    // This frame's start: its clip and viewport, whether anything of it was
+    // handed over already, and whether it froze a part.
+    std::optional<SDL_Rect> frameClip_, frameViewport_;
+    bool flushedThisFrame_ = false;
+    bool frozeThisFrame_ = false;
 };
 
 }  // namespace volley::platform

@@ -5,6 +5,7 @@
 
 #include "platform/log.h"
 #include "platform/render/atlas_page.h"
+#include "platform/render/texture_changes.h"
 
 namespace volley::platform {
 namespace {
@@ -62,6 +63,7 @@ std::optional<PictureAtlas::Place> PictureAtlas::Add(const Picture& picture) {
     }
     SDL_Texture* page = pages_[std::size_t(corner->page)];
     const SDL_Rect cell{corner->x, corner->y, cellWidth, cellHeight};
+    NoteTextureChange();
     if (SDL_UpdateTexture(page, &cell, scratch_.data(), pitch) != 0) {
         Log::Line("picture " + picture.Name() + " is drawn outside the atlas: " + SDL_GetError());
         return std::nullopt;

@@ -302,6 +302,10 @@ void RenderDevice::SetClip(const std::optional<RectPx>& area) {
     life_->Batch().SetClip(&pixels);
 }
 
+void RenderDevice::FreezeBelow() {
+    if (life_) life_->Batch().FreezeBelow();
+}
+
 void RenderDevice::Present() {
     if (!life_) return;
     Check(life_->Batch().Flush() ? 0 : -1, "a frame's draws");

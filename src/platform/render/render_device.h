@@ -83,6 +83,10 @@ public:
     // Later draws land only inside area (output pixels); none: the whole output.
     // Within a viewport the area counts from its corner.
     void SetClip(const std::optional<RectPx>& area);
+    // What was drawn so far this frame lies under a panel: while it stays the
+    // same from frame to frame (a frozen field), it is drawn once into a
+    // texture and copied from there.
+    void FreezeBelow();
     void Present();
     // Draw calls and pixels of the last presented frame (zero headless).
     const DrawStats& LastFrameStats() const { return lastFrame_; }

@@ -4,6 +4,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_graphic.h"
 #include "platform/ui/ui_interface.h"
+#include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_tree.h"
 
 namespace volley::platform {
@@ -42,6 +43,8 @@ void UiCanvas::Draw(RenderDevice& device, const PictureLibrary* pictures) const 
             context.tint = look;
             graphic->Draw(context, layout);
         }
+        // Under a panel's dimmed backdrop nothing changes while it holds the game.
+        if (Ref<UiPanel> panel = object.GetComponent<UiPanel>(); panel && panel->Enabled()) context.device.FreezeBelow();
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/render/geometry_batch.h"
 #include "platform/render/sdl_resources.h"
+#include "platform/render/texture_changes.h"
 
 namespace volley::platform {
 namespace {
@@ -144,6 +145,51 @@ TEST_F(Batching, NoDrawJoinsACallAcrossAClipOrAClear) {
     EXPECT_EQ(batch.Stats().drawCalls, 3);
     EXPECT_EQ(At(4, 4)[2], 255) << "the clear covers what was drawn before it";
     EXPECT_EQ(At(4, 20)[0], 255);
+}
+
+// A field under a panel: drawn directly while it changes, drawn into a
+// texture once it is recorded the same twice running, then copied from there;
+// whatever it shows never goes stale.
+TEST_F(Batching, AFrozenPartUnderAPanelIsDrawnOnceThenCopiedWhileItStaysTheSame) {
+    GeometryBatch batch(renderer);
+    auto frame = [&](float fieldX) {
+        batch.Clear({0, 0, 0, 255});
+        batch.AddFan(red, SDL_BLENDMODE_NONE, Square(fieldX, 0, 16));
+        batch.AddFan(green, SDL_BLENDMODE_NONE, Square(16, 0, 16));
+        batch.FreezeBelow();
+        batch.AddFan(red, SDL_BLENDMODE_NONE, Square(8, 20, 8));  // the panel, which may not join the field's call
+        batch.Flush();
+        return batch.TakeStats();
+    };
+    auto expectPixels = [&](float fieldX, const char* when) {
+        EXPECT_EQ(At(int(fieldX) + 2, 4)[0], 255) << when;
+        EXPECT_EQ(At(20, 4)[1], 255) << when;
+        EXPECT_EQ(At(10, 22)[0], 255) << when;
+        EXPECT_EQ(At(2, 28)[0] + At(2, 28)[1], 0) << when;
+    };
+    const double screen = 32.0 * 32.0;
+    struct Step {
+        const char* when;
+        float fieldX;
+        bool textureChanged;
+        int64_t drawCalls;
+        double pixels;
+    };
+    for (const Step& step : {Step{"first frame: drawn as it is", 0, false, 3, 2 * 256 + 64},
+                             Step{"the same again: drawn into the texture, then copied", 0, false, 4, 2 * 256 + 64},
+                             Step{"the same a third time: only the copy", 0, false, 2, screen + 64},
+                             Step{"still the same: the copy again", 0, false, 2, screen + 64},
+                             Step{"the field moved: drawn as it is", 4, false, 3, 2 * 256 + 64},
+                             Step{"a texture changed: drawn as it is", 4, true, 3, 2 * 256 + 64},
+                             Step{"steady after the change: drawn into the texture", 4, false, 4, 2 * 256 + 64},
+                             Step{"and copied", 4, false, 2, screen + 64}}) {
+        if (step.textureChanged) NoteTextureChange();
+        SDL_FillRect(target.get(), nullptr, SDL_MapRGBA(target->format, 9, 9, 9, 255));
+        const DrawStats stats = frame(step.fieldX);
+        EXPECT_EQ(stats.drawCalls, step.drawCalls) << step.when;
+        EXPECT_NEAR(stats.pixels, step.pixels, 1e-6) << step.when;
+        expectPixels(step.fieldX, step.when);
+    }
 }
 
 }  // namespace
