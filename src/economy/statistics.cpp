@@ -64,6 +64,7 @@ void Statistics::LoadPrefs() {
     platform::SettingsStore& store = platform::Settings();
     money = LoadMoney(store);
     for (TrackId track : kAllTracks) FieldsOf(track).level = LoadTrackLevel(store, track);
+    prefsLoaded_ = true;
 }
 
 void Statistics::UpgradeMaxBallNum() { Upgrade(TrackId::BallCount); }
@@ -98,6 +99,9 @@ void Statistics::TapDamageBoost() {
 }
 
 void Statistics::SaveProgress() {
+    // Before the saved values are read (the window lost its focus as the
+    // scene was being built), the zeros held would overwrite them.
+    if (!prefsLoaded_) return;
     platform::Settings().SetString(SavedKeys::MONEY, money.ToString());
     if (LevelBar::_instance) platform::Settings().SetInt(SavedKeys::DESTROYED_BLOCKS, LevelBar::_instance->destroyedBlocks);
 }

@@ -123,6 +123,7 @@ private:
     void SetTrack(TrackId track);
 
     std::string offlineIncomeOffered_;
+    bool prefsLoaded_ = false;
 };
 
 }  // namespace volley

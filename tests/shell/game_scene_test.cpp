@@ -29,6 +29,7 @@
 #include "rewards/boost_shop_controller.h"
 #include "shell/field_layout.h"
 #include "shell/game_content.h"
+#include "shell/game_scene.h"
 #include "shell/game_scene_fixture.h"
 #include "shooter/ball.h"
 #include "shooter/laser.h"
@@ -242,6 +243,22 @@ TEST_F(GameSceneTest, APanelAClickOpensTakesPressesInTheSameFrame) {
 
     Tap("hud.upgrades");
     EXPECT_TRUE(question->answer == buy.button);
+}
+
+// The app saves the scene's progress whenever the player leaves, which can
+// happen while the scene is still being built (a window losing its focus, a
+// page hidden as it loads): what is not read yet must not be written over.
+TEST_F(GameSceneTest, LeavingBeforeTheSceneHasStartedKeepsWhatWasSaved) {
+    store.SetString(SavedKeys::MONEY, "356");
+    store.SetInt(SavedKeys::DESTROYED_BLOCKS, 7);
+    Open("Game");
+    KeepProgressBeforeAway();
+    Frames(1);
+    EXPECT_EQ(store.GetString(SavedKeys::MONEY), "356");
+    EXPECT_EQ(Dump()["money"], "356");
+    EXPECT_EQ(store.GetInt(SavedKeys::DESTROYED_BLOCKS), 7);
+    KeepProgressBeforeAway();
+    EXPECT_EQ(store.GetInt(SavedKeys::DESTROYED_BLOCKS), Dump()["destroyedBlocks"].get<int>());
 }
 
 }  // namespace
