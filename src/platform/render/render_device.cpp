@@ -151,6 +151,8 @@ void RenderDevice::SetViewport(const std::optional<RectPx>& area) {
                               int(std::lround(area->height))};
         life_->Batch().SetViewport(&pixels);
     }
+    // A clip counts from the viewport's corner: it does not carry over to another.
+    life_->Batch().SetClip(nullptr);
     Check(Queued(), "a viewport");
 }
 
@@ -201,8 +203,14 @@ void RenderDevice::DrawSlicedPicture(const Picture& picture, RectPx rect, float 
     const float border = std::min({borderPx, rect.width * 0.5f, rect.height * 0.5f});
     const float su = float(picture.SliceBorder()) / float(picture.Width());
     const float sv = float(picture.SliceBorder()) / float(picture.Height());
-    const std::array<float, 4> xs{rect.x, rect.x + border, rect.x + rect.width - border, rect.x + rect.width};
-    const std::array<float, 4> ys{rect.y, rect.y + border, rect.y + rect.height - border, rect.y + rect.height};
+    // Cell edges on whole pixels: a software rasteriser draws each cell as a
+    // rectangle of its own, rounding its edges, and cells meeting between
+    // pixels would leave a seam of the backdrop between them.
+    const auto whole = [](float px) { return std::round(px); };
+    const std::array<float, 4> xs{whole(rect.x), whole(rect.x + border), whole(rect.x + rect.width - border),
+                                  whole(rect.x + rect.width)};
+    const std::array<float, 4> ys{whole(rect.y), whole(rect.y + border), whole(rect.y + rect.height - border),
+                                  whole(rect.y + rect.height)};
     const std::array<float, 4> us{0, su, 1 - su, 1};
     const std::array<float, 4> vs{0, sv, 1 - sv, 1};
     const SDL_Color color = ToSdl(tint);

@@ -60,7 +60,7 @@ public:
     Vec2 OutputSize() const;
     Vec2 TargetSize() const;
     // Later draws are placed and clipped in area (whole target pixels, top
-    // left origin); none: the whole target.
+    // left origin); none: the whole target. The clip starts over.
     void SetViewport(const std::optional<RectPx>& area);
     // Text measuring works headless too, for layout.
     TextCache& Text() { return *text_; }

@@ -137,6 +137,35 @@ TEST_F(SoftwareDevice, StretchesNineSlicePicturesWithoutBendingTheirCorners) {
     EXPECT_THAT(At(4, 20), IsRgb(0, 0, 51)) << "the corner stays round";
 }
 
+TEST_F(SoftwareDevice, NineSliceCellsMeetWithoutASeamBetweenPixels) {
+    device.DrawSlicedPicture(Get(names::kPanel), {4.4f, 10.3f, 55.3f, 40.6f}, 8.7f, kRed);
+    // Along the middle row and column, where cells meet.
+    for (int x = 14; x < 52; ++x) EXPECT_THAT(At(x, 30), IsRgb(255, 0, 0)) << x;
+    for (int y = 20; y < 44; ++y) EXPECT_THAT(At(32, y), IsRgb(255, 0, 0)) << y;
+}
+
+// A viewport: draws count from its corner and stay inside it; a clear fills
+// only it, and a clip inside it counts from its corner too.
+TEST_F(SoftwareDevice, DrawsIntoAViewportAndNothingOutsideIt) {
+    device.SetViewport(RectPx{16, 8, 32, 48});
+    EXPECT_EQ(device.OutputSize().x, 32);
+    EXPECT_EQ(device.TargetSize().x, 64);
+    device.Clear(kRed);
+    EXPECT_THAT(At(20, 10), IsRgb(255, 0, 0));
+    EXPECT_THAT(At(10, 10), IsRgb(0, 0, 51)) << "left of the viewport";
+    EXPECT_THAT(At(20, 60), IsRgb(0, 0, 51)) << "below it";
+    device.DrawFilledRect({-10, 0, 20, 10}, {0, 1, 0, 1});
+    EXPECT_THAT(At(20, 12), IsRgb(0, 255, 0)) << "moved to the viewport's corner";
+    EXPECT_THAT(At(12, 12), IsRgb(0, 0, 51)) << "cut at the viewport's edge";
+    device.SetClip(RectPx{0, 20, 32, 4});
+    device.DrawFilledRect({0, 0, 32, 48}, {0, 0, 1, 1});
+    EXPECT_THAT(At(30, 29), IsRgb(0, 0, 255));
+    EXPECT_THAT(At(30, 33), IsRgb(255, 0, 0)) << "outside the clip";
+    device.SetViewport(std::nullopt);
+    device.DrawFilledRect({0, 0, 4, 4}, {0, 1, 0, 1});
+    EXPECT_THAT(At(1, 1), IsRgb(0, 255, 0)) << "the whole target again";
+}
+
 TEST_F(SoftwareDevice, DrawsTextInItsColourAroundTheAnchor) {
     TextSlot slot;
     Vec2 size = device.DrawText(slot, "888", 24, {32, 32}, kRed);
