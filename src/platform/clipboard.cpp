@@ -12,7 +12,9 @@ namespace {
 std::string ownClipboard;  // a headless run's
 std::optional<ClipboardText> answer;
 
+#ifndef __EMSCRIPTEN__
 bool SystemClipboard() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+#endif
 
 }  // namespace
 
@@ -24,15 +26,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void volley_clipboard_refused(const char* why) {
     answer = ClipboardText{std::nullopt, why};
 }
 
+// A named parameter, not EM_ASM's $0, which strict C++ does not allow in a name.
+// clang-format off
+EM_JS(void, volley_page_copy, (const char* text), {
+    if (!navigator.clipboard) return;
+    navigator.clipboard.writeText(UTF8ToString(text))
+        .catch((error) => console.warn("the clipboard refused the text: " + error));
+});
+// clang-format on
+
 void Copy(const std::string& text) {
     ownClipboard = text;
-    // clang-format off
-    EM_ASM({
-        const text = UTF8ToString($0);
-        if (!navigator.clipboard) return;
-        navigator.clipboard.writeText(text).catch((error) => console.warn("the clipboard refused the text: " + error));
-    }, text.c_str());
-    // clang-format on
+    volley_page_copy(text.c_str());
 }
 
 void Ask() {

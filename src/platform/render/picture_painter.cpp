@@ -8,11 +8,6 @@ namespace volley::platform {
 
 namespace {
 
-// A few helpers paint the largest pictures side by side, and the largest one
-// bounds the time anyway; more only crowd the thread that opens the window
-// meanwhile, off its core and out of the page tables.
-constexpr std::size_t kMostHelpers = 4;
-
 // Helpers besides the calling thread. The browser build has no threads: the
 // page paints everything on its one thread.
 std::size_t HelperThreads(std::size_t recipes) {
@@ -20,6 +15,10 @@ std::size_t HelperThreads(std::size_t recipes) {
     (void)recipes;
     return 0;
 #else
+    // A few helpers paint the largest pictures side by side, and the largest one
+    // bounds the time anyway; more only crowd the thread that opens the window
+    // meanwhile, off its core and out of the page tables.
+    constexpr std::size_t kMostHelpers = 4;
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     return std::min({cores - 1, kMostHelpers, recipes > 0 ? recipes - 1 : 0});
 #endif
