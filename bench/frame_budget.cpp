@@ -2,7 +2,7 @@
 // taken side by side so a busy machine slows both sides alike. scripts/bench
 // builds it in Release and runs it under Xvfb.
 //
-//   frame_budget [--quick] [--only load,growth,speed,alloc,window,start]
+//   frame_budget [--quick] [--only load,growth,speed,alloc,window,start,browser]
 //                                 the table, or some of its rows
 //   frame_budget --empty-window   opens an empty window, draws one frame, quits
 //                                 (the start-up reference; both it and the game
@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "game_load.h"
+#include "real_play.h"
 #include "platform/engine/game_api.h"
 #include "platform/window/game_window.h"
 
@@ -79,11 +80,6 @@ std::string Format(const char* pattern, double value) {
     char text[64];
     std::snprintf(text, sizeof text, pattern, value);
     return text;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 bool quick = false;
@@ -187,31 +183,7 @@ void HeadlessAllocationRow() {
     rows.push_back({"heap allocations per steady frame, headless", Format("%.2f", perFrame), "0", perFrame == 0});
 }
 
-// ---- The window, against an empty SDL clear and present of the same size.
-
-double EmptyPresentFps(int width, int height, int frames) {
-    SDL_Window* window = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    SDL_Event event;
-    for (int i = 0; i < 10; ++i) {
-        while (SDL_PollEvent(&event)) {}
-        SDL_RenderClear(renderer);
-        SDL_RenderPresent(renderer);
-    }
-    const auto start = SteadyClock::now();
-    for (int i = 0; i < frames; ++i) {
-        while (SDL_PollEvent(&event)) {}
-        SDL_SetRenderDrawColor(renderer, 10, 14, 30, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderPresent(renderer);
-    }
-    const double fps = frames / Seconds(SteadyClock::now() - start);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    return fps;
-}
+// ---- The window.
 
 struct WindowRun {
     double fps = 0;
@@ -228,6 +200,7 @@ WindowRun GameWindowRun(int width, int height, int frames, const char* screensho
     options.width = width;
     options.height = height;
     if (screenshot != nullptr) options.screenshot = screenshot;
+    options.uncapped = true;
     const int warmUp = 30;
     options.frames = warmUp + frames;
     GameWindow window(options);
@@ -267,41 +240,81 @@ WindowRun GameWindowRun(int width, int height, int frames, const char* screensho
     return run;
 }
 
+std::string Size(ScreenSize screen) { return std::to_string(screen.width) + "x" + std::to_string(screen.height); }
+
+// The boost shop, opened by a finger and left open: it holds the game, so the
+// field under it is frozen.
+const Driver kPanelOpen{"100 click hud.boosts\n"};
+
+// Real play from a strong save against the floors of the same size, measured
+// in the same run: what drawing adds to a frame over what any window of that
+// size pays to show one or two full-screen pictures.
+void FloorRows(ScreenSize screen) {
+    const Floors floors = MeasureFloors(screen.width, screen.height, Scaled(240));
+    const PlayedFrames field = PlayInWindow(screen, {}, false);
+    const PlayedFrames fieldPlay = PlayHeadless(screen, {});
+    const PlayedFrames panel = PlayInWindow(screen, kPanelOpen, false);
+    const PlayedFrames panelPlay = PlayHeadless(screen, kPanelOpen);
+    const std::string size = Size(screen);
+    std::printf("window %s: empty present %.2f ms, F(1o) %.2f ms, F(1o+1b) %.2f ms; real play frames %lld-%lld: "
+                "%.2f ms a frame (play %.3f ms headless), %.0f%% of them under a panel\n",
+                size.c_str(), floors.empty * 1e3, floors.opaque * 1e3, floors.blended * 1e3,
+                static_cast<long long>(kFirstCounted), static_cast<long long>(kLastCounted), MeanSeconds(field) * 1e3,
+                MeanSeconds(fieldPlay) * 1e3,
+                100.0 * double(std::count(field.panel.begin(), field.panel.end(), true)) /
+                    double(std::max<std::size_t>(1, field.panel.size())));
+    const double all = (MeanSeconds(field) - MeanSeconds(fieldPlay)) / floors.blended;
+    rows.push_back({"(frame - play) / F(1o+1b), real play " + size + ", every frame (panels included)",
+                    Format("%.2f", all), "<= 1.0", all <= 1.0});
+    const std::optional<double> fieldFrame = MeanSeconds(field, false), fieldAlone = MeanSeconds(fieldPlay, false);
+    if (fieldFrame && fieldAlone) {
+        const double ratio = (*fieldFrame - *fieldAlone) / floors.opaque;
+        rows.push_back({"(frame - play) / F(1o), real play " + size + ", field frames", Format("%.2f", ratio),
+                        "<= 1.25", ratio <= 1.25});
+    }
+    const std::optional<double> panelFrame = MeanSeconds(panel, true);
+    if (panelFrame && fieldFrame) {
+        const double ratio = *panelFrame / *fieldFrame;
+        rows.push_back({"frame with a panel open / field frame, " + size + " (" + Format("%.2f", *panelFrame * 1e3) +
+                            " ms vs " + Format("%.2f ms)", *fieldFrame * 1e3),
+                        Format("%.2fx", ratio), "<= 1.1x", ratio <= 1.1});
+    } else {
+        rows.push_back({"frame with a panel open / field frame, " + size, "no panel frames", "<= 1.1x", false});
+    }
+}
+
+// The real loop a player runs: paced to the display, in real time. The
+// process's processor seconds (every thread, the rasteriser's too, less the
+// bot's thinking) per wall second.
+void PacedRow(ScreenSize screen, double goal, double playFrameSeconds) {
+    const PlayedFrames paced = PlayInWindow(screen, {}, true, kFirstCounted + Scaled(600));
+    const double cores = paced.cpuSeconds / paced.wallSeconds;
+    const double fps = double(paced.counted) / paced.wallSeconds;
+    // Physics steps the run really made: game time over the fixed step (none while a panel held the game).
+    const double steps = paced.gameSeconds / kFrame / double(paced.counted);
+    const double cpuPerFrame = paced.cpuSeconds / double(paced.counted);
+    rows.push_back({"cores busy playing in the paced loop, " + Size(screen) + " (" + Format("%.0f fps", fps) + ")",
+                    Format("%.2f", cores), "<= " + Format("%.1f", goal), cores <= goal});
+    std::printf("paced %s: %.0f fps, %.2f physics steps a frame; play alone (%.3f ms a step headless) is %.1f%% of "
+                "the frame's %.2f processor ms\n",
+                Size(screen).c_str(), fps, steps, playFrameSeconds * 1e3,
+                100.0 * playFrameSeconds * steps / cpuPerFrame, cpuPerFrame * 1e3);
+}
+
 void WindowRows() {
     if (std::getenv("DISPLAY") == nullptr) {
         rows.push_back({"window rows", "no display", "run under xvfb-run", false});
         return;
     }
     SDL_InitSubSystem(SDL_INIT_VIDEO);
-    // The same field played headless: what a window frame costs before it
-    // draws anything, so the least its ratio could be. Measured here only
-    // when the full-load row did not run.
-    const double simulated =
-        fullLoadFrameSeconds ? *fullLoadFrameSeconds : MeasureLoad({3, 55}, Scaled(600)).FrameMicros() * 1e-6;
-    double allocationsPerFrame = 0;
-    for (auto [width, height] : {std::pair{1080, 1920}, std::pair{540, 960}}) {
-        std::vector<double> ratios;
-        double gameFps = 0, emptyFps = 0;
-        WindowRun game;
-        for (int round = 0; round < 2; ++round) {
-            emptyFps = EmptyPresentFps(width, height, Scaled(300));
-            game = GameWindowRun(width, height, Scaled(300));
-            gameFps = game.fps;
-            allocationsPerFrame = std::max(allocationsPerFrame, game.allocationsPerFrame);
-            ratios.push_back(emptyFps / gameFps);
-        }
-        const double ratio = Median(ratios);
-        rows.push_back({"window " + std::to_string(width) + "x" + std::to_string(height) +
-                            " frame / empty clear+present (" + Format("%.0f", gameFps) + " fps vs " +
-                            Format("%.0f", emptyFps) + ")",
-                        Format("%.2fx", ratio), "<= 2x", ratio <= 2});
-        std::printf("window %dx%d: %.0f draw calls a frame, %.2f screens covered (%.2f blended); "
-                    "the frame's play alone (%.0f us headless) would make it %.2fx\n",
-                    width, height, game.drawCalls, game.screensFilled, game.screensBlended, simulated * 1e6,
-                    1 + simulated * emptyFps);
+    for (ScreenSize screen : {ScreenSize{540, 960}, ScreenSize{1080, 1920}, ScreenSize{1080, 2400}}) FloorRows(screen);
+    for (auto [screen, goal] : {std::pair{ScreenSize{540, 960}, 0.5}, std::pair{ScreenSize{1080, 1920}, 1.0}}) {
+        PacedRow(screen, goal, MeanSeconds(PlayHeadless(screen, {})));
     }
-    rows.push_back({"heap allocations per steady frame, window", Format("%.2f", allocationsPerFrame), "0",
-                    allocationsPerFrame == 0});
+    // Allocations while the full-load field is drawn.
+    const WindowRun game = GameWindowRun(1080, 1920, Scaled(300));
+    rows.push_back({"heap allocations per steady frame, window", Format("%.2f", game.allocationsPerFrame), "0",
+                    game.allocationsPerFrame == 0});
 }
 
 // ---- Start-up: the game's first frame against an empty window's.
@@ -315,7 +328,9 @@ int64_t MonotonicNanoseconds() {
 // Seconds from starting command to its first frame presented, which the
 // first-present library loaded into it tells through a pipe; none if it
 // never presented one.
-std::optional<double> SecondsToFirstFrame(const std::vector<std::string>& command) {
+// With cold shaders, Mesa keeps no compiled shaders between runs: a first
+// start after an install or a driver update.
+std::optional<double> SecondsToFirstFrame(const std::vector<std::string>& command, bool coldShaders) {
     int ends[2];
     if (pipe(ends) != 0) return std::nullopt;
     // Else the child's stdio would write out a copy of what the table has buffered.
@@ -329,6 +344,7 @@ std::optional<double> SecondsToFirstFrame(const std::vector<std::string>& comman
         for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
         argv.push_back(nullptr);
         setenv("LD_PRELOAD", VOLLEY_FIRST_PRESENT, 1);
+        if (coldShaders) setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
         setenv("VOLLEY_FIRST_PRESENT_FD", std::to_string(ends[1]).c_str(), 1);
         // The child's output stays out of the table.
         std::freopen("/dev/null", "w", stdout);
@@ -347,11 +363,15 @@ std::optional<double> SecondsToFirstFrame(const std::vector<std::string>& comman
     return static_cast<double>(std::stoll(told) - start) * 1e-9;
 }
 
-void StartUpRow(const std::filesystem::path& self) {
+// Shader cache cold or warm; goal the ratio's.
+void StartUpRow(const std::filesystem::path& self, bool coldShaders) {
     if (std::getenv("DISPLAY") == nullptr) return;
+    const std::string goal = coldShaders ? "<= 1.5x" : "<= 1.15x";
+    const std::string measure = std::string("start to first frame / an empty SDL window, shader cache ") +
+                                (coldShaders ? "cold" : "warm");
     const std::filesystem::path game = self.parent_path().parent_path() / "volley";
     if (!std::filesystem::exists(game)) {
-        rows.push_back({"start to first frame", "no game program beside the benchmarks", "<= 1.2x", false});
+        rows.push_back({measure, "no game program beside the benchmarks", goal, false});
         return;
     }
     const std::filesystem::path data = std::filesystem::temp_directory_path() / ("volley-bench-" + std::to_string(getpid()));
@@ -360,22 +380,31 @@ void StartUpRow(const std::filesystem::path& self) {
     // the pictures are painted); the later ones start as a player's every
     // other launch does. The median is of every round; the first is shown too.
     std::vector<double> ratios;
-    for (int round = 0; round < 11; ++round) {
-        const std::optional<double> empty = SecondsToFirstFrame({self.string(), "--empty-window"});
-        const std::optional<double> first =
-            SecondsToFirstFrame({game.string(), "--data-dir", data.string(), "--scene", "Game", "--frames", "1"});
+    for (int round = 0; round < (quick ? 5 : 11); ++round) {
+        const std::optional<double> empty = SecondsToFirstFrame({self.string(), "--empty-window"}, coldShaders);
+        const std::optional<double> first = SecondsToFirstFrame(
+            {game.string(), "--data-dir", data.string(), "--scene", "Game", "--frames", "1"}, coldShaders);
         if (!empty || !first) {
             std::filesystem::remove_all(data);
-            rows.push_back({"start to first frame", std::string(empty ? "the game" : "the empty window") +
-                                                        " showed no frame", "<= 1.2x", false});
+            rows.push_back({measure, std::string(empty ? "the game" : "the empty window") + " showed no frame", goal,
+                            false});
             return;
         }
         ratios.push_back(*first / *empty);
     }
     std::filesystem::remove_all(data);
     const double ratio = Median(ratios);
-    rows.push_back({"start to first frame / an empty SDL window (first launch " + Format("%.2fx", ratios.front()) + ")",
-                    Format("%.2fx", ratio), "<= 1.2x", ratio <= 1.2});
+    const double limit = coldShaders ? 1.5 : 1.15;
+    rows.push_back({measure + " (first launch " + Format("%.2fx", ratios.front()) + ")", Format("%.2fx", ratio), goal,
+                    ratio <= limit});
+}
+
+// The browser build against the desktop at the same size is timed by
+// scripts/test-web's browser, not here: said so, so the row is not forgotten.
+void BrowserRow(const std::filesystem::path& self) {
+    const std::filesystem::path web = self.parent_path().parent_path().parent_path() / "web" / "volley.wasm";
+    rows.push_back({"browser 540x960 uncapped / desktop", std::filesystem::exists(web) ? "not timed here" : "no browser build",
+                    "<= 2x", false});
 }
 
 int EmptyWindow() {
@@ -434,7 +463,11 @@ int main(int argc, char** argv) {
     if (wanted("speed")) HeadlessSpeedRows();
     if (wanted("alloc")) HeadlessAllocationRow();
     if (wanted("window")) WindowRows();
-    if (wanted("start")) StartUpRow(self);
+    if (wanted("start")) {
+        StartUpRow(self, true);
+        StartUpRow(self, false);
+    }
+    if (wanted("browser")) BrowserRow(self);
     PrintTable();
     return 0;
 }
