@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battlefield/block.h"
+#include "battlefield/block_label_room.h"
 #include "battlefield/boss_modifier.h"
 #include "battlefield/move_down.h"
 #include "platform/render/picture_painter.h"
@@ -20,6 +21,11 @@ using namespace platform;
 // The boss's number stands this tall in the world, whatever its size.
 constexpr std::array<float, 3> kBossTextHeights{0.6f, 0.54f, 0.46f};
 constexpr float kBossCaptionHeight = 0.2f;
+// In the boss's own units, up from its centre.
+constexpr float kCaptionY = 0.3f;
+constexpr float kNumberY = -0.1f;
+// Half a line of the face, in font heights: the caption reaches that far down.
+constexpr float kCaptionHalfLine = 0.6f;
 // Cells of a piece are the grid's less the gap between blocks.
 constexpr float kGap = kWaveCell - kPieceScale;
 
@@ -84,11 +90,15 @@ void PlaceBoss(World& world, ObjectRef map, const BossMapContent& content, const
     piece.SetLocalPosition(CellCentre(midX, midY, rows.size()));
     piece.SetLocalScale({wide, tall, 1});
     piece.AddComponent<BossModifier>()->multiplier = content.multiplier;
-    // The number sits a little low, under the caption.
-    piece.GetComponentInChildren<TextMesh>(true)->Object().SetLocalPosition({0, -0.1f, 0});
+    // The number sits a little low, under the caption, and keeps clear of it.
+    Ref<TextMesh> number = piece.GetComponentInChildren<TextMesh>(true);
+    number->Object().SetLocalPosition({0, kNumberY, 0});
+    const float captionBottom = kCaptionY - kBossCaptionHeight * kCaptionHalfLine / tall;
+    const float half = block_label_room::SquareHalf();
+    number->room = block_label_room::Box({}, {half, std::min(kNumberY + half, captionBottom - kNumberY)});
     // After the hit points, so the block finds its number first.
     ObjectRef caption = world.CreateObject("Caption", piece.Handle());
-    caption->SetLocalPosition({0, 0.3f, 0});
+    caption->SetLocalPosition({0, kCaptionY, 0});
     Ref<TextMesh> text = caption->AddComponent<TextMesh>();
     text->text = "BOSS";
     text->fontSize = kBossCaptionHeight / tall;

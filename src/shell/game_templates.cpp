@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battlefield/block.h"
+#include "battlefield/block_label_room.h"
 #include "battlefield/named_templates.h"
 #include "platform/audio/hit_sound.h"
 #include "platform/physics/box_collider_2d.h"
@@ -70,11 +71,10 @@ void AddShape(GameObject& block, const std::string& shape) {
     block.AddComponent<PolygonCollider2D>()->SetPoints({{-0.485f, 0.485f}, {-0.485f, -0.485f}, {0.485f, -0.485f}});
 }
 
-// The number sits where the shape has most room: towards the right angle of
-// a triangle (which turns with it).
-Vec3 LabelPlace(const std::string& shape) {
-    if (IsSquare(shape)) return {0, 0, 0};
-    return {-0.17f, -0.17f, 0};
+// The number stands where the shape has most room: in a triangle, towards
+// its right angle (which turns with it), the further in the longer it is.
+platform::TextRoom LabelRoom(const std::string& shape) {
+    return IsSquare(shape) ? block_label_room::Square() : block_label_room::Triangle();
 }
 
 }  // namespace
@@ -121,7 +121,8 @@ Ref<Block> MakeBlock(World& world, ObjectRef parent, const BlockLook& look) {
     // Painted into the block's picture, the glow costs no draw of its own:
     // its renderer then only keeps the glow's colour, which the explosion takes.
     if (folded) glow->GetComponent<SpriteRenderer>()->SetEnabled(false);
-    MakeText(world, "HitPoints", block, "", LabelPlace(look.shape), look.fontSizes[0], look.color, look::kLabels);
+    MakeText(world, "HitPoints", block, "", {}, look.fontSizes[0], look.color, look::kLabels)->room =
+        LabelRoom(look.shape);
 
     Ref<Block> rules = block->AddComponent<Block>();
     rules->blockType = look.type;

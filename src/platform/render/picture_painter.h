@@ -30,6 +30,10 @@ inline constexpr std::string_view kBlockTriangle = "block_triangle";
 inline constexpr std::string_view kBlockTriangleFaded = "block_triangle_faded";
 inline constexpr std::string_view kBlockTriangleEquilateral = "block_triangle_equilateral";
 inline constexpr std::string_view kBlockTriangleEquilateralFaded = "block_triangle_equilateral_faded";
+// Where a block's shape ends, from the cell's centre, and its rim's width, in
+// block widths: what lies inside the rim is the room for its number.
+inline constexpr float kBlockEdge = 62.f / 128.f;
+inline constexpr float kBlockRim = 8.f / 128.f;
 
 // The faded and outline blocks as the field draws them, 224 x 224: the block
 // picture in the middle 128 x 128 over a soft glow at 80/255 that reaches

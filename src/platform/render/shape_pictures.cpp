@@ -21,6 +21,8 @@ constexpr int kPanelSize = 128;
 constexpr float kMargin = 2.f;
 constexpr float kRimWidth = 8.f;
 constexpr float kFadedFillAlpha = 0.38f;
+static_assert(picture_names::kBlockEdge * kBlockSize == kBlockSize * 0.5f - kMargin);
+static_assert(picture_names::kBlockRim * kBlockSize == kRimWidth);
 
 Color Gray(float value, float alpha = 1.f) { return {value, value, value, alpha}; }
 
