@@ -59,6 +59,14 @@ void AddWaves(json& state, const GameManager& manager) {
     state["tapBoostTime"] = manager.tapBoostTime;
 }
 
+// A whole number while it fits 64 bits; past that the double itself, since
+// casting it would be undefined and print nonsense.
+json WholeAmount(double amount) {
+    constexpr double kLimit = 9.2e18;
+    if (amount > -kLimit && amount < kLimit) return static_cast<int64_t>(amount);
+    return amount;
+}
+
 void AddLevel(json& state, const LevelBar& bar) {
     state["level"] = bar.level;
     state["destroyedBlocks"] = bar.destroyedBlocks;
@@ -70,7 +78,7 @@ void AddRecord(json& state, platform::Engine& engine) {
     state["gameOvers"] = record.gameOvers;
     state["bossesMet"] = record.bossesMet;
     state["bossesBeaten"] = record.bossesBeaten;
-    state["moneyEarned"] = static_cast<int64_t>(record.moneyEarned);
+    state["moneyEarned"] = WholeAmount(record.moneyEarned);
     state["playSeconds"] = engine.Clock().GameTime();
 }
 
@@ -99,7 +107,7 @@ nlohmann::json PlayRecordState() {
     json earned;
     for (size_t i = 0; i < kIncomeKinds; ++i) {
         const Income source = static_cast<Income>(i);
-        earned[IncomeName(source)] = static_cast<int64_t>(record.EarnedFrom(source));
+        earned[IncomeName(source)] = WholeAmount(record.EarnedFrom(source));
     }
     return {{"gameOvers", record.gameOvers},         {"failingWaves", record.failingWaves},
             {"bossesMet", record.bossesMet},         {"bossesBeaten", record.bossesBeaten},

@@ -27,6 +27,7 @@
 #include "platform/ui/ui_interface.h"
 #include "platform/ui/ui_shown_buttons.h"
 #include "rewards/boost_shop_controller.h"
+#include "battlefield/play_record.h"
 #include "shell/field_layout.h"
 #include "shell/game_content.h"
 #include "shell/game_scene.h"
@@ -259,6 +260,19 @@ TEST_F(GameSceneTest, LeavingBeforeTheSceneHasStartedKeepsWhatWasSaved) {
     EXPECT_EQ(store.GetInt(SavedKeys::DESTROYED_BLOCKS), 7);
     KeepProgressBeforeAway();
     EXPECT_EQ(store.GetInt(SavedKeys::DESTROYED_BLOCKS), Dump()["destroyedBlocks"].get<int>());
+}
+
+// Money earned is kept as a double and can pass what 64 bits hold; the dump
+// must still show it, not an undefined cast.
+TEST_F(GameSceneTest, MoneyEarnedPastSixtyFourBitsStillDumpsItsAmount) {
+    Open("Game");
+    Frames(1);
+    PlayRecord& record = PlayRecord::OfThisRun();
+    const double saved = record.moneyEarned;
+    record.moneyEarned = 1e20;
+    const auto dump = Dump();
+    record.moneyEarned = saved;
+    EXPECT_DOUBLE_EQ(dump["moneyEarned"].get<double>(), 1e20);
 }
 
 }  // namespace
