@@ -313,6 +313,8 @@ void WindowRows() {
     }
     // Allocations while the full-load field is drawn.
     const WindowRun game = GameWindowRun(1080, 1920, Scaled(300));
+    std::printf("full-load field 1080x1920: %.0f draw calls a frame, %.2f screens covered (%.2f blended)\n",
+                game.drawCalls, game.screensFilled, game.screensBlended);
     rows.push_back({"heap allocations per steady frame, window", Format("%.2f", game.allocationsPerFrame), "0",
                     game.allocationsPerFrame == 0});
 }
