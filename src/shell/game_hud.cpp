@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "battlefield/boss_progression.h"
@@ -64,34 +65,23 @@ UiPlace CornerSlot(Vec2 corner, int slot) {
                        {hud::kCornerButton, hud::kCornerButton});
 }
 
-// The pause control: pauses the battlefield, then plays on; its icon and the
-// hint over the field say which.
+// The pause control: pauses the battlefield and shows the pause screen,
+// whose resume button does the same press again.
 void BuildPauseControl(platform::UiBuilder& ui, ObjectRef band, ObjectRef canvas, const Ref<GameManager>& manager,
                        const Ref<SoundManager>& sound) {
-    ObjectRef hint = ui.Rect(canvas, UiPlace::Centre({900, 300}, {0, 120}), "PausedHint");
-    hud::Label(ui, hint, "PAUSED", UiPlace::Row(1, 0, 150), 120, {1, 1, 1, 0.6f});
-    hud::Label(ui, hint, "Tap play to go on", UiPlace::Row(0, 20, 70), 44, {1, 1, 1, 0.45f});
-    // While paused, the sound switch, showing its state as in the menu.
-    if (sound) {
-        ObjectRef toggle = hud::RoundIconButton(ui, hint, UiPlace::At(kBottom, {0, -150}, {130, 130}),
-                                                names::kIconSoundOn, [sound] { sound->TurnOnOffSound(); });
-        hud::WithId(toggle, "hud.sound");
-        sound->soundImage = toggle->GetComponentsInChildren<platform::UiImage>(true).at(1);
-        sound->spSound = names::kIconSoundOn;
-        sound->spNoSound = names::kIconSoundOff;
-    }
-    hint->SetActive(false);
-
     ObjectRef button = hud::RoundIconButton(ui, band, CornerSlot(kTopLeft, 0), names::kIconPause, {});
     button->SetName("Pause");
     hud::WithId(button, "hud.pause");
     Ref<platform::UiImage> icon = button->GetComponentsInChildren<platform::UiImage>(true).at(1);
-    button->GetComponent<platform::UiButton>()->onClick = [manager, icon, hint] {
+    auto screen = std::make_shared<ObjectRef>();
+    auto toggle = [manager, icon, screen] {
         const bool pause = !manager->isPaused;
         manager->Pause(pause);
         icon->SetPicture(pause ? names::kIconPlay : names::kIconPause);
-        SetShown(hint, pause);
+        SetShown(*screen, pause);
     };
+    button->GetComponent<platform::UiButton>()->onClick = toggle;
+    *screen = BuildPausePanel(ui, canvas, sound, toggle);
 }
 
 void BuildCornerControls(platform::UiBuilder& ui, ObjectRef band, ObjectRef canvas, const Ref<GameManager>& manager,

@@ -16,6 +16,7 @@
 #include "shell/doubling_offer.h"
 #include "shell/hud_kit.h"
 #include "shell/ui_pulse.h"
+#include "shooter/sound_manager.h"
 
 namespace volley::shell {
 namespace {
@@ -168,6 +169,36 @@ void BuildOfflineIncomePanel(platform::UiBuilder& ui, ObjectRef canvas, const Re
 
     panel.root->SetActive(false);
     statistics->offlineIncomeText = income;
+}
+
+ObjectRef BuildPausePanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<SoundManager>& sound,
+                          std::function<void()> onResume) {
+    constexpr float kResumeSize = 360;
+    platform::UiCard panel = MessageCard(ui, canvas, {780, 1000}, "PausePanel", "pause", "PAUSED");
+    // A soft halo lifts the resume button off the card: the one thing to press.
+    hud::Decoration(ui, panel.card, UiPlace::Centre({kResumeSize * 1.5f, kResumeSize * 1.5f}, {0, 90}),
+                    {hud::kGo.r, hud::kGo.g, hud::kGo.b, 0.35f}, names::kGlow);
+    ObjectRef resume = hud::RoundIconButton(ui, panel.card, UiPlace::Centre({kResumeSize, kResumeSize}, {0, 90}),
+                                            names::kIconPlay, std::move(onResume), hud::kGo);
+    resume->SetName("Resume");
+    hud::WithId(resume, "pause.resume");
+    hud::Label(ui, panel.card, "RESUME", UiPlace::Centre({700, 80}, {0, -150}), 60, Color::White());
+
+    // The sound switch, showing its state as in the menu.
+    if (sound) {
+        ObjectRef row = hud::Backdrop(ui, panel.card, UiPlace::At(kBottom, {0, 50}, {640, 170}), hud::kRow,
+                                      names::kPanel, "SoundRow");
+        hud::Label(ui, row, "SOUND", UiPlace::At(kLeft, {50, 0}, {360, 90}), 56, Color::White(),
+                   platform::UiHAlign::Left);
+        ObjectRef toggle = hud::RoundIconButton(ui, row, UiPlace::At(kRight, {-25, 0}, {130, 130}),
+                                                names::kIconSoundOn, [sound] { sound->TurnOnOffSound(); });
+        hud::WithId(toggle, "hud.sound");
+        sound->soundImage = toggle->GetComponentsInChildren<platform::UiImage>(true).at(1);
+        sound->spSound = names::kIconSoundOn;
+        sound->spNoSound = names::kIconSoundOff;
+    }
+    panel.root->SetActive(false);
+    return panel.root;
 }
 
 void BuildTutorialPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<GameManager>& gameManager) {

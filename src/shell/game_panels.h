@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/engine/object_ref.h"
 
 namespace volley {
 class GameManager;
 class LevelBar;
+class SoundManager;
 class Statistics;
 }  // namespace volley
 
@@ -36,5 +39,10 @@ void BuildOfflineIncomePanel(platform::UiBuilder& ui, platform::ObjectRef canvas
 // first wave in. Fills tutorialMsg.
 void BuildTutorialPanel(platform::UiBuilder& ui, platform::ObjectRef canvas,
                         const platform::Ref<GameManager>& gameManager);
+
+// The pause screen: a big resume button (`onResume`, the pause control's own
+// press) and the sound switch, over the dimmed field. Returns its root, hidden.
+platform::ObjectRef BuildPausePanel(platform::UiBuilder& ui, platform::ObjectRef canvas,
+                                    const platform::Ref<SoundManager>& sound, std::function<void()> onResume);
 
 }  // namespace volley::shell

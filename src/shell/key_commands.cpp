@@ -37,9 +37,11 @@ constexpr std::array kPanelButtons{
     PanelButtons{"quests.close"},
     PanelButtons{"balls.close"},
     PanelButtons{"upgrades.close"},
+    PanelButtons{"pause.resume", true},
 };
 
 constexpr std::string_view kPause = "hud.pause";
+constexpr std::string_view kResume = "pause.resume";
 
 // Clicks the shown button with this id; false when none is shown.
 bool Press(const std::vector<platform::ShownButton>& shown, std::string_view id) {
@@ -76,7 +78,8 @@ void KeyCommands::OnFrame() {
                 break;
             case Key::P:
             case Key::Space:
-                if (platform::OpenPanels(world).empty()) Press(shown, kPause);
+                // The pause screen is a panel, but these keys still play on from it.
+                if (!Press(shown, kResume) && platform::OpenPanels(world).empty()) Press(shown, kPause);
                 break;
             case Key::Enter: CloseTopPanel(shown, true); break;
         }

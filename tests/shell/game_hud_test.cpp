@@ -330,31 +330,39 @@ TEST_F(GameHudTest, ClosingTheTutorialLetsTheFirstWaveInAndTheHelpControlBringsI
     EXPECT_FALSE(Shown(tutorial));
 }
 
-TEST_F(GameHudTest, PauseStopsFiringAndBlockPressesUntilTheSameControlPlaysOn) {
+TEST_F(GameHudTest, PauseStopsFiringAndBlockPressesUntilThePauseScreenPlaysOn) {
     StartScene();
     Ref<Block> block = ListedBlock(50);
     ObjectRef pause = Find("Pause");
     auto icon = Find("Icon", pause)->GetComponent<platform::UiImage>();
-    ObjectRef hint = Find("PausedHint");
-    EXPECT_FALSE(Shown(hint));
+    ObjectRef pauseScreen = Find("PausePanel");
+    ObjectRef resume = Find("Resume", pauseScreen);
+    EXPECT_FALSE(Shown(pauseScreen));
 
     Tap(pause);
     EXPECT_TRUE(gm->isPaused);
     EXPECT_EQ(icon->pictureName, "icon_play");
-    EXPECT_TRUE(Shown(hint));
+    EXPECT_TRUE(Shown(pauseScreen));
     RunSeconds(1.5);
     EXPECT_EQ(player->ballsInGame, 0) << "no shot while paused";
     block->OnPress();
     EXPECT_EQ(block->hp, DecimalValue(50)) << "presses on blocks are ignored";
 
-    Tap(pause);
+    Tap(resume);
     EXPECT_FALSE(gm->isPaused);
     EXPECT_EQ(icon->pictureName, "icon_pause");
-    EXPECT_FALSE(Shown(hint));
+    EXPECT_FALSE(Shown(pauseScreen));
     RunSeconds(0.6);
     EXPECT_GE(player->ballsInGame, 1) << "fires again";
     block->OnPress();
     EXPECT_EQ(block->hp, DecimalValue(49));
+
+    Tap(pause);
+    EXPECT_TRUE(gm->isPaused) << "the corner control pauses again after a resume";
+    Tap(pause);
+    EXPECT_TRUE(gm->isPaused) << "the pause screen covers the corner control: only resume plays on";
+    Tap(resume);
+    EXPECT_FALSE(gm->isPaused);
 }
 
 TEST_F(GameHudTest, CornerControlsRateTheGameAndGoBackToTheMenu) {

@@ -181,7 +181,7 @@ TEST_P(EveryScreenAtEveryShape, Game) {
     Open("Game");
     Frames(60);
     CheckScreen("hud");
-    Visit("hud.pause", "hud.pause");
+    Visit("hud.pause", "pause.resume");
     Visit("hud.upgrades", "upgrades.close");
     Visit("hud.quests", "quests.close");
     Visit("hud.balls", "balls.close");
