@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "platform/audio/audio_device.h"
@@ -126,6 +127,35 @@ TEST_F(SilentAudio, MissingDriverIsSilenceWithOneLogLine) {
     audio.Play(SynthesizeHitSound());
     audio.SetMasterVolume(0.5f);
     EXPECT_EQ(audio.ActiveVoices(), 0u);
+}
+
+// ALSA's own lines about a device it cannot find stay out of the terminal
+// but reach the log file; the terminal gets the one line that says it.
+TEST_F(SilentAudio, AlsaOnAMissingDeviceIsOneLineAndItsAccountGoesToTheFileOnly) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "volley-no-such-device", 1);
+    LogTap log;
+    ::testing::internal::CaptureStderr();
+    bool opened = false;
+    {
+        AudioDevice audio;
+        opened = audio.IsOpen();
+    }
+    const std::string terminal = ::testing::internal::GetCapturedStderr();
+    unsetenv("AUDIODEV");
+    const std::vector<std::string> lines = log.Lines();
+    ASSERT_FALSE(opened);
+    ASSERT_FALSE(lines.empty());
+    if (lines.back().rfind("no audio (", 0) == 0) GTEST_SKIP() << "no ALSA here: " << lines.back();
+
+    EXPECT_EQ(terminal.find("ALSA lib"), std::string::npos) << terminal;
+    EXPECT_EQ(lines.back().rfind("no audio device (", 0), 0u) << lines.back();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("playing silently") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("ALSA lib ", 0) == 0 && line.find("volley-no-such-device") != std::string::npos;
+    })) << "ALSA's own account is kept for the log file";
 }
 
 TEST_F(SilentAudio, HeadlessModeNeverOpensADevice) {
