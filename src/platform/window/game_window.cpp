@@ -193,8 +193,14 @@ GameWindow::GameWindow(WindowOptions options) : options_(std::move(options)) {
                                  std::to_string(options_.height) + " window: " + why);
     }
     try {
-        // A scripted or uncapped run must not wait for the display.
-        device_.emplace(RenderDevice::ForWindow(window_, /*vsync=*/!options_.uncapped && !Scripted()));
+        // A scripted or uncapped run must not wait for the display; in the
+        // browser the page's own frames already come at the display's rate.
+#ifdef __EMSCRIPTEN__
+        const bool vsync = false;
+#else
+        const bool vsync = !options_.uncapped && !Scripted();
+#endif
+        device_.emplace(RenderDevice::ForWindow(window_, vsync));
     } catch (...) {
         SDL_DestroyWindow(window_);
         throw;
