@@ -34,8 +34,8 @@
 
 // The game screen's interface: money, level and the corner controls across
 // the top, the upgrade, boost, quest and ball-shop buttons in the band under
-// the floor, the two boost buttons at the foot of the field,
-// the boss bar, the note of a lost block, and the panels over it all. Later
+// the floor, the two boost buttons at the foot of the field, the boss bar in
+// the top band, the note of a lost block, and the panels over it all. Later
 // elements draw over earlier ones, so the panels come last.
 namespace volley::shell {
 namespace {
@@ -48,11 +48,14 @@ using platform::Vec2;
 using namespace platform::ui_anchor;
 namespace names = platform::picture_names;
 
-constexpr float kLevelRowTop = -150;
-constexpr float kLevelRowHeight = 66;
+constexpr float kLevelRowTop = -138;
+constexpr float kLevelRowHeight = 58;
 constexpr float kCaptionWidth = 270;
 constexpr float kMoneyWidth = 520;
-constexpr float kBossBarGap = 22;
+constexpr float kRowMargin = 36;
+// The boss bar's slim row under the level row, clear of the band's edge.
+constexpr float kBossBarTop = -203;
+constexpr float kBossBarHeight = 36;
 // The bottom band is at least tall enough for its button.
 constexpr float kMinBottomBand = 150;
 constexpr float kUpgradeButtonHeight = 150;
@@ -116,11 +119,12 @@ void BuildMoney(platform::UiBuilder& ui, ObjectRef band, const Ref<Statistics>& 
 
 // "LEVEL  n" and the bar of destroyed blocks with its "N / M".
 void BuildLevelRow(platform::UiBuilder& ui, ObjectRef band, const Ref<LevelBar>& levelBar) {
-    levelBar->lv1 = hud::Label(ui, band, "", UiPlace::At(kTopLeft, {36, kLevelRowTop}, {kCaptionWidth, kLevelRowHeight}),
-                               50, Color::White(), platform::UiHAlign::Left);
+    levelBar->lv1 = hud::Label(ui, band, "",
+                               UiPlace::At(kTopLeft, {kRowMargin, kLevelRowTop}, {kCaptionWidth, kLevelRowHeight}), 50,
+                               Color::White(), platform::UiHAlign::Left);
     levelBar->lv1->Object().SetName("LevelCaption");
-    const float barWidth = 1080 - 2 * 36 - kCaptionWidth - 16;
-    platform::UiBar bar = ui.Bar(band, UiPlace::At(kTopRight, {-36, kLevelRowTop - 4}, {barWidth, kLevelRowHeight - 8}),
+    const float barWidth = 1080 - 2 * kRowMargin - kCaptionWidth - 16;
+    platform::UiBar bar = ui.Bar(band, UiPlace::At(kTopRight, {-kRowMargin, kLevelRowTop - 4}, {barWidth, kLevelRowHeight - 8}),
                                  hud::kControl, hud::kProgress);
     bar.root->SetName("LevelBar");
     levelBar->fillImage = bar.fill;
@@ -132,12 +136,27 @@ void BuildLevelRow(platform::UiBuilder& ui, ObjectRef band, const Ref<LevelBar>&
     levelBar->upgradeButton = waiting;
 }
 
+// The boss's hit points while a boss wave is on: a slim bar across the top
+// band under the level row, so it hides no block, no boost timer and not the
+// boss's own number.
+void BuildBossBar(platform::UiBuilder& ui, ObjectRef band, const Ref<GameManager>& manager) {
+    platform::UiBar bar = ui.Bar(band, UiPlace::Row(1, kBossBarTop, kBossBarHeight, kRowMargin),
+                                 hud::kControl, hud::kAlarm, 1);
+    ObjectRef root = bar.root;
+    root->SetName("BossBar");
+    hud::Label(ui, root, "BOSS", UiPlace::Fill(2), kBossBarHeight - 6, Color::White());
+    root->AddComponent<BossProgression>()->fillImage = bar.fill;
+    root->SetActive(false);
+    manager->bossProgress = root;
+}
+
 void BuildTopBand(platform::UiBuilder& ui, ObjectRef canvas, const GameSceneParts& parts) {
     ObjectRef band = ui.Image(canvas, UiPlace::Row(1, 0, hud::kTopBandHeight), hud::kFieldBand);
     band->SetName("TopBand");
     hud::Decoration(ui, band, UiPlace::Row(0, 0, 4), hud::kBandEdge, {});
     BuildMoney(ui, band, parts.statistics);
     BuildLevelRow(ui, band, parts.levelBar);
+    BuildBossBar(ui, band, parts.gameManager);
     BuildCornerControls(ui, band, canvas, parts.gameManager, parts.sound);
 }
 
@@ -168,17 +187,6 @@ void BuildBottomBand(platform::UiBuilder& ui, ObjectRef canvas, const GameSceneP
     hud::Decoration(ui, open, UiPlace::At(kLeft, {30, 0}, {icon, icon}), Color::White(), names::kIconUpgrade);
     hud::Label(ui, open, "UPGRADES", UiPlace::Span(kBottomLeft, kTopRight, {44 + icon, 22}, {26, 22}),
                buttonHeight * 0.44f, Color::White());
-}
-
-// The boss's hit points, under the top band while a boss wave is on.
-void BuildBossBar(platform::UiBuilder& ui, ObjectRef canvas, const Ref<GameManager>& manager) {
-    ObjectRef root = hud::Backdrop(ui, canvas, UiPlace::At(kTop, {0, -(hud::kTopBandHeight + kBossBarGap)}, {780, 88}),
-                                   hud::kRow, names::kPanel, "BossBar");
-    hud::Label(ui, root, "BOSS", UiPlace::At(kLeft, {26, 0}, {140, 60}), 44, hud::kAlarm);
-    platform::UiBar bar = ui.Bar(root, UiPlace::At(kRight, {-26, 0}, {570, 40}), hud::kControl, hud::kAlarm, 1);
-    root->AddComponent<BossProgression>()->fillImage = bar.fill;
-    root->SetActive(false);
-    manager->bossProgress = root;
 }
 
 // The note shown where a lost block costs progress: the cost, as the block
@@ -213,7 +221,6 @@ void BuildGameHud(GameSceneParts& parts) {
     platform::UiBuilder ui(parts.world, platform::Pictures::Installed());
     ObjectRef canvas = parts.canvas;
     BuildMinusText(ui, canvas, parts.gameManager, parts.levelBar);
-    BuildBossBar(ui, canvas, parts.gameManager);
     BuildFieldBoostButtons(ui, canvas, parts.floorCanvasHeight, parts.boostShop);
     BuildBoostTimers(ui, canvas);
     BuildBottomBand(ui, canvas, parts);

@@ -478,6 +478,16 @@ TEST_F(GameHudTest, BossBarAppearsOnlyWhileABossWaveIsOn) {
     ASSERT_TRUE(boss);
     EXPECT_FALSE(Shown(boss));
     EXPECT_TRUE(boss->GetComponent<BossProgression>()->fillImage);
+    // Shown, it lies in the top band under the level bar: over no block and no boost timer.
+    boss->SetActive(true);
+    const platform::UiBox bossBox = platform::InterfaceScreenBoxOf(*boss);
+    const platform::UiBox band = platform::InterfaceScreenBoxOf(*Find("TopBand"));
+    const platform::UiBox levelBar = platform::InterfaceScreenBoxOf(*Find("LevelBar"));
+    EXPECT_GE(bossBox.min.x, band.min.x);
+    EXPECT_LE(bossBox.max.x, band.max.x);
+    // Screen boxes count from the bottom.
+    EXPECT_GE(bossBox.min.y, band.min.y);
+    EXPECT_LE(bossBox.max.y, levelBar.min.y);
 }
 
 // Every label of the display, filled by the game's classes, at two phone shapes.
