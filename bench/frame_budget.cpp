@@ -2,7 +2,7 @@
 // taken side by side so a busy machine slows both sides alike. scripts/bench
 // builds it in Release and runs it under Xvfb.
 //
-//   frame_budget [--quick] [--only load,growth,speed,alloc,window,start,browser]
+//   frame_budget [--quick] [--only load,growth,speed,alloc,scenes,window,start,browser]
 //                                 the table, or some of its rows
 //   frame_budget --empty-window   opens an empty window, draws one frame, quits
 //                                 (the start-up reference; both it and the game
@@ -28,6 +28,7 @@
 #include "game_load.h"
 #include "real_play.h"
 #include "platform/engine/game_api.h"
+#include "platform/process_usage.h"
 #include "platform/window/game_window.h"
 
 // ---- Counting allocator: every C++ allocation made while counting is on.
@@ -181,6 +182,44 @@ void HeadlessAllocationRow() {
     }
     const double perFrame = static_cast<double>(allocations.load()) / frames;
     rows.push_back({"heap allocations per steady frame, headless", Format("%.2f", perFrame), "0", perFrame == 0});
+}
+
+// ---- The live heap over scene changes: the room each scene makes for its
+// copies comes from what the scene before left, so going between the menu
+// and the game again and again holds the heap flat.
+
+void SceneChangeHeapRow() {
+    MemorySettingsStore store;
+    ScopedSettings installed(store);
+    store.SetInt(SavedKeys::FIRST_LAUNCH, 1);  // past the tutorial
+    Random::SetSeed(5);
+    Pointer::SetScreen({540, 960});
+    Engine engine;
+    app::EngineServices services(engine);
+    shell::RegisterScenes(engine.Scenes());
+    engine.LoadFirstScene("Menu");
+    auto roundTrips = [&](int trips) {
+        for (int i = 0; i < trips; ++i) {
+            for (const char* scene : {"Game", "Menu"}) {
+                engine.Scenes().LoadNow(scene);
+                for (int frame = 0; frame < 30; ++frame) engine.RunFrame(kFrame);
+            }
+        }
+    };
+    // The pools grow to both scenes' sizes; shells kept for bare objects
+    // still gain room for children for a few hundred trips, ever less.
+    roundTrips(10);
+    const int64_t before = LiveHeapKilobytes();
+    const int trips = 40;
+    roundTrips(trips);
+    const double perTrip = static_cast<double>(LiveHeapKilobytes() - before) / trips;
+    const std::string measure = "live heap growth per menu-game round trip (" + Format("%.0f", trips) +
+                                " after the first 10), headless";
+    if (before == 0) {
+        rows.push_back({measure, "not told", "<= 4 KB", false});  // the system does not tell its heap
+        return;
+    }
+    rows.push_back({measure, Format("%.1f KB", perTrip), "<= 4 KB", perTrip <= 4});
 }
 
 // ---- The window.
@@ -464,6 +503,7 @@ int main(int argc, char** argv) {
     if (wanted("growth")) GrowthTable();
     if (wanted("speed")) HeadlessSpeedRows();
     if (wanted("alloc")) HeadlessAllocationRow();
+    if (wanted("scenes")) SceneChangeHeapRow();
     if (wanted("window")) WindowRows();
     if (wanted("start")) {
         StartUpRow(self, true);

@@ -12,6 +12,15 @@ using platform::ObjectRef;
 using Colliders = platform::SpareStorage<platform::Ref<platform::Collider2D>>;
 using Drawables = platform::SpareStorage<platform::Ref<platform::WorldDrawable>>;
 
+PieceStock::~PieceStock() {
+    for (Shelf& shelf : shelves_) {
+        for (Piece& piece : shelf.ready) {
+            Colliders::Give(piece.colliders);
+            Drawables::Give(piece.drawables);
+        }
+    }
+}
+
 void PieceStock::Stock(ObjectRef original, size_t ready) { Add(original, ready, false); }
 
 void PieceStock::StockInParts(ObjectRef original) { Add(original, 1, true); }

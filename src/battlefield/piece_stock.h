@@ -31,6 +31,12 @@ struct PiecePose {
 
 class PieceStock {
 public:
+    PieceStock() = default;
+    PieceStock(const PieceStock&) = default;  // a manager's copy starts with its template's (empty) stock
+    PieceStock& operator=(const PieceStock&) = default;
+    // The ready pieces' lists go back to be kept, so the next scene's stock takes them.
+    ~PieceStock();
+
     // Keeps up to `ready` clones of `original` (one shelf each), each cloned in one go.
     void Stock(platform::ObjectRef original, size_t ready);
     // Keeps one clone of a large `original` (a boss map of forty pieces)

@@ -6,6 +6,8 @@
 #include <new>
 #include <vector>
 
+#include "platform/engine/scene_reservations.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #define VOLLEY_POISON(block, size) ASAN_POISON_MEMORY_REGION(block, size)
@@ -49,12 +51,18 @@ std::byte* NewSlab(std::size_t blockBytes, std::size_t blocks) {
 thread_local bool listsGone = false;
 
 struct FreeLists {
+    FreeLists();
     std::array<std::vector<void*>, kClasses> lists;
-    std::array<std::size_t, kClasses> made{};  // blocks cut so far, by class
+    std::array<std::size_t, kClasses> made{};      // blocks cut so far, by class
+    std::array<std::size_t, kClasses> promised{};  // free blocks the scene's AddPooled calls count on
     ~FreeLists() { listsGone = true; }  // the blocks stay in their slabs
 };
 
 thread_local FreeLists freeLists;
+
+FreeLists::FreeLists() {
+    SceneReservations::OnSceneGone([] { freeLists.promised.fill(0); });
+}
 
 std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
 
@@ -107,10 +115,15 @@ void FreePooled(void* block, std::size_t size) noexcept {
     VOLLEY_POISON(block, sizeClass * kGrain);
 }
 
+// Free blocks the scene has not counted on yet serve first (see SceneReservations).
 void AddPooled(std::size_t size, std::size_t count) {
     const std::size_t sizeClass = ClassOf(size);
     if (sizeClass >= kClasses || listsGone || count == 0) return;
-    AddSlab(sizeClass, count);
+    const std::size_t free = freeLists.lists[sizeClass].size();
+    std::size_t& promised = freeLists.promised[sizeClass];
+    const std::size_t unpromised = free > promised ? free - promised : 0;
+    if (count > unpromised) AddSlab(sizeClass, count - unpromised);
+    promised += count;
 }
 
 }  // namespace volley::platform

@@ -12,8 +12,9 @@ namespace volley::platform {
 // it came from.
 void* AllocatePooled(std::size_t size);
 void FreePooled(void* block, std::size_t size) noexcept;
-// Puts `count` fresh blocks of the size in the calling thread's free list
-// (one slab), made ahead of a busy moment.
+// Makes sure of `count` free blocks of the size in the calling thread's free
+// list for the scene, beyond those it counted on before (one slab for what
+// is missing), made ahead of a busy moment.
 void AddPooled(std::size_t size, std::size_t count);
 
 }  // namespace volley::platform

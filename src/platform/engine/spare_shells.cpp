@@ -78,7 +78,6 @@ void SpareShells::SetAside(uint64_t source, std::vector<std::unique_ptr<GameObje
     if (entry == nullptr) entry = &setAside_.emplace_back(SetAsideFor{source, {}, 0});
     CountSetAside(*entry, shells.size());
     for (auto& shell : shells) {
-        NoteRoom(*shell);
         shell->copiedFrom_ = source;
         entry->shells.push_back(std::move(shell));
     }

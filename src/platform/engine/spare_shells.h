@@ -28,7 +28,8 @@ public:
     // Back to the copies of the object it was copied from, if shells are set
     // aside for those, else to its room.
     void Keep(std::unique_ptr<GameObject> shell);
-    // Sets shells aside for copies of `source`.
+    // Sets shells aside for copies of `source`: kept ones taken out, or
+    // fresh ones counted made.
     void SetAside(uint64_t source, std::vector<std::unique_ptr<GameObject>>& shells);
     // Shells set aside join the rest (their templates are gone with a scene).
     void ReleaseSetAside();

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/engine/scene_reservations.h"
+
 namespace volley::platform {
 
 // Lists a kind of component fills over and over (the sparks of a burst, the
@@ -35,19 +37,32 @@ public:
             // no room to keep it: the storage goes with its owner
         }
     }
-    // A spare list with room for `capacity` items, made ahead of a busy moment.
+    // A spare list with room for `capacity` items, made ahead of a busy
+    // moment. A kept list the scene has not counted on yet serves first,
+    // grown if it must be (see SceneReservations).
     static void Add(std::size_t capacity) {
         Kept& kept = Spares();
+        capacity = std::max<std::size_t>(capacity, 1);
+        if (kept.promised < kept.lists.size()) {
+            std::vector<T>& storage = kept.lists[kept.promised++];
+            if (storage.capacity() < capacity) storage.reserve(capacity);
+            return;
+        }
         NoteOneMore(kept);
         std::vector<T> storage;
-        storage.reserve(std::max<std::size_t>(capacity, 1));
+        storage.reserve(capacity);
         kept.lists.push_back(std::move(storage));
+        ++kept.promised;
     }
 
 private:
     struct Kept {
+        Kept() {
+            SceneReservations::OnSceneGone([] { Spares().promised = 0; });
+        }
         std::vector<std::vector<T>> lists;
-        std::size_t made = 0;  // lists handed out empty or added: all may come back
+        std::size_t made = 0;      // lists handed out empty or added: all may come back
+        std::size_t promised = 0;  // kept lists the scene's Add calls count on
     };
     static void NoteOneMore(Kept& kept) {
         ++kept.made;

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "platform/engine/routine_scheduler.h"
+#include "platform/engine/scene_reservations.h"
 
 namespace volley::platform {
 namespace {
@@ -95,10 +96,16 @@ void World::Reserve(ObjectRef original, size_t copies, ObjectRef parent) {
     CollectSubtree(*original, sources);
     std::vector<std::unique_ptr<GameObject>> shells;
     for (GameObject* source : sources) {
+        const size_t components = source->components_.size(), children = source->children_.size();
         for (size_t n = 0; n < copies; ++n) {
-            auto shell = std::make_unique<GameObject>(*this, SlotId{}, source->name_);
-            shell->components_.reserve(source->components_.size());
-            shell->children_.reserve(source->children_.size());
+            // A kept shell that fits serves first: a scene that comes again makes none.
+            std::unique_ptr<GameObject> shell = spareShells_.Take(0, components, children);
+            if (shell == nullptr) {
+                shell = std::make_unique<GameObject>(*this, SlotId{}, source->name_);
+                shell->components_.reserve(components);
+                shell->children_.reserve(children);
+                spareShells_.CountMade(*shell, 0);
+            }
             shells.push_back(std::move(shell));
         }
         spareShells_.SetAside(source->id_.Packed(), shells);
@@ -462,6 +469,7 @@ void World::ClearScene() {
     // The next scene makes its own room for its own templates.
     headroom_ = {};
     spareShells_.ReleaseSetAside();
+    SceneReservations::SceneGone();
 }
 
 void World::ClearAll() {

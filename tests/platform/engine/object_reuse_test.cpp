@@ -1,5 +1,11 @@
 #include "support/engine_fixture.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/scene_reservations.h"
+#include "platform/engine/spare_storage.h"
+
 // Destroyed objects leave their storage for the next ones made, so effects
 // cloned over and over cost no heap in a steady frame. What comes back in
 // that storage must be as new: nothing of the one before may show through.
@@ -169,6 +175,48 @@ TEST_F(EngineTest, ACopyTakesTheSnuggestShellAndLeavesTheRoomierOneForTheCopyTha
         Destroy(nextLarge);
         Frames(1);
         EXPECT_EQ(world().SpareShellCount(), spares);
+    }
+}
+
+// A scene that comes again and again (the menu, the game, the menu...)
+// reserves its room from the shells and lists the scene before left, so
+// going between scenes makes that room once.
+TEST_F(EngineTest, AReturningSceneReservesItsRoomFromWhatTheSceneBeforeLeft) {
+    auto play = [&] {
+        world().BeginBuild();
+        ObjectRef burst = world().CreateObject("burst", world().TemplateRoot());
+        burst->AddComponent<Tinted>();
+        world().EndBuild();
+        world().Reserve(burst, 4);
+        for (int i = 0; i < 4; ++i) Instantiate(burst);
+        Frames(1);
+        world().ClearScene();
+    };
+    play();
+    const size_t kept = world().SpareShellCount();
+    for (int i = 0; i < 10; ++i) {
+        play();
+        EXPECT_EQ(world().SpareShellCount(), kept) << "scene " << i + 2;
+    }
+}
+
+struct Listed {
+    int value = 0;
+};
+
+TEST(SceneReservations, ASceneThatAddsSpareListsAgainTakesTheKeptOnes) {
+    using Lists = SpareStorage<Listed>;
+    for (int scene = 1; scene <= 4; ++scene) {
+        SCOPED_TRACE(scene);
+        Lists::Add(8);
+        Lists::Add(16);
+        std::vector<Listed> a = Lists::Take(), b = Lists::Take(), c = Lists::Take();
+        EXPECT_GE(std::min(a.capacity(), b.capacity()), 8u);
+        EXPECT_GE(std::max(a.capacity(), b.capacity()), 16u);
+        EXPECT_EQ(c.capacity(), 0u) << "two lists kept, not two more for every scene";
+        Lists::Give(a);
+        Lists::Give(b);
+        SceneReservations::SceneGone();
     }
 }
 
