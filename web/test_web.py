@@ -164,6 +164,11 @@ def run_in_browser(browser, address, volley, script, output):
     browser.tap(*upgrades)
     browser_check.wait_until("the upgrade panel", lambda: "upgrades" in browser.game("volley_state")["panels"], 60)
     check(True, "a finger's tap opens the upgrade panel")
+    browser.evaluate("history.back()")
+    closed = browser_check.wait_until("the upgrade panel closed by the back gesture",
+                                      lambda: "upgrades" not in browser.game("volley_state")["panels"], 60)
+    check(closed and browser.game("volley_state").get("scene") == "Game",
+          "the back gesture closes the panel and the page stays")
 
 
 if __name__ == "__main__":

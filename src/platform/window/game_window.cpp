@@ -27,6 +27,8 @@ constexpr int kAwayWaitMs = 100;
 
 std::optional<Key> GameKey(const SDL_KeyboardEvent& event) {
     if (event.repeat != 0) return std::nullopt;
+    // A browser's back key comes with no key code, only its place.
+    if (event.keysym.scancode == SDL_SCANCODE_AC_BACK) return Key::Back;
     switch (event.keysym.sym) {
         case SDLK_ESCAPE: return Key::Escape;
         case SDLK_AC_BACK: return Key::Back;
