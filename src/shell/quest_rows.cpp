@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "foundations/number_format.h"
 #include "platform/engine/game_object.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 #include "shell/hud_kit.h"
+#include "shell/ui_pulse.h"
 
 namespace volley::shell {
 namespace {
@@ -29,48 +31,92 @@ constexpr float kRowGap = 10;
 // Rounded ends that fit a low row, so its nine slices never meet in the middle.
 constexpr float kRowCorner = 30;
 constexpr float kSideMargin = 36;
-constexpr Vec2 kCollectButton{200, 52};
+constexpr float kIconDisc = 84;
+constexpr float kTextLeft = 122;  // right of the reward's icon
+// A thumb's width high at 1080 across: the phone guides' smallest touch target.
+constexpr Vec2 kCollectButton{270, 88};
+constexpr float kRightColumn = 270;
+constexpr float kRightMargin = 16;
 constexpr Color kLockShade{0.07f, 0.09f, 0.2f, 0.95f};
+constexpr Color kFinishedTint{hud::kGo.r, hud::kGo.g, hud::kGo.b, 0.22f};
 
 std::string Plural(int32_t count, const std::string& one, const std::string& many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-// The goal, its progress bar and the numbers under it.
-void AddGoal(platform::UiBuilder& ui, ObjectRef row, const QuestContent& quest, Level& entry) {
-    hud::Label(ui, row, QuestGoalText(quest.type, quest.goal), UiPlace::At(kTopLeft, {28, -8}, {560, 50}), 40,
-               Color::White(), platform::UiHAlign::Left)
+// Each kind of reward has its own picture: a coin for money, the boost's bolt
+// for five-fold earnings, a ball for a skin.
+struct RewardLook {
+    std::string_view picture;
+    Color disc;
+};
+
+RewardLook LookOf(Level::RewardKind kind) {
+    switch (kind) {
+        case Level::RewardKind::money: return {names::kIconCoin, Color::FromBytes(120, 88, 20)};
+        case Level::RewardKind::pentaEarnings: return {names::kIconBoost, Color::FromBytes(255, 145, 0)};
+        case Level::RewardKind::profileIcon: return {names::kBallSkinStar, hud::kControl};
+    }
+    return {names::kIconCoin, hud::kControl};
+}
+
+void AddRewardIcon(platform::UiBuilder& ui, ObjectRef row, const QuestContent& quest) {
+    const RewardLook look = LookOf(quest.reward.kind);
+    ObjectRef disc = hud::Decoration(ui, row, UiPlace::At(kLeft, {18, 0}, {kIconDisc, kIconDisc}), look.disc,
+                                     names::kButtonRound)
+                         ->ObjectHandle();
+    disc->SetName("RewardIcon");
+    const bool coin = quest.reward.kind == Level::RewardKind::money;
+    hud::Decoration(ui, disc, UiPlace::Fill(coin ? 4 : 12), coin ? hud::kGold : Color::White(), look.picture);
+}
+
+// The goal, its progress bar and the numbers beside it.
+void AddGoal(platform::UiBuilder& ui, ObjectRef row, const QuestContent& quest, Level& entry, Vec2 rowSize) {
+    const float rowHeight = rowSize.y;
+    const float textWidth = rowSize.x - kTextLeft - kRightColumn - 2 * kRightMargin;
+    hud::Label(ui, row, QuestGoalText(quest.type, quest.goal),
+               UiPlace::At(kTopLeft, {kTextLeft, -rowHeight * 0.1f}, {textWidth, 50}), 40, Color::White(),
+               platform::UiHAlign::Left)
         ->Object()
         .SetName("Goal");
-    platform::UiBar bar = ui.Bar(row, UiPlace::At(kBottomLeft, {28, 14}, {420, 28}), hud::kControl, hud::kProgress);
+    platform::UiBar bar = ui.Bar(row, UiPlace::At(kBottomLeft, {kTextLeft, rowHeight * 0.17f}, {300, 26}),
+                                 hud::kControl, hud::kProgress);
     entry.fillBar = bar.fill;
-    entry.progressText =
-        hud::Label(ui, row, "", UiPlace::At(kBottomLeft, {462, 8}, {200, 38}), 30, hud::kMuted,
-                   platform::UiHAlign::Left);
+    entry.progressText = hud::Label(ui, row, "", UiPlace::At(kBottomLeft, {kTextLeft + 314, rowHeight * 0.17f - 6}, {170, 38}),
+                                    30, hud::kMuted, platform::UiHAlign::Left);
     entry.progressText->Object().SetName("Progress");
 }
 
 void AddReward(platform::UiBuilder& ui, ObjectRef row, const QuestContent& quest) {
-    hud::Label(ui, row, QuestRewardText(quest.reward), UiPlace::At(kTopRight, {-28, -6}, {300, 36}), 28, hud::kGold,
-               platform::UiHAlign::Right)
+    hud::Label(ui, row, QuestRewardText(quest.reward),
+               UiPlace::At(kRight, {-kRightMargin, 0}, {kRightColumn - 10, 44}), 30, hud::kGold)
         ->Object()
         .SetName("Reward");
 }
 
-// Collect button and collected mark share the bottom right; at most one shows.
+// A finished row glows green and its collect button covers the reward it pays; a
+// collected one says so in the same place. At most one of them shows.
 void AddCollect(platform::UiBuilder& ui, ObjectRef row, const QuestContent& quest, const Ref<Level>& entry) {
-    const UiPlace place = UiPlace::At(kBottomRight, {-24, 6}, kCollectButton);
-    ObjectRef collect = hud::CaptionButton(ui, row, place, hud::kGo, "COLLECT", [entry] {
+    ObjectRef finished = ui.Rect(row, UiPlace::Fill(), "Finished");
+    Ref<platform::UiImage> glow = hud::Decoration(ui, finished, UiPlace::Fill(), kFinishedTint, names::kPanel);
+    glow->cornerSize = kRowCorner;
+    glow->Object().SetName("Glow");
+    auto pulse = glow->Object().AddComponent<UiPulse>();
+    pulse->swell = 0;
+    pulse->glow = 0.6f;
+    const UiPlace place = UiPlace::At(kRight, {-kRightMargin, 0}, kCollectButton);
+    ObjectRef collect = hud::CaptionButton(ui, finished, place, hud::kGo, "COLLECT", [entry] {
         if (entry) entry->CollectReward();
     });
     collect->SetName("Collect");
     hud::WithId(collect, "quests.collect." + std::to_string(quest.id));
-    collect->SetActive(false);
-    entry->showButton = collect;
+    finished->SetActive(false);
+    entry->showButton = finished;
 
-    ObjectRef done = ui.Rect(row, place, "Collected");
-    hud::Decoration(ui, done, UiPlace::At(kLeft, {20, 0}, {50, 50}), hud::kGo, names::kIconStar);
-    hud::Label(ui, done, "DONE", UiPlace::At(kRight, {-8, 0}, {130, 56}), 38, hud::kGo);
+    ObjectRef done = hud::Backdrop(ui, row, UiPlace::At(kRight, {-kRightMargin, 0}, {kRightColumn, kCollectButton.y}),
+                                   hud::kRow, names::kPanel, "Collected");
+    hud::Decoration(ui, done, UiPlace::At(kLeft, {30, 0}, {54, 54}), hud::kGo, names::kIconStar);
+    hud::Label(ui, done, "DONE", UiPlace::At(kRight, {-30, 0}, {150, 56}), 40, hud::kGo);
     done->SetActive(false);
     entry->completedIndicator = done;
 }
@@ -132,7 +178,8 @@ std::vector<Ref<Level>> BuildQuestRows(platform::UiBuilder& ui, platform::World&
         ObjectRef row =
             hud::Backdrop(ui, list, UiPlace::Row(1, -top, rowHeight, kSideMargin), hud::kRow, names::kPanel, name);
         row->GetComponent<platform::UiImage>()->cornerSize = kRowCorner;
-        AddGoal(ui, row, quest, *entry);
+        AddRewardIcon(ui, row, quest);
+        AddGoal(ui, row, quest, *entry, {list->GetComponent<platform::UiRect>()->sizeDelta.x - 2 * kSideMargin, rowHeight});
         AddReward(ui, row, quest);
         AddCollect(ui, row, quest, entry);
         AddLock(ui, row, quest, *entry);

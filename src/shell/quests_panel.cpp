@@ -9,7 +9,7 @@ namespace volley::shell {
 
 platform::ObjectRef BuildQuestsPanel(platform::UiBuilder& ui, platform::ObjectRef area,
                                      const platform::Ref<BoostShopController>& shop) {
-    platform::UiCard panel = hud::PanelCard(ui, area, {1000, 1300}, "QUESTS", "quests", "quests.close",
+    platform::UiCard panel = hud::PanelCard(ui, area, {1000, 1480}, "QUESTS", "quests", "quests.close",
                                             [shop] { shop->CloseQuestPanel(); });
     panel.root->SetName("QuestsPanel");
     shop->questsPanel = panel.root;
