@@ -23,6 +23,7 @@ void Toast::SetMessage(const std::string& msg) { SetLabel(messageText, msg); }
 
 void Toast::Show(const AToast& toast) {
     SetMessage(toast.msg);
+    if (shownMessages.size() >= kMessagesKept) shownMessages.erase(shownMessages.begin());
     shownMessages.push_back(toast.msg);
     Object().SetActive(true);
     Invoke("Hide", toast.duration, [self = Self<Toast>()] { self->Hide(); });

@@ -34,7 +34,9 @@ public:
     platform::Ref<platform::UiText> messageText;  // the label of the message area
     bool isShowing = false;
     std::deque<AToast> queue;
-    // Every message shown so far, in order, for --dump-state.
+    // The latest messages shown, oldest first, for --dump-state: a game left
+    // running for days keeps only these.
+    static constexpr size_t kMessagesKept = 64;
     std::vector<std::string> shownMessages;
 
     // Registers and hides the toast's own object.

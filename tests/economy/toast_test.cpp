@@ -126,6 +126,19 @@ TEST_F(ToastTest, ThreeAtOnceOfOneSecondShowTheSecondAt1point3AndDropTheThirdAt2
     EXPECT_FALSE(toast->Object().ActiveSelf());
 }
 
+// The state dump lists the latest messages shown: however long the game
+// runs, no more than a page of them is kept.
+TEST_F(ToastTest, KeepsTheLatestMessagesShownAndNoMore) {
+    const int shown = static_cast<int>(Toast::kMessagesKept) + 6;
+    for (int i = 0; i < shown; ++i) {
+        toast->ShowMessage("message " + std::to_string(i), 0.1f);
+        Frames(30);  // shown, hidden and done
+    }
+    ASSERT_EQ(toast->shownMessages.size(), Toast::kMessagesKept);
+    EXPECT_EQ(toast->shownMessages.front(), "message 6");
+    EXPECT_EQ(toast->shownMessages.back(), "message " + std::to_string(shown - 1));
+}
+
 struct SecondRequest {
     const char* name;
     int askedInFrame;           // while the first, of 2 s, shows
