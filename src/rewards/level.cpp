@@ -6,6 +6,7 @@
 #include "economy/scene_widgets.h"
 #include "economy/statistics.h"
 #include "economy/upgrade_tracks.h"
+#include "foundations/number_format.h"
 #include "foundations/saved_keys.h"
 #include "foundations/saved_values.h"
 #include "platform/engine/game_object.h"
@@ -79,7 +80,7 @@ void Level::ShowFill() {
     if (fillBar) fillBar->fillAmount = fill_;
     if (progressText) {
         int32_t shown = rewardCollected ? allProgression : std::min(progression, allProgression);
-        SetLabel(progressText, std::to_string(shown) + " / " + std::to_string(allProgression));
+        SetLabel(progressText, GetSuffix(shown) + " / " + GetSuffix(allProgression));
     }
 }
 

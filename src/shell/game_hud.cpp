@@ -51,7 +51,7 @@ namespace names = platform::picture_names;
 constexpr float kLevelRowTop = -138;
 constexpr float kLevelRowHeight = 58;
 constexpr float kCaptionWidth = 270;
-constexpr float kMoneyWidth = 520;
+constexpr float kMoneyWidth = 552;  // all between the corner controls
 constexpr float kRowMargin = 36;
 // The boss bar's slim row under the level row, clear of the band's edge.
 constexpr float kBossBarTop = -203;

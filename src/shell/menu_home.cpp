@@ -72,7 +72,8 @@ void BuildTopBand(MenuSceneParts& parts) {
                                       [settings] { settings->ChangeState(); }),
                  "menu.settings");
 
-    hud::MoneyRow money = hud::BuildMoneyRow(ui, band, UiPlace::At(kTop, {0, -43}, {540, 104}));
+    // All between the corner controls, less a gap either side.
+    hud::MoneyRow money = hud::BuildMoneyRow(ui, band, UiPlace::At(kTop, {0, -43}, {720, 104}));
     parts.moneyText = money.full;
     parts.moneySuffixText = money.shortForm;
 }

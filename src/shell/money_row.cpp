@@ -15,6 +15,8 @@ using platform::Vec2;
 using namespace platform::ui_anchor;
 namespace names = platform::picture_names;
 
+constexpr float kLeastShare = 0.6f;
+
 MoneyRow BuildMoneyRow(platform::UiBuilder& ui, platform::ObjectRef parent, const UiPlace& place) {
     const float height = place.size.y;
     const Vec2 coin{height * 0.77f, height * 0.77f};
@@ -27,6 +29,11 @@ MoneyRow BuildMoneyRow(platform::UiBuilder& ui, platform::ObjectRef parent, cons
     money.full = Label(ui, money.root, "0", UiPlace::At(kLeft, {}, {textWidth, height}), std::round(height * 0.69f),
                        Color::White(), platform::UiHAlign::Left);
     money.full->Object().SetName("MoneyText");
+    // Never below 60 % of its size: an amount too long for that is cut at a
+    // group mark, and the pill beside it carries the value.
+    money.full->minFontSize = money.full->fontSize * kLeastShare;
+    money.full->ellipsis = true;
+    money.full->cutBefore = '.';
     row->label = money.full;
     row->after = Decoration(ui, money.root, UiPlace::At(kRight, {}, pill), kControl, names::kBar)->ObjectHandle();
     money.shortForm = Label(ui, row->after, "0", UiPlace::Fill(10), std::round(height * 0.42f), kGold);

@@ -40,8 +40,11 @@ constexpr float kRightMargin = 16;
 constexpr Color kLockShade{0.07f, 0.09f, 0.2f, 0.95f};
 constexpr Color kFinishedTint{hud::kGo.r, hud::kGo.g, hud::kGo.b, 0.22f};
 
+// Amounts in goals and rewards take the short form every number of the game takes.
+std::string Amount(int64_t amount) { return GetSuffix(DecimalValue(amount)); }
+
 std::string Plural(int32_t count, const std::string& one, const std::string& many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
+    return Amount(count) + " " + (count == 1 ? one : many);
 }
 
 // Each kind of reward has its own picture: a coin for money, the boost's bolt
@@ -135,7 +138,7 @@ std::string QuestGoalText(Level::Type type, int32_t goal) {
     switch (type) {
         case Level::Type::destroyBlock: return "Destroy " + Plural(goal, "block", "blocks");
         case Level::Type::completeLevel: return "Level up " + Plural(goal, "time", "times");
-        case Level::Type::tapDamage: return "Deal " + std::to_string(goal) + " tap damage";
+        case Level::Type::tapDamage: return "Deal " + Amount(goal) + " tap damage";
         case Level::Type::useBoosters: return "Use " + Plural(goal, "boost", "boosts");
         case Level::Type::laserDestroy: return "Laser " + Plural(goal, "block", "blocks");
         case Level::Type::destroyBoss: return "Defeat " + Plural(goal, "boss", "bosses");
@@ -149,8 +152,8 @@ std::string QuestGoalText(Level::Type type, int32_t goal) {
 std::string QuestRewardText(const QuestReward& reward) {
     switch (reward.kind) {
         // Appended, not "+" + ...: g++ 12 warns falsely on that in Release.
-        case Level::RewardKind::money: return std::string("+").append(GroupedMoneyText(DecimalValue(reward.amount)));
-        case Level::RewardKind::pentaEarnings: return std::to_string(reward.amount) + " x 5x EARNINGS";
+        case Level::RewardKind::money: return std::string("+").append(Amount(reward.amount));
+        case Level::RewardKind::pentaEarnings: return Amount(reward.amount) + " x 5x EARNINGS";
         case Level::RewardKind::profileIcon: return "PROFILE ICON";
     }
     return {};

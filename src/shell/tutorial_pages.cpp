@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "foundations/number_format.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/picture_painter.h"
 #include "platform/ui/ui_image.h"
@@ -84,13 +85,13 @@ void DrawUpgrades(platform::UiBuilder& ui, ObjectRef frame) {
         const char* value;
         std::string_view icon;
         Color badge;
-        const char* price;
+        int32_t price;
         bool affordable;
     };
     constexpr std::array<Row, 3> kRows{{
-        {"BALLS", "14", names::kBallShaded, Color::FromBytes(0, 229, 255), "1.2K", true},
-        {"BALL DAMAGE", "9", names::kIconBoost, Color::FromBytes(255, 64, 129), "3.4K", true},
-        {"FIRE RATE", "4.5 /sec", names::kShooter, Color::FromBytes(213, 0, 249), "81K", false},
+        {"BALLS", "14", names::kBallShaded, Color::FromBytes(0, 229, 255), 1234, true},
+        {"BALL DAMAGE", "9", names::kIconBoost, Color::FromBytes(255, 64, 129), 3400, true},
+        {"FIRE RATE", "4.5 /sec", names::kShooter, Color::FromBytes(213, 0, 249), 81000, false},
     }};
     for (size_t i = 0; i < kRows.size(); ++i) {
         const Row& row = kRows[i];
@@ -106,7 +107,7 @@ void DrawUpgrades(platform::UiBuilder& ui, ObjectRef frame) {
                    platform::UiHAlign::Left);
         Ref<platform::UiImage> buy = hud::Decoration(ui, b, UiPlace::At(kRight, {-14, 0}, {250, 100}),
                                                      row.affordable ? Color::Orange() : Color::Gray(), names::kPanel);
-        hud::Label(ui, buy->ObjectHandle(), row.price, UiPlace::Fill(14), 48, hud::kInk);
+        hud::Label(ui, buy->ObjectHandle(), GetSuffix(row.price), UiPlace::Fill(14), 48, hud::kInk);
     }
 }
 
@@ -143,7 +144,7 @@ void DrawBoss(platform::UiBuilder& ui, ObjectRef frame) {
     fill->fillMethod = platform::UiFillMethod::Horizontal;
     fill->fillAmount = 0.65f;
     Piece(ui, frame, names::kGlow, {0, -10}, {420, 420}, {1.f, 0.83f, 0.36f, 0.3f});
-    Block(ui, frame, {0, -10}, 250, Color::FromBytes(255, 211, 92), "1.2K");
+    Block(ui, frame, {0, -10}, 250, Color::FromBytes(255, 211, 92), GetSuffix(1250));
     Block(ui, frame, {-280, 40}, 100, kPink, "40");
     Block(ui, frame, {280, 40}, 100, kBlue, "35", names::kBlockTriangle);
     Block(ui, frame, {-280, -80}, 100, kGreen, "52");

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "battlefield/block.h"
 #include "battlefield/boss_progression.h"
 #include "battlefield/game_manager.h"
+#include "foundations/number_format.h"
 #include "foundations/saved_keys.h"
 #include "platform/engine/game_object.h"
 #include "platform/input/pointer_state.h"
@@ -542,6 +544,40 @@ TEST_P(LabelsFit, EveryLabelShowsItsTextInsideItsBox) {
         ++checked;
     }
     EXPECT_GT(checked, 40);
+}
+
+// From nothing to the largest amount the decimal type holds, the full money
+// label stays at least 60 % of its size and inside its box: an amount too long
+// for that is drawn cut at a group mark, ending in an ellipsis, while the label
+// keeps the whole number and the pill beside it carries the value.
+TEST_P(LabelsFit, TheFullMoneyStaysLegibleAtEveryAmount) {
+    store.SetString(SavedKeys::MONEY, "0");
+    StartScene();
+    const Ref<UiText>& full = stats->moneyText;
+    const int normal = static_cast<int>(std::lround(full->fontSize * static_cast<float>(screen.width) / 1080.f));
+    int cut = 0;
+    for (const char* amount : {"0", "999", "1000", "123456", "1234567", "98765432", "1234567890123",
+                               "79228162514264337593543950335"}) {
+        stats->money = DecimalValue::Parse(amount);
+        stats->AddMoney(DecimalValue::Zero);
+        Draw();
+        SCOPED_TRACE(amount);
+        EXPECT_EQ(full->text, GroupedMoneyText(stats->money));
+        EXPECT_EQ(stats->moneySuffixText->text, GetSuffix(stats->money));
+        const platform::TextFit& fit = full->LastFit();
+        ASSERT_EQ(fit.lines.size(), 1u);
+        EXPECT_GE(fit.pixelSize, normal * 6 / 10);
+        EXPECT_LE(fit.size.x, platform::InterfaceScreenBoxOf(full->Object()).Width() + 1);
+        const std::string& shown = fit.lines.front();
+        if (shown == full->text) continue;
+        ++cut;
+        const std::string_view ellipsis = "\xE2\x80\xA6";
+        ASSERT_TRUE(shown.ends_with(ellipsis)) << shown;
+        const std::string kept = shown.substr(0, shown.size() - ellipsis.size());
+        EXPECT_TRUE(full->text.starts_with(kept + ".")) << "cut before a group mark: " << shown;
+        EXPECT_TRUE(Shown(stats->moneySuffixText->ObjectHandle()));
+    }
+    EXPECT_GT(cut, 0) << "the largest amount does not fit whole";
 }
 
 // The coin, the full amount and its short form stay one centred group.

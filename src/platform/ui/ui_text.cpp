@@ -62,12 +62,30 @@ TextFitRequest UiText::RequestFor(Vec2 boxPx, float canvasScale) const {
 const TextFit& UiText::Fit(TextCache& fonts, Vec2 boxPx, float canvasScale) {
     TextFitRequest request = RequestFor(boxPx, canvasScale);
     if (cache_.valid && cache_.text == text && SameRequest(cache_.request, request)) return cache_.fit;
-    FitTextInto(text, request, [&fonts](std::string_view line, int pixelSize) { return fonts.Measure(line, pixelSize); },
-                cache_.fit, cache_.trial);
+    const TextMeasure measure = [&fonts](std::string_view line, int pixelSize) { return fonts.Measure(line, pixelSize); };
+    FitTextInto(text, request, measure, cache_.fit, cache_.trial);
+    if (ellipsis && cache_.fit.lines.size() == 1 && cache_.fit.size.x > request.box.x) CutToWidth(measure, request.box.x);
     cache_.text = text;
     cache_.request = request;
     cache_.valid = true;
     return cache_.fit;
+}
+
+void UiText::CutToWidth(const TextMeasure& measure, float width) {
+    static constexpr std::string_view kEllipsis = "\xE2\x80\xA6";  // U+2026
+    std::string& line = cache_.fit.lines.front();
+    const std::string whole = line;
+    for (size_t keep = whole.size(); keep-- > 0;) {
+        if (cutBefore != 0 && whole[keep] != cutBefore) continue;
+        line.assign(whole, 0, keep).append(kEllipsis);
+        const Vec2 size = measure(line, cache_.fit.pixelSize);
+        if (size.x <= width) {
+            cache_.fit.size.x = size.x;
+            return;
+        }
+    }
+    line.assign(kEllipsis);
+    cache_.fit.size.x = measure(line, cache_.fit.pixelSize).x;
 }
 
 void UiText::Draw(UiDrawContext& context, const UiLayout& layout) {

@@ -31,6 +31,12 @@ public:
     bool autoShrink = true;
     float minFontSize = 12;
     bool wrap = false;
+    // A one-line text still too wide at the least size is drawn cut short,
+    // ending in an ellipsis, rather than past its box; with `cutBefore` set
+    // it is cut only where that character follows (a group mark, so no
+    // number is cut mid-group). `text` itself stays whole.
+    bool ellipsis = false;
+    char cutBefore = 0;
 
     const std::string& Text() const { return text; }
 
@@ -62,6 +68,7 @@ private:
         ~Cache();
     };
     TextFitRequest RequestFor(Vec2 boxPx, float canvasScale) const;
+    void CutToWidth(const TextMeasure& measure, float width);
     Cache cache_;
 };
 
