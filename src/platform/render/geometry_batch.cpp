@@ -211,6 +211,13 @@ void GeometryBatch::SetViewport(const SDL_Rect* area) {
     commands_.push_back(command);
 }
 
+void GeometryBatch::KeepRoomFor(Recorded& copy) const {
+    copy.commands.reserve(commands_.capacity());
+    copy.draws.reserve(draws_.capacity());
+    copy.vertices.reserve(vertices_.capacity());
+    copy.indices.reserve(indices_.capacity());
+}
+
 void GeometryBatch::Snapshot(Recorded& into) const {
     into.commands.assign(commands_.begin(), commands_.end());
     into.draws.assign(draws_.begin(), draws_.end());
@@ -253,6 +260,25 @@ void GeometryBatch::FreezeBelow() {
         marker.frozen = Frozen::Capture;
     }
     commands_.push_back(marker);
+}
+
+bool GeometryBatch::RepeatsShownFrame() {
+    if (flushedThisFrame_) {
+        shownValid_ = false;
+        return false;
+    }
+    Snapshot(frame_);
+    if (shownValid_ && frame_ == shown_) return true;
+    std::swap(shown_, frame_);
+    shownValid_ = true;
+    return false;
+}
+
+void GeometryBatch::Discard() {
+    commands_.clear();
+    draws_.clear();
+    vertices_.clear();
+    indices_.clear();
 }
 
 void GeometryBatch::Apply(const std::optional<SDL_Rect>& viewport, const std::optional<SDL_Rect>& clip) {
@@ -308,6 +334,8 @@ bool GeometryBatch::Flush() {
         break;
     }
     const bool accepted = Hand(first, commands_.size());
+    // The copies grow when the recording does, not in a later frame that first needs one.
+    for (Recorded* copy : {&previous_, &current_, &shown_, &frame_}) KeepRoomFor(*copy);
     commands_.clear();
     draws_.clear();
     vertices_.clear();

@@ -47,6 +47,14 @@ public:
     // that instead of drawing it all: a frozen field under a panel costs one
     // opaque screen. Only the first call in a frame counts.
     void FreezeBelow();
+    // Whether this frame, as recorded, is the one on screen already: the
+    // same draws as the last frame shown, no texture changed since, nothing
+    // of it handed over yet. If not, it becomes the one to compare the next with.
+    bool RepeatsShownFrame();
+    // The screen lost what it showed (uncovered, restored): the next frame is drawn.
+    void ForgetShownFrame() { shownValid_ = false; }
+    // Forgets this frame's draws unhanded: the screen keeps showing the last.
+    void Discard();
     // Hands everything recorded to the renderer; false if it refused a draw.
     bool Flush();
 
@@ -106,6 +114,7 @@ private:
     void Count(const Draw& draw, SDL_BlendMode blend);
     // Fills `into` with this frame's recording so far.
     void Snapshot(Recorded& into) const;
+    void KeepRoomFor(Recorded& copy) const;
     // Draws commands [first, end) to the renderer's current target.
     bool Hand(std::size_t first, std::size_t end);
     bool Capture(std::size_t end);
@@ -130,6 +139,9 @@ private:
     // and the texture holding its pixels once they are drawn.
     Recorded previous_, current_;
     SDL_Texture* frozen_ = nullptr;
+    // The whole of the last frame shown, and this frame's.
+    Recorded shown_, frame_;
+    bool shownValid_ = false;
     SDL_Point frozenSize_{};
     bool frozenValid_ = false;
     // This frame's start: its clip and viewport, whether anything of it was

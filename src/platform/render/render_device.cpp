@@ -314,8 +314,18 @@ void RenderDevice::FreezeBelow() {
     if (life_) life_->Batch().FreezeBelow();
 }
 
+void RenderDevice::ForgetShownFrame() {
+    if (life_) life_->Batch().ForgetShownFrame();
+}
+
 void RenderDevice::Present() {
     if (!life_) return;
+    if (life_->Batch().RepeatsShownFrame()) {
+        life_->Batch().Discard();
+        lastFrame_ = life_->Batch().TakeStats();
+        life_->Atlas().EndFrame();
+        return;
+    }
     Check(life_->Batch().Flush() ? 0 : -1, "a frame's draws");
     lastFrame_ = life_->Batch().TakeStats();
     life_->Atlas().EndFrame();

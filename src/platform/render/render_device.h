@@ -87,7 +87,11 @@ public:
     // same from frame to frame (a frozen field), it is drawn once into a
     // texture and copied from there.
     void FreezeBelow();
+    // Shows the frame; one that repeats the frame on screen exactly is
+    // neither drawn nor presented, and the display keeps showing it.
     void Present();
+    // The window lost what it showed: the next frame is drawn whatever it is.
+    void ForgetShownFrame();
     // Draw calls and pixels of the last presented frame (zero headless).
     const DrawStats& LastFrameStats() const { return lastFrame_; }
 

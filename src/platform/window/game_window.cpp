@@ -122,6 +122,7 @@ private:
                 if (!scripted) Away(AwayReason::FocusLost, true);
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: Away(AwayReason::FocusLost, false); break;
+            case SDL_WINDOWEVENT_EXPOSED: window_.Device().ForgetShownFrame(); break;
             case SDL_WINDOWEVENT_DISPLAY_CHANGED: displayHz_ = window_.DisplayHz(); break;
 #ifdef __EMSCRIPTEN__
             // The page's tab was put away (or is closing): as going to the

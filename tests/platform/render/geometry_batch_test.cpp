@@ -192,5 +192,41 @@ TEST_F(Batching, AFrozenPartUnderAPanelIsDrawnOnceThenCopiedWhileItStaysTheSame)
     }
 }
 
+// A frame the same as the one on screen is neither drawn nor presented.
+TEST_F(Batching, AFrameThatRepeatsTheShownOneIsLeftUndrawn) {
+    GeometryBatch batch(renderer);
+    struct Step {
+        const char* when;
+        float x;
+        bool textureChanged, screenLost, flushedEarly;
+        bool repeats;
+    };
+    for (const Step& step : {Step{"the first frame", 0, false, false, false, false},
+                             Step{"the same again", 0, false, false, false, true},
+                             Step{"and again", 0, false, false, false, true},
+                             Step{"a draw moved", 4, false, false, false, false},
+                             Step{"a texture changed", 4, true, false, false, false},
+                             Step{"the screen lost its pixels", 4, false, true, false, false},
+                             Step{"part of it already handed over", 4, false, false, true, false},
+                             Step{"steady again", 4, false, false, false, false},
+                             Step{"and repeated", 4, false, false, false, true}}) {
+        if (step.textureChanged) NoteTextureChange();
+        if (step.screenLost) batch.ForgetShownFrame();
+        batch.Clear({0, 0, 0, 255});
+        batch.AddFan(red, SDL_BLENDMODE_NONE, Square(step.x, 0, 8));
+        if (step.flushedEarly) batch.Flush();
+        batch.AddFan(green, SDL_BLENDMODE_BLEND, Square(16, 16, 8));
+        const bool repeats = batch.RepeatsShownFrame();
+        EXPECT_EQ(repeats, step.repeats) << step.when;
+        if (repeats) {
+            batch.Discard();
+        } else {
+            batch.Flush();
+        }
+        batch.TakeStats();
+        EXPECT_EQ(At(int(step.x) + 2, 4)[0], 255) << step.when << ": the screen shows the frame";
+    }
+}
+
 }  // namespace
 }  // namespace volley::platform
