@@ -35,6 +35,7 @@ namespace names = picture_names;
 constexpr Color kBoosterTrail = Color::FromBytes(255, 200, 70, 210);
 constexpr Color kRecallTrail{1, 1, 1, 0.45f};
 constexpr Color kBonusGold = Color::FromBytes(255, 206, 84);
+constexpr float kBeamReach = look::kHalfWidth - 0.08f;  // inside the wall lines
 
 ObjectRef MakeSprite(World& world, std::string name, ObjectRef parent, std::string_view picture, Vec3 position,
                      float scale, Color color, int layer) {
@@ -159,11 +160,18 @@ ObjectRef BuildLaserTemplate(World& world) {
                      ->GetComponent<SpriteRenderer>();
     MakeSprite(world, "Core", laser, names::kBall, {}, 0.9f, Color::White(), look::kLabels);
 
-    ObjectRef beam = world.CreateObject("Beam", laser);
-    Ref<LineDrawer> line = beam->AddComponent<LineDrawer>();
-    line->width = 0.09f;
-    line->sortingOrder = look::kEffects;
-    rules->lineRenderer = line;
+    // A soft glow, the beam in the laser's colour and a hot core, in that
+    // order, over the blocks and only between the walls.
+    auto beamLine = [&](std::string name, float width, int layer) {
+        Ref<LineDrawer> line = world.CreateObject(std::move(name), laser)->AddComponent<LineDrawer>();
+        line->width = width;
+        line->sortingOrder = layer;
+        return line;
+    };
+    rules->glowLine = beamLine("BeamGlow", 0.34f, look::kEffects);
+    rules->lineRenderer = beamLine("Beam", 0.11f, look::kEffects + 1);
+    rules->coreLine = beamLine("BeamCore", 0.04f, look::kEffects + 2);
+    rules->fieldHalfWidth = kBeamReach;
 
     // A square of 0.25 in the item's units: at the wave's laser scale of 0.2,
     // stretched by 40 × the half-length it spans the drawn beam end to end.

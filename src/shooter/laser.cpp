@@ -1,5 +1,7 @@
 #include "shooter/laser.h"
 
+#include <algorithm>
+
 #include "battlefield/game_manager.h"
 #include "platform/engine/game_api.h"
 #include "platform/engine/random.h"
@@ -15,19 +17,33 @@ void Laser::OnStart() {
     if (lineRenderer) lineRenderer->color = color;
     if (sp1) sp1->color = color;
     if (sp2) sp2->color = color;
+    if (glowLine) glowLine->color = {color.r, color.g, color.b, kGlowAlpha};
+    if (coreLine) {
+        const float w = kCoreWhiteness;
+        coreLine->color = {color.r + (1 - color.r) * w, color.g + (1 - color.g) * w, color.b + (1 - color.b) * w, 1};
+    }
 }
 
 void Laser::OnFrame() {
     const platform::Vec3 center = Object().WorldPosition();
     const float length = lineLength;
     platform::Vec2 reach = isVertical ? platform::Vec2{0, length} : platform::Vec2{length, 0};
-    if (lineRenderer) {
-        lineRenderer->start = center.xy() - reach;
-        lineRenderer->end = center.xy() + reach;
-    }
+    DrawBeam(center.xy() - reach, center.xy() + reach);
     if (collider) {
         float zoneLength = kZonePerLength * length;
         collider->SetLocalScale(isVertical ? platform::Vec3{1, zoneLength, 1} : platform::Vec3{zoneLength, 1, 1});
+    }
+}
+
+void Laser::DrawBeam(platform::Vec2 start, platform::Vec2 end) {
+    if (fieldHalfWidth > 0) {
+        start.x = std::clamp(start.x, -fieldHalfWidth, fieldHalfWidth);
+        end.x = std::clamp(end.x, -fieldHalfWidth, fieldHalfWidth);
+    }
+    for (platform::LineDrawer* line : {lineRenderer.Get(), glowLine.Get(), coreLine.Get()}) {
+        if (!line) continue;
+        line->start = start;
+        line->end = end;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/component.h"
+#include "platform/math_types.h"
 
 namespace volley::platform {
 class SpriteRenderer;
@@ -20,6 +21,11 @@ public:
     platform::Ref<platform::SpriteRenderer> sp1;
     platform::Ref<platform::SpriteRenderer> sp2;
     platform::Ref<platform::LineDrawer> lineRenderer;
+    // A wide soft glow under the beam and a hot core over it, drawn along it.
+    platform::Ref<platform::LineDrawer> glowLine;
+    platform::Ref<platform::LineDrawer> coreLine;
+    // The beam is drawn only between the field's walls; 0 draws it whole.
+    float fieldHalfWidth = 0;
     float lineLength = 0;  // half-length of the beam; 0 when idle
     platform::ObjectRef collider;  // the beam's hit zone, tagged "Merge"
     bool inUsage = false;
@@ -33,8 +39,12 @@ public:
     void OnFrame() override;
     void OnZoneEnter(const platform::Contact& contact) override;
 
+    static constexpr float kGlowAlpha = 0.28f;
+    static constexpr float kCoreWhiteness = 0.75f;
+
 private:
     platform::Routine LaserUp();
+    void DrawBeam(platform::Vec2 start, platform::Vec2 end);
 };
 
 }  // namespace volley

@@ -157,6 +157,26 @@ TEST_F(LaserTest, BeamRunsAlongItsAxisThroughTheCentreAndSizesTheHitZone) {
     }
 }
 
+// Drawn, the beam stops at the field's walls, and its glow and core run with it;
+// the hit zone keeps its full length.
+TEST_F(LaserTest, BeamIsDrawnOnlyBetweenTheWallsWithItsGlowAndCore) {
+    laser->glowLine = laser->Object().AddComponent<platform::LineDrawer>();
+    laser->coreLine = laser->Object().AddComponent<platform::LineDrawer>();
+    laser->OnStart();  // colours the lines it now has
+    laser->fieldHalfWidth = 2;
+    laser->lineLength = 2;  // the item stands at (1.5, 1): the beam reaches x = 3.5
+    Frames(1);
+    for (const auto& line : {laser->lineRenderer, laser->glowLine, laser->coreLine}) {
+        EXPECT_EQ(line->start, (Vec2{-0.5f, 1}));
+        EXPECT_EQ(line->end, (Vec2{2, 1}));
+    }
+    EXPECT_EQ(laser->collider->LocalScale(), (Vec3{80, 1, 1}));
+    const Color beam = laser->lineRenderer->color;
+    EXPECT_LT(laser->glowLine->color.a, 0.5f) << "the glow is see-through";
+    EXPECT_GT(laser->coreLine->color.r + laser->coreLine->color.g + laser->coreLine->color.b, beam.r + beam.g + beam.b)
+        << "the core is brighter than the beam";
+}
+
 TEST_F(LaserTest, IdleBeamCollapsesOntoTheItemAndFollowsTheWave) {
     wave->SetWorldPosition({1, -3, 0});
     Frames(1);
