@@ -1,8 +1,12 @@
 #include "app/game_app.h"
 
+#include <filesystem>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -423,7 +427,14 @@ int RunGame(const LaunchOptions& options) {
         }
     }
     std::string error;
-    auto folder = platform::PrepareDataFolder(options.dataDir, error);
+    // Choosing the folder may move an older save; what it says belongs in that folder's log too.
+    std::vector<std::string> choosingLines;
+    std::optional<std::filesystem::path> folder;
+    {
+        platform::LogTap choosing;
+        folder = platform::PrepareDataFolder(options.dataDir, error);
+        choosingLines = choosing.Lines();
+    }
     if (!folder) {
         std::cerr << "volley: " << error << "\n";
         return 1;
@@ -434,6 +445,7 @@ int RunGame(const LaunchOptions& options) {
         return 1;
     }
     Log::OpenFile(*folder);
+    for (const std::string& line : choosingLines) Log::Quiet(line);  // the terminal has them already
     if (options.exportSave) return ExportSave(*folder, *options.exportSave, std::move(*lock));
     if (options.importSave) return ImportSave(*folder, *options.importSave, std::move(*lock));
     try {

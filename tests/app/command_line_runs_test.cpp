@@ -99,6 +99,22 @@ TEST_F(CommandLineRuns, AButtonIdFromAScriptIsShownEscapedAndCut) {
     EXPECT_LT(run.err.size(), 4000u);
 }
 
+// The line that tells of the move reaches the log of the folder moved into,
+// not only the terminal: the log opens after the folder is chosen.
+TEST_F(CommandLineRuns, ASaveMovedUpFromTheDoubledFolderIsToldInTheTerminalAndTheLog) {
+    const fs::path home = folder / "home";
+    testing::ReturningPlayer(home / "volley" / "volley");
+    const testing::CommandRun run =
+        Volley("--headless --frames 5", "env HOME=" + Quote(home) + " XDG_DATA_HOME=" + Quote(home));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string moved = "moved the saved game from " + Quote(home / "volley" / "volley");
+    EXPECT_NE(run.err.find(moved), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::exists(home / "volley" / "settings.db"));
+    const std::string log = testing::ReadWhole(home / "volley" / "volley.log");
+    EXPECT_NE(log.find(moved), std::string::npos) << log;
+    EXPECT_EQ(log.find(moved), log.rfind(moved)) << "written once";
+}
+
 // The game and scripts/play, started with no display, say so and how to run
 // under Xvfb instead of playing unseen until killed.
 TEST_F(CommandLineRuns, WithNoDisplayTheGameAndThePlayScriptSaySoAndStop) {
