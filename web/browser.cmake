@@ -60,10 +60,11 @@ function(volley_browser_page target)
     # The page's automation asks the game through these.
     -sEXPORTED_RUNTIME_METHODS=ccall
     "SHELL:--pre-js ${web}/storage-pre.js"
+    "SHELL:--js-library ${web}/pixel-ratio.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${VOLLEY_WEB_FONT}@/fonts/DejaVuSans-Bold.ttf"
     "SHELL:--preload-file ${web}/inputs@/input")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/storage-pre.js)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/storage-pre.js ${web}/pixel-ratio.js)
   file(GLOB_RECURSE packed CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/* ${web}/inputs/*)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${packed})
 endfunction()

@@ -99,17 +99,27 @@ class Browser:
         return answer.get("result", {})
 
     def open_page(self):
-        target = self.call("Target.createTarget", url="about:blank")["targetId"]
-        self.session = self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
+        self.target = self.call("Target.createTarget", url="about:blank")["targetId"]
+        self.session = self.call("Target.attachToTarget", targetId=self.target, flatten=True)["sessionId"]
         self.call("Runtime.enable")
         self.call("Page.enable")
         self.call("Log.enable")
 
+    def reopen_page(self):
+        """Closes the tab and opens a new one, as a player closing the app and starting it again."""
+        self.call("Target.closeTarget", targetId=self.target)
+        self.session = None
+        self.open_page()
+
     def navigate(self, url):
         self.call("Page.navigate", url=url)
 
-    def evaluate(self, expression):
-        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
+    def evaluate(self, expression, wait=False):
+        """The expression's value; with wait, the value its promise settles to."""
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=wait)
+        if "exceptionDetails" in result:
+            details = result["exceptionDetails"]
+            raise RuntimeError(details.get("exception", {}).get("description", details.get("text", "exception")))
         return result.get("result", {}).get("value")
 
     def next_console_line(self, timeout):

@@ -15,6 +15,7 @@ import tempfile
 from urllib.parse import quote
 
 import browser_check
+import test_web_app
 
 SEED = 1
 FRAMES = 1200
@@ -95,6 +96,7 @@ def main():
     finally:
         server.terminate()
         server.wait()
+    test_web_app.AppChecks(check, web_folder, volley, output, NOW).run()
     if failures:
         print(f"scripts/test-web: {len(failures)} check(s) failed")
         return 1

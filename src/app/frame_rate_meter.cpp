@@ -22,4 +22,16 @@ std::string FrameRateMeter::Report() const {
     return line;
 }
 
+std::optional<std::string> PeriodicFrameRate::FrameEnded(Clock::time_point at) {
+    if (!start_) start_ = at;
+    meter_.FrameEnded(at);
+    if (std::chrono::duration<double>(at - *start_).count() < period_) return std::nullopt;
+    std::string report = meter_.Report();
+    // The next period starts at this frame's end.
+    meter_ = {};
+    meter_.FrameEnded(at);
+    start_ = at;
+    return report;
+}
+
 }  // namespace volley::app

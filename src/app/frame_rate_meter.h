@@ -29,4 +29,21 @@ private:
     Clock::time_point last_;
 };
 
+// The rate of each period of a run while it lasts, for a run with no last
+// frame (a page a player plays with ?fps=1).
+class PeriodicFrameRate {
+public:
+    using Clock = FrameRateMeter::Clock;
+
+    explicit PeriodicFrameRate(double periodSeconds) : period_(periodSeconds) {}
+
+    // The period's report once a frame ends it: "fps 59.8 over 299 frames".
+    std::optional<std::string> FrameEnded(Clock::time_point at);
+
+private:
+    double period_;
+    FrameRateMeter meter_;
+    std::optional<Clock::time_point> start_;
+};
+
 }  // namespace volley::app

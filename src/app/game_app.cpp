@@ -266,7 +266,10 @@ int RunWindowed(platform::Engine& engine, RunParts& parts, SettingsOpening& sett
         store.CommitPending();
     });
     engine.LoadFirstScene(scene);
-    return window.Run(engine);
+    const int code = window.Run(engine);
+    // Closed, or ended by SIGINT or SIGTERM (SDL makes both a quit): nothing counted is lost.
+    shell::KeepProgressBeforeAway();
+    return code;
 }
 
 // Where this build keeps its painted pictures between runs; none when the
@@ -303,6 +306,8 @@ int RunWithEngine(SettingsOpening& settings, const LaunchOptions& options,
 }
 
 #ifdef __EMSCRIPTEN__
+constexpr double kPageRateSeconds = 5;
+
 // A page cannot wait in a loop, so a browser run keeps what it needs on the
 // heap from start-up on, while the page's frames drive it.
 struct BrowserRun {
@@ -326,6 +331,8 @@ struct BrowserRun {
     std::optional<platform::GameWindow> window;
     std::optional<SoundThroughDevice> sound;
     uint64_t syncedTransactions = 0;
+    // ?fps=1 on a page with no last frame reports every few seconds.
+    std::optional<PeriodicFrameRate> rateReport;
 
     // Each batch the store writes goes on to the browser's storage.
     void SyncAfterBatch() {
@@ -365,11 +372,16 @@ int StartInBrowser(const std::filesystem::path& folder, const LaunchOptions& opt
     windowOptions.fixedStep = options.frames.has_value();
     live.window.emplace(std::move(windowOptions));
     live.sound.emplace();
+    if (options.reportFps && !options.frames) live.rateReport.emplace(kPageRateSeconds);
     live.services->DrawInto(live.window->Device());
     live.window->OnFrameEnd(
         [&live, hook = FrameEndHook(live.store, live.meter, live.engine, live.samples)](double seconds) {
             hook(seconds);
             live.SyncAfterBatch();
+            if (!live.rateReport) return;
+            if (std::optional<std::string> report = live.rateReport->FrameEnded(FrameRateMeter::Clock::now())) {
+                std::cout << *report << std::endl;
+            }
         });
     live.window->OnAway([&live] {
         shell::KeepProgressBeforeAway();
@@ -394,6 +406,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* volley_state() {
     static std::string text;
     text = pageRun ? FullState(pageRun->engine, pageRun->bot) : "{}";
     return text.c_str();
+}
+
+// The page tells at once when it is hidden or closed (1) and shown again
+// (0): the game pauses and saves, down to the browser's storage.
+extern "C" EMSCRIPTEN_KEEPALIVE void volley_page_hidden(int hidden) {
+    if (pageRun && pageRun->window) pageRun->window->SetPageHidden(hidden != 0);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* volley_buttons() {

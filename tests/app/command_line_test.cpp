@@ -117,5 +117,21 @@ TEST(FrameRateMeter, CountsFromTheEndOfTheFirstFrame) {
     EXPECT_EQ(meter.Report(), "fps 4.0 over 3 frames");
 }
 
+TEST(PeriodicFrameRate, ReportsEachPeriodsOwnRateOnceItIsOver) {
+    using namespace std::chrono_literals;
+    PeriodicFrameRate rate(5);
+    auto at = FrameRateMeter::Clock::time_point{} + 100s;
+    std::vector<std::string> reports;
+    // 50 frames a second for 5 s, then 25 a second for 5 s.
+    for (int frame = 0; frame <= 250; ++frame, at += 20ms) {
+        if (auto report = rate.FrameEnded(at)) reports.push_back(*report);
+    }
+    at -= 20ms;
+    for (int frame = 1; frame <= 125; ++frame) {
+        if (auto report = rate.FrameEnded(at + frame * 40ms)) reports.push_back(*report);
+    }
+    EXPECT_EQ(reports, (std::vector<std::string>{"fps 50.0 over 251 frames", "fps 25.0 over 126 frames"}));
+}
+
 }  // namespace
 }  // namespace volley::app

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -140,34 +141,50 @@ int StopWithSignal(const std::vector<std::string>& args, const fs::path& samples
     return status;
 }
 
-TEST_F(SaveTransfer, ASignalledHeadlessRunSavesThenPrintsWhatWasAskedAndExitsCleanly) {
-    for (int signal : {SIGINT, SIGTERM}) {
-        const std::string name = signal == SIGINT ? "interrupted" : "terminated";
-        const fs::path data = testing::ReturningPlayer(folder / name);
-        const fs::path samples = folder / (name + ".csv"), out = folder / (name + ".out");
-        const int status = StopWithSignal({"--headless", "--scene", "Game", "--seed", "3", "--frames", "100000000",
-                                           "--dump-state", "--report-fps", "--samples", samples.string(),
-                                           "--data-dir", data.string()},
-                                          samples, signal, out);
-        ASSERT_TRUE(WIFEXITED(status)) << name << " ended by the signal itself";
-        EXPECT_EQ(WEXITSTATUS(status), 0) << name;
+struct SignalCase {
+    const char* name;
+    bool headless;
+    int signal;
+};
 
-        std::ifstream printed(out);
-        std::string fps, stateLine;
-        std::getline(printed, fps);
-        std::getline(printed, stateLine);
-        EXPECT_NE(fps.find("fps"), std::string::npos) << name << ": " << fps;
-        const nlohmann::json state = nlohmann::json::parse(stateLine);
-        EXPECT_LT(state["frame"].get<int64_t>(), 100000000);
+class SignalledRuns : public SaveTransfer, public ::testing::WithParamInterface<SignalCase> {};
 
-        // What the game had at its last frame is what the folder holds, the
-        // level bar's count (otherwise saved every ten seconds) included.
-        platform::SqliteSettingsStore store(data);
-        EXPECT_EQ(store.GetString(SavedKeys::MONEY), state["money"].get<std::string>()) << name;
-        EXPECT_EQ(store.GetInt(SavedKeys::DESTROYED_BLOCKS), state["destroyedBlocks"].get<int>()) << name;
-        EXPECT_EQ(store.GetInt(SavedKeys::CURRENT_LEVEL, 1), state["level"].get<int>()) << name;
-    }
+// A headless run catches the signals itself; a window run has SDL turn them into a quit.
+TEST_P(SignalledRuns, SaveThenPrintWhatWasAskedAndExitCleanly) {
+    const SignalCase& c = GetParam();
+    if (!c.headless && std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display to open a window on";
+    const fs::path data = testing::ReturningPlayer(folder / "data");
+    const fs::path samples = folder / "samples.csv", out = folder / "out.txt";
+    std::vector<std::string> args{"--scene", "Game", "--seed", "3", "--frames", "100000000", "--window", "270x480",
+                                  "--dump-state", "--report-fps", "--samples", samples.string(),
+                                  "--data-dir", data.string()};
+    if (c.headless) args.insert(args.begin(), "--headless");
+    const int status = StopWithSignal(args, samples, c.signal, out);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    std::ifstream printed(out);
+    std::string fps, stateLine;
+    std::getline(printed, fps);
+    std::getline(printed, stateLine);
+    EXPECT_NE(fps.find("fps"), std::string::npos) << fps;
+    const nlohmann::json state = nlohmann::json::parse(stateLine);
+    EXPECT_LT(state["frame"].get<int64_t>(), 100000000);
+
+    // What the game had at its last frame is what the folder holds, the
+    // level bar's count (otherwise saved every ten seconds) included.
+    platform::SqliteSettingsStore store(data);
+    EXPECT_EQ(store.GetString(SavedKeys::MONEY), state["money"].get<std::string>());
+    EXPECT_EQ(store.GetInt(SavedKeys::DESTROYED_BLOCKS), state["destroyedBlocks"].get<int>());
+    EXPECT_EQ(store.GetInt(SavedKeys::CURRENT_LEVEL, 1), state["level"].get<int>());
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalledRuns,
+                         ::testing::Values(SignalCase{"HeadlessInterrupted", true, SIGINT},
+                                           SignalCase{"HeadlessTerminated", true, SIGTERM},
+                                           SignalCase{"WindowInterrupted", false, SIGINT},
+                                           SignalCase{"WindowTerminated", false, SIGTERM}),
+                         [](const ::testing::TestParamInfo<SignalCase>& caseInfo) { return caseInfo.param.name; });
 
 }  // namespace
 }  // namespace volley::app

@@ -135,11 +135,13 @@ private:
         return true;
     }
 
+public:
     void Away(AwayReason reason, bool holds) {
         if (holds) tracker_.ReleaseAll();
         pause_.Set(reason, holds);
     }
 
+private:
     PointerGeometry Geometry() const {
         int width = 0, height = 0;
         SDL_GetWindowSize(window_.window_, &width, &height);
@@ -244,6 +246,7 @@ void GameWindow::Start(Engine& engine, std::function<void(int)> done) {
     struct BrowserRun {
         std::unique_ptr<Loop> loop;
         std::function<void(int)> done;
+        GameWindow* window;
     };
     auto frame = [](void* state) {
         auto* run = static_cast<BrowserRun*>(state);
@@ -257,14 +260,20 @@ void GameWindow::Start(Engine& engine, std::function<void(int)> done) {
         }
         if (!code) return;
         emscripten_cancel_main_loop();
+        run->window->browserLoop_ = nullptr;
         std::function<void(int)> finished = std::move(run->done);
         delete run;
         finished(*code);
     };
+    auto* run = new BrowserRun{std::make_unique<Loop>(*this, engine), std::move(done), this};
+    browserLoop_ = run->loop.get();
     // 0: one frame per browser frame (the display's rate); false: return now
     // and let the page's frames drive the game.
-    emscripten_set_main_loop_arg(frame, new BrowserRun{std::make_unique<Loop>(*this, engine), std::move(done)}, 0,
-                                 false);
+    emscripten_set_main_loop_arg(frame, run, 0, false);
+}
+
+void GameWindow::SetPageHidden(bool hidden) {
+    if (browserLoop_) browserLoop_->Away(AwayReason::Background, hidden);
 }
 #endif
 

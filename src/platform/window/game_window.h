@@ -66,6 +66,10 @@ public:
     // runs the frames, and `done` gets the exit code when the run is over.
     // The window and the engine must live until then.
     void Start(Engine& engine, std::function<void(int)> done);
+    // The page was hidden or closed (or shown again), told by the page at
+    // once: hidden, the browser runs no more frames, so the pause and its
+    // save cannot wait for the next one.
+    void SetPageHidden(bool hidden);
 #endif
 
 private:
@@ -81,6 +85,9 @@ private:
     std::optional<RenderDevice> device_;
     std::function<void(double)> onFrameEnd_;
     std::function<void()> onAway_;
+#ifdef __EMSCRIPTEN__
+    Loop* browserLoop_ = nullptr;  // while Start's run lasts
+#endif
 };
 
 }  // namespace volley::platform
