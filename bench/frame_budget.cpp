@@ -289,11 +289,15 @@ const Driver kPanelOpen{"100 click hud.boosts\n"};
 // in the same run: what drawing adds to a frame over what any window of that
 // size pays to show one or two full-screen pictures.
 void FloorRows(ScreenSize screen) {
-    const Floors floors = MeasureFloors(screen.width, screen.height, Scaled(240));
+    // Before and after the play runs; a floor is the least a window pays, and a
+    // busy machine only adds to it, so the lower of the two is kept.
+    const Floors before = MeasureFloors(screen.width, screen.height, Scaled(240));
     const PlayedFrames field = PlayInWindow(screen, {}, false);
     const PlayedFrames fieldPlay = PlayHeadless(screen, {});
     const PlayedFrames panel = PlayInWindow(screen, kPanelOpen, false);
-    const PlayedFrames panelPlay = PlayHeadless(screen, kPanelOpen);
+    const Floors after = MeasureFloors(screen.width, screen.height, Scaled(240));
+    const Floors floors{std::min(before.empty, after.empty), std::min(before.opaque, after.opaque),
+                        std::min(before.blended, after.blended)};
     const std::string size = Size(screen);
     std::printf("window %s: empty present %.2f ms, F(1o) %.2f ms, F(1o+1b) %.2f ms; real play frames %lld-%lld: "
                 "%.2f ms a frame (play %.3f ms headless), %.0f%% of them under a panel\n",
@@ -314,7 +318,7 @@ void FloorRows(ScreenSize screen) {
     const std::optional<double> panelFrame = MeanSeconds(panel, true);
     if (panelFrame && fieldFrame) {
         const double ratio = *panelFrame / *fieldFrame;
-        rows.push_back({"frame with a panel open / field frame, " + size + " (" + Format("%.2f", *panelFrame * 1e3) +
+        rows.push_back({"frame with the boost shop open / field frame, " + size + " (" + Format("%.2f", *panelFrame * 1e3) +
                             " ms vs " + Format("%.2f ms)", *fieldFrame * 1e3),
                         Format("%.2fx", ratio), "<= 1.1x", ratio <= 1.1});
     } else {
