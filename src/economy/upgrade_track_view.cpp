@@ -23,6 +23,17 @@ platform::Ref<platform::UiImage> BuyButtonBackground(const platform::Ref<platfor
     return {};
 }
 
+// A maxed track's button turns into a smaller capsule badge: nothing more to
+// buy there. Its colour stays the buy button's, as the colouring rule says.
+void ShowMaxedAsBadge(const platform::Ref<platform::UiText>& priceLabel, bool maxed) {
+    platform::Ref<platform::UiImage> background = BuyButtonBackground(priceLabel);
+    if (!background) return;
+    constexpr float kCapsuleEnds = 56;  // half the button's height: round ends
+    background->cornerSize = maxed ? kCapsuleEnds : 0;
+    const float scale = maxed ? 0.72f : 1.f;  // evenly, so "MAX" keeps its shape
+    background->Object().SetLocalScale({scale, scale, 1});
+}
+
 }  // namespace
 
 void ShowTrack(TrackId track, const TrackView& view) {
@@ -31,7 +42,9 @@ void ShowTrack(TrackId track, const TrackView& view) {
     SetLabel(view.valueLabel, ValueLabel(track, view.level));
     platform::Ref<platform::UiText> levelLabel = LevelLabelUnder(view.valueLabel);
     SetLabel(levelLabel, LevelLabel(view.level));
-    if (!AtMaxLevel(track, view.level)) return;
+    const bool maxed = AtMaxLevel(track, view.level);
+    ShowMaxedAsBadge(view.priceLabel, maxed && RulesOf(track).maxShownOn == MaxShownOn::Price);
+    if (!maxed) return;
     switch (RulesOf(track).maxShownOn) {
         case MaxShownOn::Price: SetLabel(view.priceLabel, "MAX"); break;
         case MaxShownOn::Level: SetLabel(levelLabel, "MAX"); break;

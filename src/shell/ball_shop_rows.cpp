@@ -25,7 +25,8 @@ constexpr float kHeaderTop = 170;  // under the card's title
 constexpr Vec2 kCell{440, 220};
 constexpr Vec2 kCellGap{24, 16};
 constexpr float kGridTop = 300;
-constexpr Vec2 kCellButton{210, 72};
+// A thumb's width high at 1080 across: the phone guides' smallest touch target.
+constexpr Vec2 kCellButton{220, 88};
 constexpr Color kSelect = hud::kProgress;
 
 // Money, with the picture of the skin in use beside it.
@@ -37,7 +38,7 @@ Ref<platform::UiImage> AddHeader(platform::UiBuilder& ui, ObjectRef body, Ref<Ba
     shop->moneyText = hud::Label(ui, header, "", UiPlace::At(kLeft, {116, 0}, {420, 80}), 60, Color::White(),
                                  platform::UiHAlign::Left);
     shop->moneyText->Object().SetName("Money");
-    hud::Label(ui, header, "IN USE", UiPlace::At(kRight, {-124, 0}, {200, 60}), 36, hud::kMuted,
+    hud::Label(ui, header, "ACTIVE", UiPlace::At(kRight, {-124, 0}, {200, 60}), 36, hud::kMuted,
                platform::UiHAlign::Right);
     auto inUse = hud::Decoration(ui, header, UiPlace::At(kRight, {-20, 0}, {88, 88}), Color::White(), names::kBall);
     inUse->preserveAspect = true;
@@ -45,11 +46,32 @@ Ref<platform::UiImage> AddHeader(platform::UiBuilder& ui, ObjectRef body, Ref<Ba
     return inUse;
 }
 
+UiPlace ButtonPlace() { return UiPlace::At(kBottomRight, {-24, 28}, kCellButton); }
+
+// Above a cell's button: what the skin's state is, in words.
+void StateNote(platform::UiBuilder& ui, ObjectRef button, const std::string& words, Color color) {
+    hud::Label(ui, button, words, {kTop, kTop, kBottom, {0, 30}, {kCellButton.x, 56}}, 38, color)
+        ->Object()
+        .SetName("State");
+}
+
 ObjectRef CellButton(platform::UiBuilder& ui, ObjectRef cell, Color color, const std::string& caption,
                      const std::string& id, std::function<void()> onClick) {
-    ObjectRef button =
-        hud::CaptionButton(ui, cell, UiPlace::At(kBottomRight, {-24, 28}, kCellButton), color, caption, std::move(onClick));
+    ObjectRef button = hud::CaptionButton(ui, cell, ButtonPlace(), color, caption, std::move(onClick));
     button->SetName(caption);
+    return hud::WithId(button, id);
+}
+
+// The buy button carries the price, so an owned skin shows none.
+ObjectRef BuyButton(platform::UiBuilder& ui, ObjectRef cell, BallButtonController& group, const std::string& id,
+                    std::function<void()> onClick) {
+    ObjectRef button = ui.Button(cell, ButtonPlace(), Color::Orange(), std::move(onClick));
+    button->SetName("BUY");
+    hud::Decoration(ui, button, UiPlace::At(kLeft, {14, 0}, {50, 50}), hud::kInk, names::kIconCoin);
+    group.priceText = hud::Label(ui, button, "", UiPlace::Span(kBottomLeft, kTopRight, {72, 14}, {14, 14}), 44,
+                                 hud::kInk);
+    group.priceText->Object().SetName("Price");
+    StateNote(ui, button, "BUY", hud::kGold);
     return hud::WithId(button, id);
 }
 
@@ -68,19 +90,18 @@ Ref<BallButtonController> AddCell(platform::UiBuilder& ui, ObjectRef body, const
     group->ballSprite = skin.picture;
     group->ballSpriteColor = skin.color;
     group->ballSpriteRenderer = inUse;
-    hud::Decoration(ui, cell, UiPlace::At(kTopRight, {-186, -34}, {48, 48}), hud::kGold, names::kIconCoin);
-    group->priceText = hud::Label(ui, cell, "", UiPlace::At(kTopRight, {-24, -30}, {150, 56}), 44, hud::kGold,
-                                  platform::UiHAlign::Right);
-    group->priceText->Object().SetName("Price");
     const std::string id = std::to_string(skin.id);
-    group->purchaseButton = CellButton(ui, cell, Color::Orange(), "BUY", "balls.buy." + id, [group] {
+    group->purchaseButton = BuyButton(ui, cell, *group, "balls.buy." + id, [group] {
         if (group) group->BallBuyButton();
     });
     group->selectButton = CellButton(ui, cell, kSelect, "SELECT", "balls.select." + id, [group] {
         if (group) group->BallSelectButton();
     });
-    ObjectRef mark = ui.Rect(cell, UiPlace::At(kBottomRight, {-24, 28}, kCellButton), "InUseMark");
-    hud::Label(ui, mark, "IN USE", UiPlace::Fill(), 40, hud::kGo);
+    StateNote(ui, group->selectButton, "OWNED", hud::kMuted);
+    ObjectRef mark = hud::Backdrop(ui, cell, ButtonPlace(), {hud::kGo.r, hud::kGo.g, hud::kGo.b, 0.22f},
+                                   names::kPanel, "InUseMark");
+    hud::Label(ui, mark, "ACTIVE", UiPlace::Fill(10), 40, hud::kGo);
+    StateNote(ui, mark, "OWNED", hud::kMuted);
     group->selectedButton = mark;
     return group;
 }

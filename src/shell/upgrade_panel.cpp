@@ -71,6 +71,8 @@ constexpr float kCardHeight = kHeaderHeight + kTrackCount * kRowHeight + (kTrack
 
 constexpr float kTextLeft = 140;  // past the badge
 constexpr platform::Vec2 kBuyButton{330, 112};
+constexpr float kTextWidth = kCardWidth - 2 * kRowMargin - kTextLeft - kBuyButton.x - 14 - 20;
+constexpr float kTitleWidth = 300;
 
 template <class Owner>
 void BuildRow(platform::UiBuilder& ui, ObjectRef card, const TrackRow<Owner>& row, size_t index,
@@ -84,14 +86,16 @@ void BuildRow(platform::UiBuilder& ui, ObjectRef card, const TrackRow<Owner>& ro
                           ->ObjectHandle();
     hud::Decoration(ui, badge, UiPlace::Fill(20), Color::White(), row.icon);
 
-    hud::Label(ui, band, std::string(row.title), UiPlace::At(kTopLeft, {kTextLeft, -12}, {420, 50}), 36, hud::kMuted,
-               platform::UiHAlign::Left);
-    // The level label is found as the second text at or under the value label.
-    Ref<UiText> value = hud::Label(ui, band, "", UiPlace::At(kBottomLeft, {kTextLeft, 12}, {250, 72}), 58,
+    hud::Label(ui, band, std::string(row.title), UiPlace::At(kTopLeft, {kTextLeft, -12}, {kTitleWidth, 50}), 36,
+               hud::kMuted, platform::UiHAlign::Left);
+    // The level label is found as the second text at or under the value label;
+    // it ends the title's line, clear of a long value under it.
+    Ref<UiText> value = hud::Label(ui, band, "", UiPlace::At(kBottomLeft, {kTextLeft, 12}, {kTextWidth, 72}), 58,
                                    Color::White(), platform::UiHAlign::Left);
     value->Object().SetName("Value");
-    Ref<UiText> level = hud::Label(ui, value->ObjectHandle(), "", hud::RightOf({150, 52}, 14), 36, hud::kMuted,
-                                   platform::UiHAlign::Left);
+    const UiPlace levelPlace{kTopRight, kTopRight, kBottomRight, {0, 4}, {kTextWidth - kTitleWidth - 12, 50}};
+    Ref<UiText> level = hud::Label(ui, value->ObjectHandle(), "", levelPlace, 36, hud::kGold,
+                                   platform::UiHAlign::Right);
     level->Object().SetName("Level");
 
     // The price sits straight on the buy button, whose picture the owner tints.
