@@ -4,20 +4,39 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "platform/render/line_drawer.h"
+#include "platform/render/picture_painter.h"
+#include "platform/render/render_device.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace volley::shell {
 
-void BallTrail::OnLateFrame() {
-    auto line = Object().GetComponent<platform::LineDrawer>();
+namespace names = platform::picture_names;
+
+platform::Color TrailColourOf(const platform::GameObject& ball) {
+    auto sprite = ball.GetComponent<platform::SpriteRenderer>();
+    if (!sprite) return platform::Color::White();
+    for (size_t i = 0; i < names::kBallSkins.size(); ++i) {
+        if (sprite->pictureName == names::kBallSkins[i]) return names::kBallSkinHues[i];
+    }
+    return sprite->color;
+}
+
+void BallTrail::Draw(platform::DrawContext& context) {
     platform::ObjectRef ball = Object().Parent();
-    if (!line || !ball) return;
+    if (!ball || headAlpha <= 0) return;
     auto body = ball->GetComponent<platform::Rigidbody2D>();
-    const platform::Vec2 at = ball->WorldPosition().xy();
     const platform::Vec2 velocity = body ? body->Velocity() : platform::Vec2{};
     const float length = std::min(velocity.Length() * secondsBehind, maxLength);
-    line->start = at;
-    line->end = at - velocity.Normalized() * length;
+    if (length <= 0) return;
+    // From where the ball is drawn, not where its body is: the streak never runs ahead of it.
+    const platform::DrawPose pose = context.PoseOf(*ball);
+    const platform::Vec2 head = pose.position;
+    const platform::Vec2 tail = head - velocity.Normalized() * length;
+    const float drawnWidth = context.view.ToPixels(std::abs(pose.scale.x));
+    const platform::Color colour = TrailColourOf(*ball);
+    context.device.DrawTaper(context.view.ToPixels(head), context.view.ToPixels(tail), drawnWidth * headWidth,
+                             drawnWidth * tailWidth, {colour.r, colour.g, colour.b, headAlpha},
+                             {colour.r, colour.g, colour.b, 0});
 }
 
 }  // namespace volley::shell

@@ -32,8 +32,6 @@ namespace {
 using namespace platform;
 namespace names = picture_names;
 
-constexpr Color kBoosterTrail = Color::FromBytes(255, 200, 70, 210);
-constexpr Color kRecallTrail{1, 1, 1, 0.45f};
 constexpr Color kBonusGold = Color::FromBytes(255, 206, 84);
 constexpr float kBeamReach = look::kHalfWidth - 0.08f;  // inside the wall lines
 
@@ -188,13 +186,14 @@ ObjectRef BuildLaserTemplate(World& world) {
 
 namespace {
 
-ObjectRef MakeTrail(World& world, std::string name, ObjectRef ball, float width, Color color, float secondsBehind) {
+ObjectRef MakeTrail(World& world, std::string name, ObjectRef ball, float headWidth, float headAlpha,
+                    float secondsBehind) {
     ObjectRef trail = world.CreateObject(std::move(name), ball);
-    Ref<LineDrawer> line = trail->AddComponent<LineDrawer>();
-    line->width = width;
-    line->color = color;
-    line->sortingOrder = look::kBalls - 1;
-    trail->AddComponent<BallTrail>()->secondsBehind = secondsBehind;
+    Ref<BallTrail> streak = trail->AddComponent<BallTrail>();
+    streak->headWidth = headWidth;
+    streak->headAlpha = headAlpha;
+    streak->secondsBehind = secondsBehind;
+    streak->sortingOrder = look::kBalls - 1;
     trail->SetActive(false);
     return trail;
 }
@@ -223,8 +222,9 @@ ObjectRef BuildBallTemplate(World& world, const GameContent& content) {
     AddBallBody(ball);
 
     Ref<Ball> rules = ball->AddComponent<Ball>();
-    rules->trail = MakeTrail(world, "Trail", ball, 0.05f, kRecallTrail, 0.05f);
-    rules->trailBooster = MakeTrail(world, "BoosterTrail", ball, 0.1f, kBoosterTrail, 0.08f);
+    // The recall's streak is faint and short; a boosted shot's is full and long.
+    rules->trail = MakeTrail(world, "Trail", ball, 0.45f, 0.4f, 0.05f);
+    rules->trailBooster = MakeTrail(world, "BoosterTrail", ball, 0.8f, 0.75f, 0.08f);
     rules->music = std::make_shared<const SoundClip>(SynthesizeHitSound());
     rules->ballSkinSprites = skins;
     return ball;

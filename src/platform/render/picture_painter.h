@@ -60,6 +60,13 @@ inline constexpr std::string_view kBallSkinDots = "ball_dots";
 
 inline constexpr std::array kBallSkins{kBallSkinGlow,   kBallSkinRings, kBallSkinStripes, kBallSkinStar,
                                        kBallSkinPlanet, kBallSkinSplit, kBallSkinDots};
+// The colour each skin reads as at a glance, in the order above: what
+// follows a ball (its trail) takes it.
+inline constexpr std::array kBallSkinHues{Color::FromBytes(255, 196, 60),  Color::FromBytes(92, 225, 255),
+                                          Color::FromBytes(255, 92, 150),  Color::FromBytes(255, 214, 64),
+                                          Color::FromBytes(76, 224, 138),  Color::FromBytes(140, 92, 255),
+                                          Color::FromBytes(255, 138, 76)};
+static_assert(kBallSkinHues.size() == kBallSkins.size());
 
 // Effects, 128 x 128: a soft radial glow (trails, explosion sparks) and a thin ring.
 inline constexpr std::string_view kGlow = "glow";

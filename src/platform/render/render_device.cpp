@@ -272,6 +272,34 @@ void RenderDevice::DrawLine(Vec2 a, Vec2 b, float widthPx, Color color) {
     Check(Queued(), "a line");
 }
 
+void RenderDevice::DrawTaper(Vec2 a, Vec2 b, float widthAPx, float widthBPx, Color colorA, Color colorB) {
+    if (!life_ || (widthAPx <= 0 && widthBPx <= 0)) return;
+    const Vec2 along = (b - a).Normalized();
+    if (along == Vec2{}) return;
+    const Vec2 across{-along.y, along.x};
+    // As a line: a solid core and a one-pixel ramp to transparent each side,
+    // here at each end's own width and colour.
+    auto end = [&](Vec2 at, float widthPx, Color color, SDL_Vertex* out) {
+        const float half = widthPx * 0.5f;
+        const float inner = std::max(half - 0.5f, 0.f);
+        const float outer = std::max(half + 0.5f, 1.f);
+        SDL_Color core = ToSdl(color);
+        if (widthPx < 1) core.a = ToByte(color.a * std::max(widthPx, 0.f));
+        SDL_Color edge = core;
+        edge.a = 0;
+        const std::array<float, 4> offsets{outer, inner, -inner, -outer};
+        for (std::size_t i = 0; i < offsets.size(); ++i) {
+            out[i] = {ToPoint(at + across * offsets[i]), (i == 0 || i == 3) ? edge : core, {}};
+        }
+    };
+    std::array<SDL_Vertex, 8> vertices;
+    end(a, widthAPx, colorA, vertices.data());
+    end(b, widthBPx, colorB, vertices.data() + 4);
+    static constexpr std::array<int, 18> kStrips{0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6};
+    life_->Batch().Add(nullptr, SDL_BLENDMODE_BLEND, vertices, kStrips);
+    Check(Queued(), "a streak");
+}
+
 Vec2 RenderDevice::DrawText(TextSlot& slot, std::string_view text, int pixelSize, Vec2 anchorPx, Color color,
                             TextAlign align, float scale) {
     if (!life_ || scale <= 0) return {};

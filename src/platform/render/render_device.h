@@ -75,6 +75,9 @@ public:
     void DrawFilledRect(RectPx rect, Color color);
     // A straight stroke with soft one-pixel edges and square ends.
     void DrawLine(Vec2 a, Vec2 b, float widthPx, Color color);
+    // A stroke that narrows and fades from a to b (a streak behind something
+    // moving), with soft one-pixel edges and flat ends.
+    void DrawTaper(Vec2 a, Vec2 b, float widthAPx, float widthBPx, Color colorA, Color colorB);
     // Text centred vertically on anchor, aligned horizontally to it; returns its size.
     // A scale other than 1 draws the text rendered at pixelSize that much larger
     // or smaller (a pulse), without rendering it at another size.

@@ -66,6 +66,19 @@ TEST_F(SoftwareDevice, DrawsLinesAcrossTheirWidthOnly) {
     EXPECT_THAT(At(40, 20), IsRgb(0, 0, 51));
 }
 
+// A streak: wide and solid at its head, narrow and faded to nothing at its tail.
+TEST_F(SoftwareDevice, DrawsATaperNarrowingAndFadingTowardsItsTail) {
+    device.DrawTaper({8, 32}, {56, 32}, 12, 2, {0, 1, 0, 1}, {0, 1, 0, 0});
+    EXPECT_THAT(At(9, 32), IsRgb(0, 246, 1)) << "solid at the head";
+    EXPECT_THAT(At(9, 28), IsRgb(0, 246, 1)) << "and wide there";
+    EXPECT_THAT(At(50, 28), IsRgb(0, 0, 51)) << "narrow near the tail";
+    EXPECT_LT(At(54, 32).g, 40) << "faded near the tail";
+    const Rgba middle = At(32, 32);
+    EXPECT_GT(middle.g, 90);
+    EXPECT_LT(middle.g, 170) << "half faded half-way";
+    EXPECT_THAT(At(4, 32), IsRgb(0, 0, 51)) << "nothing before the head";
+}
+
 struct FillCase {
     FillOrigin origin;
     float amount;
