@@ -1,5 +1,6 @@
 #include "services/ads_manager.h"
 
+#include "economy/toast.h"
 #include "platform/engine/game_api.h"
 #include "services/outside_services.h"
 #include "services/reward_payment.h"
@@ -10,6 +11,7 @@ namespace {
 using services::Installed;
 
 constexpr float kReloadAfterSeconds = 5;
+constexpr float kNoVideoToastSeconds = 2.5f;
 constexpr const char* kPrimary = "primary";
 constexpr const char* kFallback = "fallback";
 
@@ -62,6 +64,8 @@ void AdsManager::ShowRewardedAds() {
             });
         });
     } else {
+        // A press that plays nothing still answers the player.
+        ShowToastIfPresent("No video available right now, try again soon", kNoVideoToastSeconds);
         RequestRewardedAd();
     }
 }

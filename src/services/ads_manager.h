@@ -57,6 +57,8 @@ public:
     bool IsPrimaryRewardedVideoReady() const;
     void ShowPrimaryRewardedAd(RewardDelegate onReward);
     bool GetRewardedFallbackReady() const;
+    // Whether a press on an advert button would play one now.
+    bool AnyRewardedReady() const { return (primaryEnabled && IsPrimaryRewardedVideoReady()) || GetRewardedFallbackReady(); }
     // The primary's notifications, handled on the game thread.
     void RewardVideo(const void* sender, const services::RewardRecord& reward);
     void RewardedVideoDelegate(const void* sender);

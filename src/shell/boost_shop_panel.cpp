@@ -12,6 +12,7 @@
 #include "rewards/boost_button_controller.h"
 #include "rewards/boost_shop_controller.h"
 #include "shell/afford_tint.h"
+#include "shell/advert_wait_look.h"
 #include "shell/hud_kit.h"
 
 namespace volley::shell {
@@ -99,7 +100,12 @@ ObjectRef ActionButton(platform::UiBuilder& ui, ObjectRef band, Vec2 offset, Vec
                        std::string caption, std::string id, std::function<void()> onClick, bool advert) {
     ObjectRef button = ui.Button(band, UiPlace::At(kRight, offset, size), color, std::move(onClick));
     const float iconSize = advert ? size.y * 0.42f : 0;
-    if (advert) hud::Decoration(ui, button, UiPlace::At(kLeft, {26, 0}, {iconSize, iconSize}), Color::White(), names::kIconPlay);
+    if (advert) {
+        ObjectRef mark = hud::Decoration(ui, button, UiPlace::At(kLeft, {26, 0}, {iconSize, iconSize}), Color::White(),
+                                         names::kIconPlay)
+                             ->ObjectHandle();
+        ShowAdvertWaiting(ui, button, color, mark, iconSize);
+    }
     hud::Label(ui, button, std::move(caption),
                UiPlace::Span(kBottomLeft, kTopRight, {advert ? 26 + iconSize : 14, 18}, {14, 18}), 48,
                Color::White());

@@ -13,6 +13,7 @@
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "shell/advert_wait_look.h"
 #include "shell/doubling_offer.h"
 #include "shell/hud_kit.h"
 #include "shell/ui_pulse.h"
@@ -81,6 +82,7 @@ void DoubleItButton(platform::UiBuilder& ui, const platform::UiCard& panel, std:
     ObjectRef button = hud::CaptionButton(ui, panel.card, place, kAdvertCall, "DOUBLE IT", std::move(onClick));
     button->SetName("DoubleIt");
     hud::WithId(button, std::move(id));
+    ShowAdvertWaiting(ui, button, kAdvertCall, {}, kWideButton.y * 0.42f);
     // A small "AD" tag on the corner: the player knows an advert comes before pressing.
     const UiPlace corner{kTopRight, kTopRight, kCentre, {-18, -4}, {88, 52}};
     ObjectRef tag = hud::Decoration(ui, button, corner, hud::kGold, names::kBar)->ObjectHandle();
