@@ -4,6 +4,7 @@
 
 #include "battlefield/damage_source.h"
 #include "battlefield/game_manager.h"
+#include "battlefield/move_down.h"
 #include "battlefield/play_record.h"
 #include "battlefield/whole_number.h"
 #include "economy/economy_rules.h"
@@ -128,6 +129,9 @@ void Block::OnBoundaryLoss() {
     DestroyBlock();
     PlayRecord& record = PlayRecord::OfThisRun();
     record.NoteBlockLost(Object().Parent().Id().Packed());
+    if (Object().Parent()) {
+        if (auto group = Object().Parent()->GetComponent<MoveDown>()) ++group->blocksLost;
+    }
     if (blockType == BlockType::BossBlock) ++record.bossesLost;
     LevelBar& bar = *LevelBar::_instance;
     // Once progress is below zero a lost block costs nothing more.

@@ -89,6 +89,7 @@ void MoveDown::ShowBonusEffect(const DecimalValue& shown) {
     std::vector<platform::Ref<platform::TextMesh>> texts = Texts::Take();
     effect->GetComponentsInChildren(texts);
     if (texts.size() > 1) texts[1]->text = "+ " + GetSuffix(shown);
+    if (blocksLost > 0 && !texts.empty()) texts[0]->text = kClearedWithLosses;
     Texts::Give(texts);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "foundations/decimal_value.h"
 #include "platform/engine/component.h"
@@ -13,6 +14,7 @@ class MoveDown : public platform::Behaviour<MoveDown> {
 public:
     float speed = 0;       // world units a second
     int32_t laserNum = 0;  // lasers in the group at its first frame
+    int32_t blocksLost = 0;  // its blocks that reached the bottom zone
 
     static constexpr float kEntrySpeed = 2.f;
     static constexpr double kEntrySeconds = 1.5;
@@ -26,6 +28,8 @@ public:
     void OnFrame() override;
 
     void DestructionBonus();
+    // A wave that lost blocks is cleared, not perfect: its cheer says so.
+    static constexpr std::string_view kClearedWithLosses = "WAVE CLEAR";
 
 private:
     platform::Routine StartGravity();

@@ -234,10 +234,12 @@ std::vector<ObjectRef> BuildExplosionTemplates(World& world) {
     struct Burst {
         const char* name;
         int count;
-        float speed, lifetime, size;
+        float speed, lifetime, width, streak;
     };
-    // A quick crackle and a slower, wider puff; each lost block takes one.
-    constexpr Burst kBursts[] = {{"Explosion", 26, 2.8f, 0.45f, 0.42f}, {"Explosion Wide", 34, 3.6f, 0.6f, 0.5f}};
+    // Crisp sparks in the block's colour: a quick crackle of short ones and a
+    // wider spray of longer ones; each destroyed block takes one.
+    constexpr Burst kBursts[] = {{"Explosion", 26, 2.8f, 0.45f, 0.17f, 0.08f},
+                                 {"Explosion Wide", 34, 3.6f, 0.6f, 0.14f, 0.1f}};
     std::vector<ObjectRef> templates;
     for (const Burst& burst : kBursts) {
         ObjectRef object = world.CreateObject(burst.name, world.TemplateRoot());
@@ -245,7 +247,8 @@ std::vector<ObjectRef> BuildExplosionTemplates(World& world) {
         effect->burstCount = burst.count;
         effect->startSpeed = burst.speed;
         effect->lifetime = burst.lifetime;
-        effect->startSize = burst.size;
+        effect->startSize = burst.width;
+        effect->streakSeconds = burst.streak;
         effect->gravity = 1.5f;
         effect->playOnEnable = false;
         effect->removeWhenDone = true;

@@ -577,7 +577,7 @@ TEST_F(BattlefieldTest, ClearedGroupPaysTheBonusWithItsLasersStillInPlace) {
         ASSERT_EQ(effects.size(), 1u);
         EXPECT_EQ(effects[0]->WorldPosition(), (Vec3{0, 0, 0}));
         auto texts = effects[0]->GetComponentsInChildren<platform::TextMesh>();
-        EXPECT_EQ(texts[0]->text, "PERFECT");
+        EXPECT_EQ(texts[0]->text, MoveDown::kClearedWithLosses) << "it lost a block: cleared, not perfect";
         EXPECT_EQ(texts[1]->text, c.shown);
         EXPECT_FALSE(group) << "removed with its lasers";
         EXPECT_FALSE(pieces[2]);
@@ -585,6 +585,22 @@ TEST_F(BattlefieldTest, ClearedGroupPaysTheBonusWithItsLasersStillInPlace) {
         EXPECT_EQ(stats->money - money, DecimalValue(c.paid)) << "paid once";
         platform::Destroy(effects[0]);
     }
+}
+
+// A group whose blocks were all hit keeps its effect's own cheer.
+TEST_F(BattlefieldTest, AWaveClearedWithoutLossesKeepsItsCheer) {
+    StartQuietScene();
+    ObjectRef group = MakeGroup(2, 0);
+    Frames(1);
+    for (const ObjectRef& piece : group->Children()) {
+        auto block = piece->GetComponent<Block>();
+        block->hp = 0;
+        block->HitByBall(0.05f);
+    }
+    Frames(2);
+    std::vector<ObjectRef> effects = ShownEffects();
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0]->GetComponentsInChildren<platform::TextMesh>()[0]->text, "PERFECT");
 }
 
 TEST_F(BattlefieldTest, AGroupBelowMinusTenIsRemovedWithoutBonus) {

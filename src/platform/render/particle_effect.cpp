@@ -20,6 +20,7 @@ ParticleEffect::ParticleEffect(const ParticleEffect& other)
       startSize(other.startSize),
       gravity(other.gravity),
       pictureName(other.pictureName),
+      streakSeconds(other.streakSeconds),
       playOnEnable(other.playOnEnable),
       removeWhenDone(other.removeWhenDone) {}
 
@@ -64,15 +65,23 @@ void ParticleEffect::OnFrame() {
 
 void ParticleEffect::Draw(DrawContext& context) {
     if (particles_.empty()) return;
-    const Picture* spark = Pictures::Find(pictureName);
-    if (spark == nullptr) return;
+    const Picture* spark = streakSeconds > 0 ? nullptr : Pictures::Find(pictureName);
+    if (spark == nullptr && streakSeconds <= 0) return;
     const float scale = std::abs(Object().WorldScale().x);
     for (const Particle& particle : particles_) {
         const float left = 1.f - particle.age / particle.life;
         Color tint = startColor;
         tint.a *= left;
         const float sizePx = context.view.ToPixels(startSize * scale * (0.4f + 0.6f * left));
-        context.device.DrawPicture(*spark, context.view.ToPixels(particle.position), {sizePx, sizePx}, 0, tint);
+        const Vec2 head = context.view.ToPixels(particle.position);
+        if (spark != nullptr) {
+            context.device.DrawPicture(*spark, head, {sizePx, sizePx}, 0, tint);
+            continue;
+        }
+        const Vec2 tail = context.view.ToPixels(particle.position - particle.velocity * streakSeconds);
+        Color faded = tint;
+        faded.a = 0;
+        context.device.DrawTaper(head, tail, sizePx, 0, tint, faded);
     }
 }
 

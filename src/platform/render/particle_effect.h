@@ -8,7 +8,7 @@
 
 namespace volley::platform {
 
-// A burst of soft sparks from the object's position: they fly out in every
+// A burst of sparks from the object's position, soft dots or crisp streaks: they fly out in every
 // direction, fall with gravity, shrink and fade over their lifetime. Runs on
 // game time, so a paused game holds its sparks still.
 class ParticleEffect : public Behaviour<ParticleEffect, WorldDrawable> {
@@ -20,6 +20,10 @@ public:
     float startSize = 0.25f;    // world units, before the object's scale
     float gravity = 0.f;        // world units a second squared, downwards
     std::string pictureName{picture_names::kGlow};
+    // Above 0: each spark is drawn as a crisp streak back along its flight,
+    // this many seconds of it long and startSize wide at its head, instead
+    // of as the picture.
+    float streakSeconds = 0.f;
     bool playOnEnable = true;
     bool removeWhenDone = false;  // destroys the object once the last spark is gone
 

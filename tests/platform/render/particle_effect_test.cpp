@@ -13,6 +13,7 @@ TEST_F(EngineTest, ABurstClonedWhereADestroyedOneLayHasOnlyItsOwnSparks) {
     Ref<ParticleEffect> model = templ->AddComponent<ParticleEffect>();
     model->playOnEnable = false;
     model->burstCount = 20;
+    model->streakSeconds = 0.08f;
     world().EndBuild();
 
     ObjectRef first = Instantiate(templ);
@@ -27,6 +28,7 @@ TEST_F(EngineTest, ABurstClonedWhereADestroyedOneLayHasOnlyItsOwnSparks) {
     EXPECT_EQ(fresh->LiveParticles(), 0u);
     EXPECT_FALSE(fresh->IsPlaying());
     EXPECT_EQ(fresh->startColor.g, 1);
+    EXPECT_EQ(fresh->streakSeconds, 0.08f) << "drawn as its template's streaks, not as soft dots";
     fresh->Play();
     EXPECT_EQ(fresh->LiveParticles(), 20u) << "a burst of its own, not added to the old one's";
 }
