@@ -4,6 +4,7 @@
 #include "foundations/number_format.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/picture_painter.h"
+#include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "shell/button_group.h"
@@ -27,11 +28,11 @@ using namespace platform::ui_anchor;
 namespace names = platform::picture_names;
 
 constexpr Vec2 kCard{960, 1400};
-constexpr Vec2 kFrame{860, 560};
-constexpr float kFrameTop = -250;
+constexpr Vec2 kFrame{860, 540};
+constexpr float kFrameTop = -272;
 constexpr float kTabsTop = -160;
-constexpr Vec2 kTab{196, 66};
-constexpr Vec2 kTabSelected{212, 76};
+constexpr Vec2 kTab{196, 88};  // a thumb high at 1080 across
+constexpr Vec2 kTabSelected{212, 100};
 constexpr size_t kPageCount = 4;
 
 constexpr Color kPink = Color::FromBytes(255, 92, 122);
@@ -39,6 +40,9 @@ constexpr Color kBlue = Color::FromBytes(63, 200, 255);
 constexpr Color kYellow = Color::FromBytes(255, 228, 92);
 constexpr Color kGreen = Color::FromBytes(76, 224, 138);
 constexpr Color kViolet = Color::FromBytes(167, 123, 255);
+constexpr Color kTabLit = hud::kProgress;
+// A step back stands clear of the card, quieter than NEXT's green.
+constexpr Color kStepBack = Color::FromBytes(84, 100, 176);
 
 // A picture inside a page's frame, placed from the frame's centre.
 Ref<platform::UiImage> Piece(platform::UiBuilder& ui, ObjectRef frame, std::string_view picture, Vec2 at, Vec2 size,
@@ -194,31 +198,52 @@ ObjectRef BuildPage(platform::UiBuilder& ui, ObjectRef card, size_t index) {
     return page;
 }
 
-// Keeps the tabs on the page shown, however it was reached (next, back, a tab
-// or the page kept from the last visit).
+// Keeps the tabs and the step buttons on the page shown, however it was
+// reached (next, back, a tab or the page kept from the last visit): the tab
+// of the page lit, BACK off on the first page and NEXT off on the last.
 class TutorialTabs : public platform::Behaviour<TutorialTabs> {
 public:
     Ref<TutorialController> tutorial;
     Ref<buttonGroup> tabs;
+    Ref<platform::UiButton> back;
+    Ref<platform::UiButton> next;
 
     void OnLateFrame() override {
         if (!tutorial || !tabs || !tabs->Started()) return;
         const auto page = static_cast<size_t>(tutorial->i);
         if (page < tabs->buttons.size() && tabs->Current() != tabs->buttons[page]) tabs->click(tabs->buttons[page]);
+        for (size_t i = 0; i < tabs->buttons.size(); ++i) {
+            if (auto image = tabs->buttons[i]->GetComponent<platform::UiImage>()) {
+                image->color = i == page ? kTabLit : hud::kRow;
+            }
+        }
+        const size_t last = tutorial->tutorials.empty() ? 0 : tutorial->tutorials.size() - 1;
+        Enable(back, page > 0);
+        Enable(next, page < last);
+    }
+
+private:
+    static void Enable(const Ref<platform::UiButton>& button, bool on) {
+        if (!button || button->interactable == on) return;
+        button->interactable = on;
+        if (auto caption = button->Object().GetComponentInChildren<platform::UiText>(true)) {
+            caption->color.a = on ? 1.f : 0.4f;
+        }
     }
 };
 
-void BuildTabs(platform::UiBuilder& ui, ObjectRef card, const Ref<TutorialController>& tutorial) {
+Ref<TutorialTabs> BuildTabs(platform::UiBuilder& ui, ObjectRef card, const Ref<TutorialController>& tutorial) {
     ObjectRef strip = ui.Rect(card, UiPlace::Row(1, kTabsTop, kTabSelected.y, 40), "Tabs");
     Ref<buttonGroup> group = strip->AddComponent<buttonGroup>();
     group->sizeChange = true;
     group->smallWidth = kTab.x, group->smallHeight = kTab.y;
     group->bigWidth = kTabSelected.x, group->bigHeight = kTabSelected.y;
-    group->colorChange = true;
+    // The lit tab takes the game's blue, tinted here rather than the group's black.
+    group->colorChange = false;
     group->textChange = true;
     group->color1 = hud::kRow;
     for (size_t i = 0; i < kPageCount; ++i) {
-        const float x = (static_cast<float>(i) - 1.5f) * (kTabSelected.x + 8);
+        const float x = (static_cast<float>(i) - 1.5f) * (kTabSelected.x + 4);
         const auto page = static_cast<int32_t>(i);
         ObjectRef tab = ui.Button(strip, UiPlace::Centre(kTab, {x, 0}), hud::kRow,
                                   [tutorial, page] { tutorial->GoTo(page); });
@@ -229,6 +254,7 @@ void BuildTabs(platform::UiBuilder& ui, ObjectRef card, const Ref<TutorialContro
     Ref<TutorialTabs> follow = strip->AddComponent<TutorialTabs>();
     follow->tutorial = tutorial;
     follow->tabs = group;
+    return follow;
 }
 
 }  // namespace
@@ -246,19 +272,21 @@ void BuildTutorialPages(MenuSceneParts& parts) {
     hud::NamePanel(panel.root, "tutorial");
     Ref<TutorialController> tutorial = panel.root->AddComponent<TutorialController>();
     for (size_t i = 0; i < kPageCount; ++i) tutorial->tutorials.push_back(BuildPage(ui, panel.card, i));
-    BuildTabs(ui, panel.card, tutorial);
+    Ref<TutorialTabs> tabs = BuildTabs(ui, panel.card, tutorial);
 
     panel.closeButton = ui.Button(panel.card, UiPlace::At(kTopRight, {-30, -30}, {110, 110}), style.closeColor,
                                   [tutorial] { tutorial->CloseTutorialPanel(); }, names::kButtonRound);
     hud::Decoration(ui, panel.closeButton, UiPlace::Fill(12), Color::White(), names::kIconClose);
     WithButtonId(panel.closeButton, "tutorial.close");
     constexpr Vec2 kStepButton{250, 130};
-    WithButtonId(hud::CaptionButton(ui, panel.card, UiPlace::At(kBottomLeft, {44, 50}, kStepButton), hud::kControl,
-                                    "BACK", [tutorial] { tutorial->Back(); }),
-                 "tutorial.back");
-    WithButtonId(hud::CaptionButton(ui, panel.card, UiPlace::At(kBottomRight, {-44, 50}, kStepButton), hud::kGo,
-                                    "NEXT", [tutorial] { tutorial->Next(); }),
-                 "tutorial.next");
+    ObjectRef back = hud::CaptionButton(ui, panel.card, UiPlace::At(kBottomLeft, {44, 50}, kStepButton), kStepBack,
+                                        "BACK", [tutorial] { tutorial->Back(); });
+    WithButtonId(back, "tutorial.back");
+    ObjectRef next = hud::CaptionButton(ui, panel.card, UiPlace::At(kBottomRight, {-44, 50}, kStepButton), hud::kGo,
+                                        "NEXT", [tutorial] { tutorial->Next(); });
+    WithButtonId(next, "tutorial.next");
+    tabs->back = back->GetComponent<platform::UiButton>();
+    tabs->next = next->GetComponent<platform::UiButton>();
     panel.root->SetActive(false);
     parts.menu->tutorialPanel = panel.root;
 }
