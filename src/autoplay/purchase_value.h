@@ -5,11 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/economy_outlook.h"
+
 namespace volley::autoplay {
 
 // The six tracks by the names of their buy buttons.
-inline constexpr std::array<std::string_view, 6> kTrackNames{"maxBallNum", "ballDamage", "tapDamage",
-                                                             "ballSpeed",  "offline",    "fireRate"};
+using shell::outlook::kTrackNames;
 
 // The levels of the six tracks as the upgrade panel shows them; a track the
 // bot has not read yet, or at its top, has none.

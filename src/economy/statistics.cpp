@@ -63,7 +63,7 @@ void Statistics::AddMoney(const DecimalValue& m) {
 void Statistics::LoadPrefs() {
     platform::SettingsStore& store = platform::Settings();
     money = LoadMoney(store);
-    for (TrackId track : kAllTracks) FieldsOf(track).level = LoadTrackLevel(store, track);
+    for (const TrackRules& track : kTracks) this->*track.level = LoadTrackLevel(store, track.id);
     prefsLoaded_ = true;
 }
 
@@ -83,7 +83,7 @@ void Statistics::SetFireRate() { SetTrack(TrackId::FireRate); }
 
 void Statistics::UpgradeButtonDisableCheck() {
     if (!IsShown(upgradeHolder)) return;
-    for (TrackId track : kAllTracks) ColourBuyButton(track, FieldsOf(track), money);
+    for (TrackId track : kAllTracks) ColourBuyButton(track, *this, money);
 }
 
 void Statistics::SetLevelUpBlockSpeed() { blockSpeed = StoredLevelBlockSpeed(); }
@@ -174,22 +174,20 @@ platform::Routine Statistics::RecolourButtonsWhileShown() {
     }
 }
 
-TrackView Statistics::FieldsOf(TrackId track) { return TrackViewOf(*this, track); }
-
-void Statistics::SetTrackValue(TrackId track) { SetTrackValueOf(*this, track); }
-
 void Statistics::SetTrack(TrackId track) {
-    ShowTrack(track, FieldsOf(track));
-    SetTrackValue(track);
+    ShowTrack(track, *this);
+    SetTrackValue(*this, track);
 }
 
 void Statistics::Upgrade(TrackId track) {
-    TrackView fields = FieldsOf(track);
-    if (money < fields.price || AtMaxLevel(track, fields.level) || fields.level >= SavedTopLevel(track)) return;
-    AddMoney(-fields.price);
-    ++fields.level;
+    const TrackRules& rules = RulesOf(track);
+    int32_t& level = this->*rules.level;
+    const DecimalValue price = this->*rules.price;
+    if (money < price || AtMaxLevel(track, level) || level >= SavedTopLevel(track)) return;
+    AddMoney(-price);
+    ++level;
     SetTrack(track);
-    platform::Settings().SetInt(RulesOf(track).savedKey, fields.level);
+    platform::Settings().SetInt(rules.savedKey, level);
 }
 
 }  // namespace volley

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "economy/upgrade_track_view.h"
+#include "economy/upgrade_track_fields.h"
 #include "economy/upgrade_tracks.h"
 #include "foundations/decimal_value.h"
 #include "platform/engine/component.h"
@@ -19,7 +19,7 @@ namespace volley {
 // rest of the game plays with, the price of each next level and the labels
 // of the upgrade panel. Every money change of the game scene goes through
 // AddMoney.
-class Statistics : public platform::Behaviour<Statistics> {
+class Statistics : public platform::Behaviour<Statistics>, public UpgradeTrackFields {
 public:
     static inline platform::Ref<Statistics> _instance;
 
@@ -34,41 +34,8 @@ public:
     DecimalValue OfflineIncomeAmount;  // the last offline income paid
     platform::ObjectRef upgradeHolder;  // buttons are recoloured only while it is shown
 
-    int32_t maxBallNum = 0;
-    int32_t maxBallNumLevel = 0;
-    DecimalValue priceBallNum;
-    platform::Ref<platform::UiText> maxBallPrice;
-    platform::Ref<platform::UiText> maxBallPieces;
-
-    int32_t damageLevel = 0;
-    DecimalValue ballDamage;
-    DecimalValue priceBallDamage;
-    platform::Ref<platform::UiText> ballDamagePrice;
-    platform::Ref<platform::UiText> ballDamagePieces;
-
-    int32_t tapDamageLevel = 0;
-    DecimalValue tapDamage;
-    DecimalValue priceTapDamage;
-    platform::Ref<platform::UiText> tapDamagePrice;
-    platform::Ref<platform::UiText> tapDamagePieces;
-
-    float ballSpeed = 0;
-    int32_t ballSpeedLevel = 0;
-    DecimalValue priceBallSpeed;
-    platform::Ref<platform::UiText> ballSpeedPrice;
-    platform::Ref<platform::UiText> ballSpeedPieces;
-
-    int32_t offlinePercent = 0;
-    int32_t offlineLevel = 0;
-    platform::Ref<platform::UiText> offlinePrice;
-    platform::Ref<platform::UiText> offlinePercentText;
-    DecimalValue priceOfflineEarning;
-
-    float fireRate = 0;  // shots per second
-    int32_t fireRateLevel = 0;
-    DecimalValue priceFireRate;
-    platform::Ref<platform::UiText> fireRatePrice;
-    platform::Ref<platform::UiText> fireRatePieces;
+    // maxBallNum, damageLevel, priceFireRate and the other fields of the six
+    // tracks come from UpgradeTrackFields, shared with the menu's upgrade screen.
 
     platform::Ref<platform::UiText> offlineIncomeText;
     float blockSpeed = 0.15f;  // descent speed of the wave groups
@@ -88,6 +55,7 @@ public:
     void UpgradeBallSpeed();
     void UpgradeOfflineIncome();
     void UpgradeFireRate();
+    void Upgrade(TrackId track);
 
     // Recompute a track's value, price and labels from its level.
     void SetMaxBallNum();
@@ -117,9 +85,6 @@ private:
     void PayOfflineIncome(int64_t minutes);
     platform::Routine RecolourButtonsWhileShown();
 
-    TrackView FieldsOf(TrackId track);
-    void SetTrackValue(TrackId track);
-    void Upgrade(TrackId track);
     void SetTrack(TrackId track);
 
     std::string offlineIncomeOffered_;

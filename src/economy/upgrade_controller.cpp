@@ -1,6 +1,7 @@
 #include "economy/upgrade_controller.h"
 
 #include "economy/money_labels.h"
+#include "economy/upgrade_track_view.h"
 #include "foundations/saved_keys.h"
 #include "foundations/saved_values.h"
 #include "platform/settings_store.h"
@@ -36,7 +37,7 @@ void UpgradeController::SetFireRate() { SetTrack(TrackId::FireRate); }
 void UpgradeController::LoadPrefs() {
     platform::SettingsStore& store = platform::Settings();
     money = LoadMoney(store);
-    for (TrackId track : kAllTracks) TrackViewOf(*this, track).level = LoadTrackLevel(store, track);
+    for (const TrackRules& track : kTracks) this->*track.level = LoadTrackLevel(store, track.id);
     UpgradeButtonDisableCheck();
 }
 
@@ -51,25 +52,26 @@ void UpgradeController::AddMoney(const DecimalValue& m) {
 }
 
 void UpgradeController::UpgradeButtonDisableCheck() {
-    for (TrackId track : kAllTracks) ColourBuyButton(track, TrackViewOf(*this, track), money);
+    for (TrackId track : kAllTracks) ColourBuyButton(track, *this, money);
 }
 
 void UpgradeController::Upgrade(TrackId track) {
     LoadPrefs();
-    TrackView view = TrackViewOf(*this, track);
+    const TrackRules& rules = RulesOf(track);
+    int32_t& level = this->*rules.level;
     // The level may have moved since the labels were last set: price it anew.
-    view.price = NextLevelPrice(track, view.level);
-    if (money < view.price || AtMaxLevel(track, view.level) || view.level >= SavedTopLevel(track)) return;
-    AddMoney(-view.price);
-    ++view.level;
+    const DecimalValue price = this->*rules.price = NextLevelPrice(track, level);
+    if (money < price || AtMaxLevel(track, level) || level >= SavedTopLevel(track)) return;
+    AddMoney(-price);
+    ++level;
     SetTrack(track);
-    platform::Settings().SetInt(RulesOf(track).savedKey, view.level);
+    platform::Settings().SetInt(rules.savedKey, level);
     UpgradeButtonDisableCheck();
 }
 
 void UpgradeController::SetTrack(TrackId track) {
-    ShowTrack(track, TrackViewOf(*this, track));
-    SetTrackValueOf(*this, track);
+    ShowTrack(track, *this);
+    SetTrackValue(*this, track);
 }
 
 }  // namespace volley

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "economy/upgrade_track_view.h"
+#include "economy/upgrade_track_fields.h"
+#include "economy/upgrade_tracks.h"
 #include "foundations/decimal_value.h"
 #include "platform/engine/component.h"
 
@@ -18,48 +19,14 @@ namespace volley {
 // money and levels are read from the store when shown and before every
 // change, and written back at once, so a level bought here is what the game
 // scene loads and the reverse.
-class UpgradeController : public platform::Behaviour<UpgradeController> {
+class UpgradeController : public platform::Behaviour<UpgradeController>, public UpgradeTrackFields {
 public:
     DecimalValue money;
     platform::Ref<platform::UiText> moneyText;
     platform::Ref<platform::UiText> moneySuffixText;
     std::string moneyString;
 
-    int32_t maxBallNum = 0;
-    int32_t maxBallNumLevel = 0;
-    DecimalValue priceBallNum;
-    platform::Ref<platform::UiText> maxBallPrice;
-    platform::Ref<platform::UiText> maxBallPieces;
-
-    int32_t damageLevel = 0;
-    DecimalValue ballDamage;
-    DecimalValue priceBallDamage;
-    platform::Ref<platform::UiText> ballDamagePrice;
-    platform::Ref<platform::UiText> ballDamagePieces;
-
-    int32_t tapDamageLevel = 0;
-    DecimalValue tapDamage;
-    DecimalValue priceTapDamage;
-    platform::Ref<platform::UiText> tapDamagePrice;
-    platform::Ref<platform::UiText> tapDamagePieces;
-
-    float ballSpeed = 0;
-    int32_t ballSpeedLevel = 0;
-    DecimalValue priceBallSpeed;
-    platform::Ref<platform::UiText> ballSpeedPrice;
-    platform::Ref<platform::UiText> ballSpeedPieces;
-
-    int32_t offlinePercent = 0;
-    int32_t offlineLevel = 0;
-    platform::Ref<platform::UiText> offlinePrice;
-    platform::Ref<platform::UiText> offlinePercentText;
-    DecimalValue priceOfflineEarning;
-
-    float fireRate = 0;
-    int32_t fireRateLevel = 0;
-    DecimalValue priceFireRate;
-    platform::Ref<platform::UiText> fireRatePrice;
-    platform::Ref<platform::UiText> fireRatePieces;
+    // The six tracks' fields come from UpgradeTrackFields, as on Statistics.
 
     void OnEnable() override;
 
@@ -69,6 +36,7 @@ public:
     void UpgradeBallSpeed();
     void UpgradeOfflineIncome();
     void UpgradeFireRate();
+    void Upgrade(TrackId track);
 
     void SetMaxBallNum();
     void SetBallDamage();
@@ -84,7 +52,6 @@ public:
     void UpgradeButtonDisableCheck();
 
 private:
-    void Upgrade(TrackId track);
     void SetTrack(TrackId track);
 };
 

@@ -36,26 +36,31 @@ void ShowMaxedAsBadge(const platform::Ref<platform::UiText>& priceLabel, bool ma
 
 }  // namespace
 
-void ShowTrack(TrackId track, const TrackView& view) {
-    view.price = NextLevelPrice(track, view.level);
-    SetLabel(view.priceLabel, GetSuffix(view.price));
-    SetLabel(view.valueLabel, ValueLabel(track, view.level));
-    platform::Ref<platform::UiText> levelLabel = LevelLabelUnder(view.valueLabel);
-    SetLabel(levelLabel, LevelLabel(view.level));
-    const bool maxed = AtMaxLevel(track, view.level);
-    ShowMaxedAsBadge(view.priceLabel, maxed && RulesOf(track).maxShownOn == MaxShownOn::Price);
+void ShowTrack(TrackId track, UpgradeTrackFields& fields) {
+    const TrackRules& rules = RulesOf(track);
+    const int32_t level = fields.*rules.level;
+    const platform::Ref<platform::UiText>& priceLabel = fields.*rules.priceLabel;
+    const platform::Ref<platform::UiText>& valueLabel = fields.*rules.valueLabel;
+    fields.*rules.price = NextLevelPrice(track, level);
+    SetLabel(priceLabel, GetSuffix(fields.*rules.price));
+    SetLabel(valueLabel, ValueLabel(track, level));
+    platform::Ref<platform::UiText> levelLabel = LevelLabelUnder(valueLabel);
+    SetLabel(levelLabel, LevelLabel(level));
+    const bool maxed = AtMaxLevel(track, level);
+    ShowMaxedAsBadge(priceLabel, maxed && rules.maxShownOn == MaxShownOn::Price);
     if (!maxed) return;
-    switch (RulesOf(track).maxShownOn) {
-        case MaxShownOn::Price: SetLabel(view.priceLabel, "MAX"); break;
+    switch (rules.maxShownOn) {
+        case MaxShownOn::Price: SetLabel(priceLabel, "MAX"); break;
         case MaxShownOn::Level: SetLabel(levelLabel, "MAX"); break;
         case MaxShownOn::Never: break;
     }
 }
 
-void ColourBuyButton(TrackId track, const TrackView& view, const DecimalValue& money) {
-    platform::Ref<platform::UiImage> background = BuyButtonBackground(view.priceLabel);
+void ColourBuyButton(TrackId track, const UpgradeTrackFields& fields, const DecimalValue& money) {
+    const TrackRules& rules = RulesOf(track);
+    platform::Ref<platform::UiImage> background = BuyButtonBackground(fields.*rules.priceLabel);
     if (!background) return;
-    const bool lit = BuyButtonLit(track, view.price, money, view.level);
+    const bool lit = BuyButtonLit(track, fields.*rules.price, money, fields.*rules.level);
     background->color = lit ? platform::Color::Orange() : platform::Color::Gray();
 }
 

@@ -10,14 +10,39 @@
 namespace volley {
 namespace {
 
-constexpr std::array<TrackRules, 6> kRules{{
-    {TrackId::BallCount, SavedKeys::MAX_BALL_NUM, MaxShownOn::Price},
-    {TrackId::BallDamage, SavedKeys::BALL_DAMAGE, MaxShownOn::Never},
-    {TrackId::TapDamage, SavedKeys::TAP_DAMAGE, MaxShownOn::Price},
-    {TrackId::BallSpeed, SavedKeys::BALL_SPEED, MaxShownOn::Price},
-    {TrackId::OfflineIncome, SavedKeys::OFFLINE, MaxShownOn::Level},
-    {TrackId::FireRate, SavedKeys::FIRE_RATE, MaxShownOn::Price},
-}};
+// The table's rows stand in TrackId order, so a track's row is found by its number.
+constexpr bool InIdOrder() {
+    for (size_t i = 0; i < kTracks.size(); ++i) {
+        if (static_cast<size_t>(kTracks[i].id) != i) return false;
+    }
+    return true;
+}
+static_assert(InIdOrder());
+
+// Each row names the one value field its kind is set through.
+constexpr bool ValueFieldsMatchKinds() {
+    for (const TrackRules& track : kTracks) {
+        const bool count = track.count != nullptr, amount = track.amount != nullptr, fraction = track.fraction != nullptr;
+        if (count + amount + fraction != 1) return false;
+        if (count != (track.kind == ValueKind::Count) || amount != (track.kind == ValueKind::Amount)) return false;
+    }
+    return true;
+}
+static_assert(ValueFieldsMatchKinds());
+
+// No two tracks share a level, price or label field.
+constexpr bool FieldsApart() {
+    for (size_t i = 0; i < kTracks.size(); ++i) {
+        for (size_t j = i + 1; j < kTracks.size(); ++j) {
+            const TrackRules &a = kTracks[i], &b = kTracks[j];
+            if (a.level == b.level || a.price == b.price || a.priceLabel == b.priceLabel || a.valueLabel == b.valueLabel ||
+                a.name == b.name || a.savedKey == b.savedKey)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(FieldsApart());
 
 const TrackEconomy& EconomyOf(TrackId track) { return Economy().tracks[static_cast<size_t>(track)]; }
 
@@ -27,7 +52,12 @@ constexpr int32_t kBallDamageTopLevel = 1'000'000;
 
 }  // namespace
 
-const TrackRules& RulesOf(TrackId track) { return kRules[static_cast<size_t>(track)]; }
+std::optional<TrackId> TrackNamed(std::string_view name) {
+    for (const TrackRules& track : kTracks) {
+        if (track.name == name) return track.id;
+    }
+    return std::nullopt;
+}
 
 int32_t MaxBallNumAt(int32_t level) { return EconomyOf(TrackId::BallCount).steps.At(level); }
 
@@ -40,6 +70,22 @@ float BallSpeedAt(int32_t level) { return EconomyOf(TrackId::BallSpeed).linear.A
 int32_t OfflinePercentAt(int32_t level) { return EconomyOf(TrackId::OfflineIncome).steps.At(level); }
 
 float FireRateAt(int32_t level) { return EconomyOf(TrackId::FireRate).linear.At(level); }
+
+double ValueAt(TrackId track, int32_t level) {
+    if (RulesOf(track).kind == ValueKind::Fraction) return EconomyOf(track).linear.At(level);
+    return EconomyOf(track).steps.At(level);
+}
+
+void SetTrackValue(UpgradeTrackFields& fields, TrackId track) {
+    const TrackRules& rules = RulesOf(track);
+    const TrackEconomy& economy = EconomyOf(track);
+    const int32_t level = fields.*rules.level;
+    switch (rules.kind) {
+        case ValueKind::Count: fields.*rules.count = economy.steps.At(level); return;
+        case ValueKind::Amount: fields.*rules.amount = DecimalValue(economy.steps.At(level)); return;
+        case ValueKind::Fraction: fields.*rules.fraction = economy.linear.At(level); return;
+    }
+}
 
 DecimalValue NextLevelPrice(TrackId track, int32_t level) { return EconomyOf(track).NextLevelPrice(level); }
 
@@ -61,13 +107,12 @@ std::string PlainNumber(float value) {
 }
 
 std::string ValueLabel(TrackId track, int32_t level) {
-    switch (track) {
-        case TrackId::BallCount: return std::to_string(MaxBallNumAt(level));
-        case TrackId::BallDamage: return BallDamageAt(level).ToString();
-        case TrackId::TapDamage: return TapDamageAt(level).ToString();
-        case TrackId::BallSpeed: return PlainNumber(BallSpeedAt(level)) + " m/s";
-        case TrackId::OfflineIncome: return std::to_string(OfflinePercentAt(level)) + "%";
-        case TrackId::FireRate: return PlainNumber(FireRateAt(level)) + " /sec";
+    const TrackRules& rules = RulesOf(track);
+    const TrackEconomy& economy = EconomyOf(track);
+    switch (rules.kind) {
+        case ValueKind::Count: return std::to_string(economy.steps.At(level)) + std::string(rules.unit);
+        case ValueKind::Amount: return DecimalValue(economy.steps.At(level)).ToString() + std::string(rules.unit);
+        case ValueKind::Fraction: return PlainNumber(economy.linear.At(level)) + std::string(rules.unit);
     }
     return {};
 }
@@ -75,8 +120,8 @@ std::string ValueLabel(TrackId track, int32_t level) {
 std::string LevelLabel(int32_t level) { return std::to_string(level) + " lv"; }
 
 bool BuyButtonLit(TrackId track, const DecimalValue& price, const DecimalValue& money, int32_t level) {
-    if (track == TrackId::BallDamage) return !(price > money);
-    return price < money || AtMaxLevel(track, level);
+    const bool affordable = RulesOf(track).litAtEqualPrice ? !(price > money) : price < money;
+    return affordable || AtMaxLevel(track, level);
 }
 
 }  // namespace volley

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "economy/upgrade_tracks.h"
 #include "shell/game_content.h"
 
 namespace volley::shell {
@@ -15,11 +16,11 @@ namespace {
 
 using nlohmann::json;
 
-// Track names as the buy buttons have them, in the order of the economy's tracks.
-constexpr std::array<std::string_view, 6> kTrackNames{"maxBallNum", "ballDamage", "tapDamage",
-                                                      "ballSpeed",  "offline",    "fireRate"};
 // Tracks whose value has fractions (metres a second, shots a second).
-bool CountsInFractions(std::string_view track) { return track == "ballSpeed" || track == "fireRate"; }
+bool CountsInFractions(std::string_view track) {
+    const std::optional<TrackId> id = TrackNamed(track);
+    return id && RulesOf(*id).kind == ValueKind::Fraction;
+}
 
 constexpr int32_t kMost = 1'000'000;
 

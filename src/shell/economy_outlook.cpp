@@ -1,8 +1,6 @@
 #include "shell/economy_outlook.h"
 
-#include <array>
 #include <cmath>
-#include <utility>
 
 #include "battlefield/wave_formulas.h"
 #include "economy/level_progress.h"
@@ -11,21 +9,7 @@
 namespace volley::shell::outlook {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, TrackId>, 6> kTracks{{
-    {"maxBallNum", TrackId::BallCount},
-    {"ballDamage", TrackId::BallDamage},
-    {"tapDamage", TrackId::TapDamage},
-    {"ballSpeed", TrackId::BallSpeed},
-    {"offline", TrackId::OfflineIncome},
-    {"fireRate", TrackId::FireRate},
-}};
-
-std::optional<TrackId> Named(std::string_view track) {
-    for (const auto& [name, id] : kTracks) {
-        if (name == track) return id;
-    }
-    return std::nullopt;
-}
+std::optional<TrackId> Named(std::string_view track) { return TrackNamed(track); }
 
 // Levels outside what a save may hold have no value.
 bool Holds(TrackId track, int level) { return level >= 0 && level <= SavedTopLevel(track); }
@@ -35,15 +19,7 @@ bool Holds(TrackId track, int level) { return level >= 0 && level <= SavedTopLev
 std::optional<double> TrackValue(std::string_view track, int level) {
     const auto id = Named(track);
     if (!id || !Holds(*id, level)) return std::nullopt;
-    switch (*id) {
-        case TrackId::BallCount: return MaxBallNumAt(level);
-        case TrackId::BallDamage: return BallDamageAt(level).ToDouble();
-        case TrackId::TapDamage: return TapDamageAt(level).ToDouble();
-        case TrackId::BallSpeed: return BallSpeedAt(level);
-        case TrackId::OfflineIncome: return OfflinePercentAt(level);
-        case TrackId::FireRate: return FireRateAt(level);
-    }
-    return std::nullopt;
+    return ValueAt(*id, level);
 }
 
 std::optional<double> NextLevelPrice(std::string_view track, int level) {

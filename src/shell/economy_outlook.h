@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "economy/upgrade_tracks.h"
+
 namespace volley::shell {
 
 // What the game's own rules make of a level, for a player who weighs what to
@@ -10,6 +12,9 @@ namespace volley::shell {
 // Tracks are named as their buy buttons are ("ballDamage" of
 // "upgrades.ballDamage"); an unknown name gives nothing.
 namespace outlook {
+
+// The six tracks' names, in the upgrade panel's order.
+using volley::kTrackNames;
 
 // The track's value at `level`: balls, damage, tap damage, metres a second,
 // offline percent, shots a second.

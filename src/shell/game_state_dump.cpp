@@ -28,26 +28,22 @@ void AddMoney(json& state, const Statistics& s) {
     state["moneySuffixText"] = LabelText(s.moneySuffixText, labels.shortForm);
 }
 
+json TrackValue(const Statistics& s, const TrackRules& track) {
+    switch (track.kind) {
+        case ValueKind::Count: return s.*track.count;
+        case ValueKind::Amount: return (s.*track.amount).ToString();
+        case ValueKind::Fraction: return s.*track.fraction;
+    }
+    return nullptr;
+}
+
 void AddTracks(json& state, const Statistics& s) {
     state["blockSpeed"] = s.blockSpeed;
-    state["maxBallNum"] = s.maxBallNum;
-    state["ballDamage"] = s.ballDamage.ToString();
-    state["tapDamage"] = s.tapDamage.ToString();
-    state["ballSpeed"] = s.ballSpeed;
-    state["fireRate"] = s.fireRate;
-    state["offlinePercent"] = s.offlinePercent;
-    state["maxBallNumLevel"] = s.maxBallNumLevel;
-    state["damageLevel"] = s.damageLevel;
-    state["tapDamageLevel"] = s.tapDamageLevel;
-    state["ballSpeedLevel"] = s.ballSpeedLevel;
-    state["offlineLevel"] = s.offlineLevel;
-    state["fireRateLevel"] = s.fireRateLevel;
-    state["priceBallNum"] = s.priceBallNum.ToString();
-    state["priceBallDamage"] = s.priceBallDamage.ToString();
-    state["priceTapDamage"] = s.priceTapDamage.ToString();
-    state["priceBallSpeed"] = s.priceBallSpeed.ToString();
-    state["priceOfflineEarning"] = s.priceOfflineEarning.ToString();
-    state["priceFireRate"] = s.priceFireRate.ToString();
+    for (const TrackRules& track : kTracks) {
+        state[std::string(track.valueName)] = TrackValue(s, track);
+        state[std::string(track.levelName)] = s.*track.level;
+        state[std::string(track.priceName)] = (s.*track.price).ToString();
+    }
 }
 
 void AddWaves(json& state, const GameManager& manager) {

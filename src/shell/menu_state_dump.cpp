@@ -5,8 +5,7 @@
 #include "economy/level_progress.h"
 #include "foundations/number_format.h"
 #include "economy/scene_widgets.h"
-#include "economy/upgrade_track_view.h"
-#include <array>
+#include "economy/upgrade_tracks.h"
 #include "foundations/saved_keys.h"
 #include "foundations/saved_values.h"
 #include "platform/engine/game_api.h"
@@ -28,9 +27,7 @@ void AddStoredProgress(json& state) {
     state["moneyText"] = labels.full;
     state["moneySuffixText"] = labels.shortForm;
     state["level"] = StoredLevel();
-    static constexpr std::array<const char*, 6> kLevelNames{"maxBallNumLevel", "damageLevel",  "tapDamageLevel",
-                                                          "ballSpeedLevel",  "offlineLevel", "fireRateLevel"};
-    for (size_t i = 0; i < kAllTracks.size(); ++i) state[kLevelNames[i]] = LoadTrackLevel(store, kAllTracks[i]);
+    for (const TrackRules& track : kTracks) state[std::string(track.levelName)] = LoadTrackLevel(store, track.id);
 }
 
 void AddMenu(json& state, const MenuController& menu) {

@@ -25,35 +25,24 @@ using platform::UiText;
 using namespace platform::ui_anchor;
 namespace names = platform::picture_names;
 
-// One row of the panel and the members it feeds on the holder of the six
-// tracks: Statistics in the game scene, UpgradeController in the menu.
-template <class Owner>
+// The looks of one row of the panel; the track's table row names its
+// button and the owner's labels it fills.
 struct TrackRow {
-    std::string_view id;  // of the buy button, after "upgrades."
+    TrackId track;
     std::string_view title;
     std::string_view icon;
     Color badge;
-    Ref<UiText> Owner::*valueLabel;
-    Ref<UiText> Owner::*priceLabel;
-    void (Owner::*buy)();
 };
 
 // In the order a player weighs them: more balls, harder hits, then the rest.
-template <class Owner>
-const std::array<TrackRow<Owner>, 6>& Rows() {
-    static const std::array<TrackRow<Owner>, 6> rows{{
-        {"maxBallNum", "BALLS", names::kBallShaded, Color::FromBytes(0, 229, 255), &Owner::maxBallPieces, &Owner::maxBallPrice,
-         &Owner::UpgradeMaxBallNum},
-        {"ballDamage", "BALL DAMAGE", names::kIconBoost, Color::FromBytes(255, 64, 129), &Owner::ballDamagePieces,
-         &Owner::ballDamagePrice, &Owner::UpgradeBallDamage},
-        {"tapDamage", "TAP DAMAGE", names::kIconStar, Color::FromBytes(255, 145, 0), &Owner::tapDamagePieces,
-         &Owner::tapDamagePrice, &Owner::UpgradeTapDamage},
-        {"ballSpeed", "BALL SPEED", names::kIconPlay, Color::FromBytes(0, 230, 118), &Owner::ballSpeedPieces,
-         &Owner::ballSpeedPrice, &Owner::UpgradeBallSpeed},
-        {"offline", "OFFLINE INCOME", names::kIconCoin, Color::FromBytes(255, 196, 0), &Owner::offlinePercentText,
-         &Owner::offlinePrice, &Owner::UpgradeOfflineIncome},
-        {"fireRate", "FIRE RATE", names::kShooter, Color::FromBytes(213, 0, 249), &Owner::fireRatePieces, &Owner::fireRatePrice,
-         &Owner::UpgradeFireRate},
+const std::array<TrackRow, 6>& Rows() {
+    static const std::array<TrackRow, 6> rows{{
+        {TrackId::BallCount, "BALLS", names::kBallShaded, Color::FromBytes(0, 229, 255)},
+        {TrackId::BallDamage, "BALL DAMAGE", names::kIconBoost, Color::FromBytes(255, 64, 129)},
+        {TrackId::TapDamage, "TAP DAMAGE", names::kIconStar, Color::FromBytes(255, 145, 0)},
+        {TrackId::BallSpeed, "BALL SPEED", names::kIconPlay, Color::FromBytes(0, 230, 118)},
+        {TrackId::OfflineIncome, "OFFLINE INCOME", names::kIconCoin, Color::FromBytes(255, 196, 0)},
+        {TrackId::FireRate, "FIRE RATE", names::kShooter, Color::FromBytes(213, 0, 249)},
     }};
     return rows;
 }
@@ -75,7 +64,7 @@ constexpr float kTextWidth = kCardWidth - 2 * kRowMargin - kTextLeft - kBuyButto
 constexpr float kTitleWidth = 300;
 
 template <class Owner>
-void BuildRow(platform::UiBuilder& ui, ObjectRef card, const TrackRow<Owner>& row, size_t index,
+void BuildRow(platform::UiBuilder& ui, ObjectRef card, const TrackRow& row, size_t index,
               const Ref<Owner>& owner) {
     const float top = -(kHeaderHeight + static_cast<float>(index) * (kRowHeight + kRowGap));
     ObjectRef band = hud::Backdrop(ui, card, UiPlace::Row(1, top, kRowHeight, kRowMargin), hud::kRow, names::kPanel,
@@ -99,19 +88,19 @@ void BuildRow(platform::UiBuilder& ui, ObjectRef card, const TrackRow<Owner>& ro
     level->Object().SetName("Level");
 
     // The price sits straight on the buy button, whose picture the owner tints.
-    void (Owner::*buy)() = row.buy;
+    const TrackId track = row.track;
     ObjectRef button = ui.Button(band, UiPlace::At(kRight, {-14, 0}, kBuyButton), Color::Gray(),
-                                 [owner, buy] { ((*owner).*buy)(); });
+                                 [owner, track] { owner->Upgrade(track); });
     button->SetName("Buy");
-    hud::WithId(button, "upgrades." + std::string(row.id));
+    hud::WithId(button, "upgrades." + std::string(RulesOf(track).name));
     // A buy moves the money, so the other buttons show at once what it still buys.
     button->GetComponent<platform::UiButton>()->AddListener([owner] { owner->UpgradeButtonDisableCheck(); });
     Ref<UiText> price = hud::Label(ui, button, "", UiPlace::Fill(16), 56, hud::kInk);
     price->Object().SetName("Price");
 
-    Owner& o = *owner;
-    o.*row.valueLabel = value;
-    o.*row.priceLabel = price;
+    UpgradeTrackFields& fields = *owner;
+    fields.*RulesOf(track).valueLabel = value;
+    fields.*RulesOf(track).priceLabel = price;
 }
 
 // The card with the six rows; hidden until shown.
@@ -128,7 +117,7 @@ platform::UiCard BuildTrackCard(platform::UiBuilder& ui, ObjectRef area, const R
     platform::UiCard panel = ui.Card(area, style);
     hud::WithId(panel.closeButton, "upgrades.close");
     hud::NamePanel(panel.root, "upgrades");
-    for (size_t i = 0; i < kTrackCount; ++i) BuildRow(ui, panel.card, Rows<Owner>()[i], i, owner);
+    for (size_t i = 0; i < kTrackCount; ++i) BuildRow(ui, panel.card, Rows()[i], i, owner);
     return panel;
 }
 
