@@ -15,6 +15,7 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 #include "shell/hud_kit.h"
+#include "shell/meaning_icons.h"
 
 namespace volley::shell {
 namespace {
@@ -38,16 +39,15 @@ constexpr Color kSponsorTag = Color::FromBytes(255, 206, 84);
 
 // What the advert promotes: the game's own boosts.
 struct Promotion {
-    std::string_view icon;
-    Color color;
+    icons::Meaning meaning;
     std::string_view title;
     std::string_view line;
 };
 constexpr std::array<Promotion, 4> kPromotions{{
-    {names::kIconBoost, Color::FromBytes(255, 178, 63), "5x EARNINGS", "Every ball hit pays five times over"},
-    {names::kIconStar, Color::FromBytes(63, 200, 255), "TAP BOOSTER", "Your taps hit five times harder"},
-    {names::kBlockSquare, Color::FromBytes(255, 92, 122), "DESTROY ALL", "Clear the whole field in one go"},
-    {names::kBlockTriangle, Color::FromBytes(167, 123, 255), "HALF-LIFE", "Every block loses half its points"},
+    {icons::Meaning::PentaEarnings, "5x EARNINGS", "Every ball hit pays five times over"},
+    {icons::Meaning::TapBoost, "TAP BOOSTER", "Your taps hit five times harder"},
+    {icons::Meaning::DestroyAll, "DESTROY ALL", "Clear the whole field in one go"},
+    {icons::Meaning::HalfLife, "HALF-LIFE", "Every block loses half its points"},
 }};
 
 float EaseOut(float t) {
@@ -110,13 +110,14 @@ void AdvertCard::Refresh() {
 
 void AdvertCard::ShowPage(size_t index, float secondsIntoPage) {
     const Promotion& promotion = kPromotions[index];
+    const icons::Icon& icon = icons::Of(promotion.meaning);
     SetLabel(pageTitle, promotion.title);
     SetLabel(pageLine, promotion.line);
     if (pageIcon) {
-        pageIcon->SetPicture(promotion.icon);
-        pageIcon->color = promotion.color;
+        pageIcon->SetPicture(icon.picture);
+        pageIcon->color = icon.color;
     }
-    if (glow) glow->color = {promotion.color.r, promotion.color.g, promotion.color.b,
+    if (glow) glow->color = {icon.color.r, icon.color.g, icon.color.b,
                              0.55f + 0.25f * std::sin(seconds_ * kTau * 0.8f)};
     // A row of balls bounces under the promotion, each a beat after the last.
     for (size_t i = 0; i < balls.size(); ++i) {
@@ -168,14 +169,15 @@ Ref<AdvertCard> BuildAdvertCard(platform::UiBuilder& ui, ObjectRef holder) {
     card->glow = hud::Decoration(ui, page, UiPlace::At(kTop, {0, 0}, {620, 620}), Color::White(), names::kGlow);
     Ref<platform::UiImage> disc =
         hud::Decoration(ui, page, UiPlace::At(kTop, {0, -150}, {320, 320}), hud::kCard, names::kButtonRound);
-    card->pageIcon = hud::Decoration(ui, disc->ObjectHandle(), UiPlace::Fill(70), Color::White(), names::kIconBoost);
+    card->pageIcon = hud::Decoration(ui, disc->ObjectHandle(), UiPlace::Fill(70), Color::White(),
+                                     icons::Of(icons::Meaning::Boosts).picture);
     card->pageTitle = hud::Label(ui, page, "", UiPlace::Row(0, 230, 130, 20), 104, hud::kGold);
     card->pageLine = hud::Label(ui, page, "", UiPlace::Row(0, 120, 80, 20), 48, Color::White());
 
     ObjectRef ballRow = ui.Rect(backdrop, UiPlace::At(kBottom, {0, 380}, {900, 120}), "Balls");
     for (size_t i = 0; i < card->balls.size(); ++i) {
         card->balls[i] = hud::Decoration(ui, ballRow, UiPlace::At(kBottom, {}, {56, 56}),
-                                         kPromotions[i % kPromotions.size()].color, names::kBallShaded)
+                                         icons::Of(kPromotions[i % kPromotions.size()].meaning).color, names::kBallShaded)
                              ->Object()
                              .GetComponent<platform::UiRect>();
     }

@@ -13,6 +13,7 @@
 #include "shell/boost_timer_label.h"
 #include "shell/field_layout.h"
 #include "shell/hud_kit.h"
+#include "shell/meaning_icons.h"
 #include "shell/screen_refit.h"
 
 namespace volley::shell {
@@ -26,18 +27,18 @@ using platform::Vec2;
 using namespace platform::ui_anchor;
 namespace names = platform::picture_names;
 
-constexpr Color kBoostCall = Color::FromBytes(255, 145, 0);
 constexpr Color kBadge = hud::kAlarm;
 constexpr float kFieldButton = 132;
 constexpr float kFieldMargin = 26;
 constexpr float kTimerTop = 16;
 constexpr Vec2 kTimerPill{250, 66};
 
-ObjectRef FieldButton(platform::UiBuilder& ui, ObjectRef canvas, const UiPlace& place, std::string_view icon,
-                      Color color, std::string id, void (BoostShopController::*operation)(), PowerUpType type,
+ObjectRef FieldButton(platform::UiBuilder& ui, ObjectRef canvas, const UiPlace& place, icons::Meaning meaning,
+                      std::string id, void (BoostShopController::*operation)(), PowerUpType type,
                       const Ref<BoostShopController>& shop) {
-    ObjectRef button = hud::RoundIconButton(ui, canvas, place, icon, [shop, operation] { ((*shop).*operation)(); },
-                                            color, Color::White());
+    const icons::Icon& icon = icons::Of(meaning);
+    ObjectRef button = hud::RoundIconButton(ui, canvas, place, icon.picture,
+                                            [shop, operation] { ((*shop).*operation)(); }, icon.color, Color::White());
     button->SetName(id);
     hud::WithId(button, std::move(id));
     Ref<platform::UiText> count;
@@ -46,14 +47,16 @@ ObjectRef FieldButton(platform::UiBuilder& ui, ObjectRef canvas, const UiPlace& 
     return button;
 }
 
-void TimerPill(platform::UiBuilder& ui, ObjectRef canvas, Vec2 corner, std::string_view icon, Color color,
+void TimerPill(platform::UiBuilder& ui, ObjectRef canvas, Vec2 corner, icons::Meaning meaning,
                BoostTimerLabel::Timer timer, std::string caption) {
+    const icons::Icon& icon = icons::Of(meaning);
+    const Color color = icon.color;
     const float x = corner.x > 0.5f ? -kFieldMargin : kFieldMargin;
     ObjectRef holder = ui.Rect(canvas, UiPlace::At(corner, {x, -(hud::kTopBandHeight + kTimerTop)}, kTimerPill),
                                "BoostTimer");
     ObjectRef pill = hud::Decoration(ui, holder, UiPlace::Fill(), {hud::kCard.r, hud::kCard.g, hud::kCard.b, 0.92f}, names::kBar)
                          ->ObjectHandle();
-    hud::Decoration(ui, pill, UiPlace::At(kLeft, {14, 0}, {46, 46}), color, icon);
+    hud::Decoration(ui, pill, UiPlace::At(kLeft, {14, 0}, {46, 46}), color, icon.picture);
     Ref<BoostTimerLabel> label = holder->AddComponent<BoostTimerLabel>();
     label->timer = timer;
     label->caption = std::move(caption);
@@ -77,11 +80,13 @@ ObjectRef CornerBadge(platform::UiBuilder& ui, ObjectRef parent, float size, Col
 
 void BuildBoostsButton(platform::UiBuilder& ui, ObjectRef band, const UiPlace& place,
                        const Ref<BoostShopController>& shop) {
-    ObjectRef open = ui.Button(band, place, kBoostCall, [shop] { shop->OpenBoostShopPanel(); });
+    ObjectRef open = ui.Button(band, place, icons::Of(icons::Meaning::Boosts).color,
+                               [shop] { shop->OpenBoostShopPanel(); });
     open->SetName("OpenBoosts");
     hud::WithId(open, "hud.boosts");
     const float icon = place.size.y * 0.56f;
-    hud::Decoration(ui, open, UiPlace::At(kLeft, {30, 0}, {icon, icon}), Color::White(), names::kIconBoost);
+    hud::Decoration(ui, open, UiPlace::At(kLeft, {30, 0}, {icon, icon}), Color::White(),
+                    icons::Of(icons::Meaning::Boosts).picture);
     hud::Label(ui, open, "BOOSTS", UiPlace::Span(kBottomLeft, kTopRight, {44 + icon, 22}, {26, 22}),
                place.size.y * 0.44f, Color::White());
     shop->ownedBoostCountObj = CornerBadge(ui, open, 64, kBadge, Color::White(), shop->ownedBoostCountText);
@@ -90,17 +95,18 @@ void BuildBoostsButton(platform::UiBuilder& ui, ObjectRef band, const UiPlace& p
 
 void BuildShopButtons(platform::UiBuilder& ui, ObjectRef band, const UiPlace& quests, const UiPlace& balls,
                       const Ref<BoostShopController>& shop) {
-    ObjectRef questsButton = hud::RoundIconButton(ui, band, quests, names::kIconStar,
-                                                  [shop] { shop->OpenQuestPanel(); }, hud::kControl, hud::kGold);
+    const icons::Icon& list = icons::Of(icons::Meaning::Quests);
+    ObjectRef questsButton = hud::RoundIconButton(ui, band, quests, list.picture, [shop] { shop->OpenQuestPanel(); },
+                                                  hud::kControl, list.color);
     questsButton->SetName("OpenQuests");
     hud::WithId(questsButton, "hud.quests");
     // The badge counts the quests ready to collect.
     Ref<QuestTracker> tracker = QuestTrackerOf(shop);
     tracker->questCount = CornerBadge(ui, questsButton, 56, kBadge, Color::White(), tracker->questCountText);
     tracker->questCount->SetActive(false);
-    ObjectRef ballsButton = hud::RoundIconButton(ui, band, balls, names::kBallShaded,
-                                                 [shop] { shop->OpenBallShopPanel(); }, hud::kControl,
-                                                 Color::FromBytes(0, 229, 255));
+    const icons::Icon& ball = icons::Of(icons::Meaning::BallShop);
+    ObjectRef ballsButton = hud::RoundIconButton(ui, band, balls, ball.picture, [shop] { shop->OpenBallShopPanel(); },
+                                                 hud::kControl, ball.color);
     ballsButton->SetName("OpenBallShop");
     hud::WithId(ballsButton, "hud.balls");
 }
@@ -110,11 +116,11 @@ void BuildFieldBoostButtons(platform::UiBuilder& ui, ObjectRef canvas, float flo
     const float y = floorHeight + kFieldMargin;
     ObjectRef destroyAll =
         FieldButton(ui, canvas, UiPlace::At(kBottomLeft, {kFieldMargin, y}, {kFieldButton, kFieldButton}),
-                    names::kBlockSquare, Color::FromBytes(255, 64, 129), "field.destroyall",
+                    icons::Meaning::DestroyAll, "field.destroyall",
                     &BoostShopController::UseOrGetDestroyAllBlocks, PowerUpType::DestroyAllBlocks, shop);
     ObjectRef halfLife =
         FieldButton(ui, canvas, UiPlace::At(kBottomRight, {-kFieldMargin, y}, {kFieldButton, kFieldButton}),
-                    names::kBlockTriangle, Color::FromBytes(0, 184, 212), "field.halflife",
+                    icons::Meaning::HalfLife, "field.halflife",
                     &BoostShopController::UseOrGetHalfLifeBlocks, PowerUpType::HalfLifeBlocks, shop);
     // They stand on the floor, which a resized screen moves.
     RefitOnResize(canvas->GetWorld(), [destroyAll, halfLife](platform::ScreenSize screen) {
@@ -127,9 +133,8 @@ void BuildFieldBoostButtons(platform::UiBuilder& ui, ObjectRef canvas, float flo
 }
 
 void BuildBoostTimers(platform::UiBuilder& ui, ObjectRef canvas) {
-    TimerPill(ui, canvas, kTopLeft, names::kIconBoost, hud::kGold, BoostTimerLabel::Timer::PentaEarnings, "5X  ");
-    TimerPill(ui, canvas, kTopRight, names::kIconStar, Color::FromBytes(255, 145, 0),
-              BoostTimerLabel::Timer::TapBooster, "TAP  ");
+    TimerPill(ui, canvas, kTopLeft, icons::Meaning::PentaEarnings, BoostTimerLabel::Timer::PentaEarnings, "5X  ");
+    TimerPill(ui, canvas, kTopRight, icons::Meaning::TapBoost, BoostTimerLabel::Timer::TapBooster, "TAP  ");
 }
 
 }  // namespace volley::shell

@@ -14,6 +14,7 @@
 #include "shell/afford_tint.h"
 #include "shell/advert_wait_look.h"
 #include "shell/hud_kit.h"
+#include "shell/meaning_icons.h"
 
 namespace volley::shell {
 namespace {
@@ -34,24 +35,19 @@ struct BoostRow {
     std::string_view id;  // of its buttons, after "boosts."
     std::string_view title;
     std::string_view note;
-    std::string_view icon;
-    Color badge;
     Ref<UiText> Shop::*countLabel;
     void (Shop::*use)();
     void (Shop::*get)();
 };
 
 const std::array<BoostRow, 4> kBoostRows{{
-    {BoostKind::PentaEarnings, "penta", "5X EARNINGS", "Every ball hit pays five times", names::kIconBoost,
-     Color::FromBytes(255, 196, 0), &Shop::PentaEarningCountTxt, &Shop::UsePentaEarnings,
-     &Shop::PentaEarningsPurchase},
-    {BoostKind::TapBooster, "tap", "TAP BOOST", "Taps hit five times harder", names::kIconStar,
-     Color::FromBytes(255, 145, 0), &Shop::TapBoosterCountTxt, &Shop::UseTapBooster, &Shop::TapBoosterPurchase},
+    {BoostKind::PentaEarnings, "penta", "5X EARNINGS", "Every ball hit pays five times", &Shop::PentaEarningCountTxt,
+     &Shop::UsePentaEarnings, &Shop::PentaEarningsPurchase},
+    {BoostKind::TapBooster, "tap", "TAP BOOST", "Taps hit five times harder", &Shop::TapBoosterCountTxt,
+     &Shop::UseTapBooster, &Shop::TapBoosterPurchase},
     {BoostKind::HalfLifeBlocks, "halflife", "HALF LIFE", "Every block loses half its points",
-     names::kBlockTriangle, Color::FromBytes(0, 229, 255), &Shop::HalfLifeBlocksCountTxt, &Shop::UseHalfLifeBlocks,
-     &Shop::HalfLifeBlocksPurchase},
-    {BoostKind::DestroyAllBlocks, "destroyall", "DESTROY ALL", "Clears the whole field",
-     names::kBlockSquare, Color::FromBytes(255, 64, 129), &Shop::DestroyAllBlocksCountTxt,
+     &Shop::HalfLifeBlocksCountTxt, &Shop::UseHalfLifeBlocks, &Shop::HalfLifeBlocksPurchase},
+    {BoostKind::DestroyAllBlocks, "destroyall", "DESTROY ALL", "Clears the whole field", &Shop::DestroyAllBlocksCountTxt,
      &Shop::UseDestroyAllBlocks, &Shop::DestroyAllBlocksAdvertPurchase},
 }};
 
@@ -82,14 +78,15 @@ std::function<void()> Bound(const Ref<Shop>& shop, void (Shop::*operation)()) {
 }
 
 ObjectRef RowBand(platform::UiBuilder& ui, ObjectRef card, size_t index, std::string_view title,
-                  std::string_view icon, Color badgeColor, float textWidth) {
+                  icons::Meaning meaning, float textWidth) {
+    const icons::Icon& icon = icons::Of(meaning);
     const float top = -(kHeaderHeight + static_cast<float>(index) * (kRowHeight + kRowGap));
     ObjectRef band = hud::Backdrop(ui, card, UiPlace::Row(1, top, kRowHeight, kRowMargin), hud::kRow, names::kPanel,
                                    std::string(title));
-    ObjectRef badge = hud::Decoration(ui, band, UiPlace::At(kLeft, {20, 0}, {112, 112}), badgeColor,
+    ObjectRef badge = hud::Decoration(ui, band, UiPlace::At(kLeft, {20, 0}, {112, 112}), icon.color,
                                       names::kButtonRound)
                           ->ObjectHandle();
-    hud::Decoration(ui, badge, UiPlace::Fill(24), Color::White(), icon);
+    hud::Decoration(ui, badge, UiPlace::Fill(24), Color::White(), icon.picture);
     hud::Label(ui, band, std::string(title), UiPlace::At(kTopLeft, {kTextLeft, -18}, {textWidth, 56}), 46, Color::White(),
                platform::UiHAlign::Left);
     return band;
@@ -116,7 +113,7 @@ void BuildBoostRow(platform::UiBuilder& ui, ObjectRef card, const BoostRow& row,
                    const Ref<Shop>& shop) {
     const bool buyable = row.boost == BoostKind::DestroyAllBlocks;
     const float textWidth = TextWidth(kActionButton.x + (buyable ? kBuyButton.x + kButtonGap : 0));
-    ObjectRef band = RowBand(ui, card, index, row.title, row.icon, row.badge, textWidth);
+    ObjectRef band = RowBand(ui, card, index, row.title, icons::OfBoost(row.boost), textWidth);
     hud::Label(ui, band, std::string(row.note), UiPlace::At(kBottomLeft, {kTextLeft, 60}, {textWidth, 44}), 32,
                hud::kMuted, platform::UiHAlign::Left);
     Ref<UiText> owned = hud::Label(ui, band, "OWNED", UiPlace::At(kBottomLeft, {kTextLeft, 16}, {130, 40}), 30,
@@ -151,9 +148,9 @@ void BuildBoostRow(platform::UiBuilder& ui, ObjectRef card, const BoostRow& row,
 }
 
 void BuildMoneyPackRow(platform::UiBuilder& ui, ObjectRef card, size_t index, const Ref<Shop>& shop) {
-    ObjectRef band = RowBand(ui, card, index, "MONEY PACK", names::kIconCoin, Color::FromBytes(46, 204, 113),
-                             TextWidth(kActionButton.x));
-    hud::Decoration(ui, band, UiPlace::At(kBottomLeft, {kTextLeft, 22}, {56, 56}), hud::kGold, names::kIconCoin);
+    const icons::Icon& money = icons::Of(icons::Meaning::Money);
+    ObjectRef band = RowBand(ui, card, index, "MONEY PACK", icons::Meaning::Money, TextWidth(kActionButton.x));
+    hud::Decoration(ui, band, UiPlace::At(kBottomLeft, {kTextLeft, 22}, {56, 56}), money.color, money.picture);
     shop->moneyPackText = hud::Label(ui, band, "", UiPlace::At(kBottomLeft, {kTextLeft + 66, 16}, {300, 68}), 56,
                                      hud::kGold, platform::UiHAlign::Left);
     shop->moneyPackText->Object().SetName("MoneyPack");

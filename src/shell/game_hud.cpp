@@ -21,6 +21,7 @@
 #include "shell/game_panels.h"
 #include "shell/game_scene_parts.h"
 #include "shell/hud_kit.h"
+#include "shell/meaning_icons.h"
 #include "shell/money_row.h"
 #include "shell/ball_shop_panel.h"
 #include "shell/boost_controls.h"
@@ -101,8 +102,9 @@ void BuildCornerControls(platform::UiBuilder& ui, ObjectRef band, ObjectRef canv
     hud::WithId(help, "hud.help");
     hud::Label(ui, help, "?", UiPlace::Fill(), 64, Color::White());
 
-    ObjectRef rate = hud::RoundIconButton(ui, band, CornerSlot(kTopRight, 1), names::kIconStar,
-                                          [manager] { manager->RateGame(); }, hud::kControl, hud::kGold);
+    const icons::Icon& heart = icons::Of(icons::Meaning::RateUs);
+    ObjectRef rate = hud::RoundIconButton(ui, band, CornerSlot(kTopRight, 1), heart.picture,
+                                          [manager] { manager->RateGame(); }, hud::kControl, heart.color);
     rate->SetName("RateUs");
     hud::WithId(rate, "hud.rate");
     manager->rateUsBtn = rate;

@@ -16,6 +16,7 @@
 #include "shell/advert_wait_look.h"
 #include "shell/doubling_offer.h"
 #include "shell/hud_kit.h"
+#include "shell/meaning_icons.h"
 #include "shell/ui_pulse.h"
 #include "shooter/sound_manager.h"
 
@@ -115,7 +116,8 @@ void BuildLevelUpPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<Leve
     platform::UiCard panel = MessageCard(ui, canvas, {860, 860 + kDoubleRoom}, "LevelUpPanel", "levelUp");
     ObjectRef effect = BreathingGlow(ui, panel.card, {kAmber.r, kAmber.g, kAmber.b, 0.85f}, 10);
     effect->SetName("LevelUpEffect");
-    hud::Decoration(ui, panel.card, OnTopEdge({kBadgeSize, kBadgeSize}, 10), hud::kGold, names::kIconStar);
+    hud::Decoration(ui, panel.card, OnTopEdge({kBadgeSize, kBadgeSize}, 10), icons::Of(icons::Meaning::LevelUp).color,
+                    icons::Of(icons::Meaning::LevelUp).picture);
     hud::Label(ui, panel.card, "LEVEL UP!", UiPlace::Row(1, -150, 120, 60), 92, Color::White());
     hud::Label(ui, panel.card, "Tougher waves, bigger rewards", UiPlace::Row(1, -280, 60, 60), 40, hud::kMuted);
     hud::Decoration(ui, panel.card, UiPlace::At(kTop, {0, -380}, {96, 96}), hud::kGold, names::kIconCoin);
@@ -212,7 +214,8 @@ void BuildTutorialPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<Gam
     static constexpr std::array<Step, 3> kSteps{{
         {names::kShooter, Color::FromBytes(0, 229, 255),
          "Hold your finger on the field above the shooter to aim. It fires on its own."},
-        {names::kBlockSquare, Color::FromBytes(255, 64, 129), "Tap a block to hit it. Every hit pays."},
+        {icons::Of(icons::Meaning::TapDamage).picture, icons::Of(icons::Meaning::TapDamage).color,
+         "Tap a block to hit it. Every hit pays."},
         {names::kIconUpgrade, hud::kUpgradeCall, "Spend your money on upgrades to grow stronger."},
     }};
     constexpr float kStepHeight = 200;

@@ -14,6 +14,7 @@
 #include "rewards/quest_tracker.h"
 #include "shell/boost_controls.h"
 #include "shell/hud_kit.h"
+#include "shell/meaning_icons.h"
 #include "shell/menu_controller.h"
 #include "shell/menu_scene_parts.h"
 #include "shell/money_row.h"
@@ -47,7 +48,6 @@ constexpr float kUpgradesHeight = 150;
 constexpr float kRowGap = 36;
 constexpr Vec2 kTile{200, 170};
 constexpr float kTileGap = (kColumnWidth - 3 * kTile.x) / 2;
-constexpr Color kBoostsColor = Color::FromBytes(255, 145, 0);
 constexpr Color kTagline{0.75f, 0.82f, 1.f, 0.75f};
 
 UiPlace CornerSlot(Vec2 corner) {
@@ -136,19 +136,22 @@ void BuildShopTiles(MenuSceneParts& parts, ObjectRef column) {
     platform::UiBuilder& ui = parts.ui;
     ObjectRef row = ui.Rect(column, UiPlace::Row(0, 0, kTile.y), "Shops");
     Ref<BoostShopController> shop = parts.boostShop;
-    ObjectRef boosts = WithButtonId(ShopTile(ui, row, 0, kBoostsColor, names::kIconBoost, Color::White(), "BOOSTS",
+    ObjectRef boosts = WithButtonId(ShopTile(ui, row, 0, icons::Of(icons::Meaning::Boosts).color, icons::Of(icons::Meaning::Boosts).picture,
+                                             Color::White(), "BOOSTS",
                                              [shop] { shop->OpenBoostShopPanel(); }),
                                     "menu.boosts");
     shop->ownedBoostCountObj = CornerBadge(ui, boosts, 60, hud::kAlarm, Color::White(), shop->ownedBoostCountText);
     shop->ownedBoostCountObj->SetActive(false);
-    ObjectRef quests = WithButtonId(ShopTile(ui, row, 1, hud::kControl, names::kIconStar, hud::kGold, "QUESTS",
+    ObjectRef quests = WithButtonId(ShopTile(ui, row, 1, hud::kControl, icons::Of(icons::Meaning::Quests).picture,
+                                             icons::Of(icons::Meaning::Quests).color, "QUESTS",
                                              [shop] { shop->OpenQuestPanel(); }),
                                     "menu.quests");
     // The badge counts the quests ready to collect.
     Ref<QuestTracker> tracker = QuestTrackerOf(shop);
     tracker->questCount = CornerBadge(ui, quests, 56, hud::kAlarm, Color::White(), tracker->questCountText);
     tracker->questCount->SetActive(false);
-    WithButtonId(ShopTile(ui, row, 2, hud::kControl, names::kBallShaded, Color::FromBytes(0, 229, 255), "BALLS",
+    WithButtonId(ShopTile(ui, row, 2, hud::kControl, icons::Of(icons::Meaning::BallShop).picture,
+                          icons::Of(icons::Meaning::BallShop).color, "BALLS",
                           [shop] { shop->OpenBallShopPanel(); }),
                  "menu.balls");
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 #include "shell/hud_kit.h"
+#include "shell/meaning_icons.h"
 #include "shell/ui_pulse.h"
 
 namespace volley::shell {
@@ -47,20 +48,17 @@ std::string Plural(int32_t count, const std::string& one, const std::string& man
     return Amount(count) + " " + (count == 1 ? one : many);
 }
 
-// Each kind of reward has its own picture: a coin for money, the boost's bolt
-// for five-fold earnings, a ball for a skin.
+// Each kind of reward shows its own icon (a coin, the five-fold boost's coins,
+// a profile), money as a gold coin filling a dark disc.
 struct RewardLook {
     std::string_view picture;
     Color disc;
 };
 
 RewardLook LookOf(Level::RewardKind kind) {
-    switch (kind) {
-        case Level::RewardKind::money: return {names::kIconCoin, Color::FromBytes(120, 88, 20)};
-        case Level::RewardKind::pentaEarnings: return {names::kIconBoost, Color::FromBytes(255, 145, 0)};
-        case Level::RewardKind::profileIcon: return {names::kBallSkinStar, hud::kControl};
-    }
-    return {names::kIconCoin, hud::kControl};
+    const icons::Icon& icon = icons::Of(icons::OfReward(kind));
+    if (kind == Level::RewardKind::money) return {icon.picture, Color::FromBytes(120, 88, 20)};
+    return {icon.picture, icon.color};
 }
 
 void AddRewardIcon(platform::UiBuilder& ui, ObjectRef row, const QuestContent& quest) {
@@ -118,7 +116,8 @@ void AddCollect(platform::UiBuilder& ui, ObjectRef row, const QuestContent& ques
 
     ObjectRef done = hud::Backdrop(ui, row, UiPlace::At(kRight, {-kRightMargin, 0}, {kRightColumn, kCollectButton.y}),
                                    hud::kRow, names::kPanel, "Collected");
-    hud::Decoration(ui, done, UiPlace::At(kLeft, {30, 0}, {54, 54}), hud::kGo, names::kIconStar);
+    const icons::Icon& tick = icons::Of(icons::Meaning::Done);
+    hud::Decoration(ui, done, UiPlace::At(kLeft, {30, 0}, {54, 54}), tick.color, tick.picture);
     hud::Label(ui, done, "DONE", UiPlace::At(kRight, {-30, 0}, {150, 56}), 40, hud::kGo);
     done->SetActive(false);
     entry->completedIndicator = done;

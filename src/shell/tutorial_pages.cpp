@@ -10,6 +10,7 @@
 #include "shell/button_group.h"
 #include "shell/hud_kit.h"
 #include "shell/look.h"
+#include "shell/meaning_icons.h"
 #include "shell/menu_controller.h"
 #include "shell/menu_scene_parts.h"
 #include "shell/tutorial_controller.h"
@@ -87,24 +88,24 @@ void DrawUpgrades(platform::UiBuilder& ui, ObjectRef frame) {
     struct Row {
         const char* title;
         const char* value;
-        std::string_view icon;
-        Color badge;
+        icons::Meaning meaning;
         int32_t price;
         bool affordable;
     };
     constexpr std::array<Row, 3> kRows{{
-        {"BALLS", "14", names::kBallShaded, Color::FromBytes(0, 229, 255), 1234, true},
-        {"BALL DAMAGE", "9", names::kIconBoost, Color::FromBytes(255, 64, 129), 3400, true},
-        {"FIRE RATE", "4.5 /sec", names::kShooter, Color::FromBytes(213, 0, 249), 81000, false},
+        {"BALLS", "14", icons::Meaning::BallCount, 1234, true},
+        {"BALL DAMAGE", "9", icons::Meaning::BallDamage, 3400, true},
+        {"FIRE RATE", "4.5 /sec", icons::Meaning::FireRate, 81000, false},
     }};
     for (size_t i = 0; i < kRows.size(); ++i) {
         const Row& row = kRows[i];
         const float y = 170 - static_cast<float>(i) * 170;
         Ref<platform::UiImage> band = Piece(ui, frame, names::kPanel, {0, y}, {780, 140}, hud::kCard);
         ObjectRef b = band->ObjectHandle();
+        const icons::Icon& icon = icons::Of(row.meaning);
         Ref<platform::UiImage> badge =
-            hud::Decoration(ui, b, UiPlace::At(kLeft, {18, 0}, {100, 100}), row.badge, names::kButtonRound);
-        hud::Decoration(ui, badge->ObjectHandle(), UiPlace::Fill(20), Color::White(), row.icon);
+            hud::Decoration(ui, b, UiPlace::At(kLeft, {18, 0}, {100, 100}), icon.color, names::kButtonRound);
+        hud::Decoration(ui, badge->ObjectHandle(), UiPlace::Fill(20), Color::White(), icon.picture);
         hud::Label(ui, b, row.title, UiPlace::At(kTopLeft, {136, -14}, {360, 46}), 32, hud::kMuted,
                    platform::UiHAlign::Left);
         hud::Label(ui, b, row.value, UiPlace::At(kBottomLeft, {136, 14}, {300, 64}), 50, Color::White(),
@@ -117,21 +118,21 @@ void DrawUpgrades(platform::UiBuilder& ui, ObjectRef frame) {
 
 void DrawBoosts(platform::UiBuilder& ui, ObjectRef frame) {
     struct Boost {
-        std::string_view icon;
-        Color color;
+        icons::Meaning meaning;
         const char* caption;
     };
     constexpr std::array<Boost, 4> kBoosts{{
-        {names::kIconCoin, hud::kGold, "x5 MONEY"},
-        {names::kIconStar, Color::FromBytes(255, 145, 0), "TAP POWER"},
-        {names::kIconBoost, Color::FromBytes(255, 64, 129), "CLEAR ALL"},
-        {names::kBlockSquareFaded, kBlue, "HALF HP"},
+        {icons::Meaning::PentaEarnings, "x5 MONEY"},
+        {icons::Meaning::TapBoost, "TAP POWER"},
+        {icons::Meaning::DestroyAll, "CLEAR ALL"},
+        {icons::Meaning::HalfLife, "HALF HP"},
     }};
     for (size_t i = 0; i < kBoosts.size(); ++i) {
         const float x = -300 + static_cast<float>(i) * 200;
-        Piece(ui, frame, names::kGlow, {x, 40}, {230, 230}, {kBoosts[i].color.r, kBoosts[i].color.g, kBoosts[i].color.b, 0.35f});
-        Ref<platform::UiImage> disc = Piece(ui, frame, names::kButtonRound, {x, 40}, {150, 150}, kBoosts[i].color);
-        hud::Decoration(ui, disc->ObjectHandle(), UiPlace::Fill(32), Color::White(), kBoosts[i].icon);
+        const icons::Icon& icon = icons::Of(kBoosts[i].meaning);
+        Piece(ui, frame, names::kGlow, {x, 40}, {230, 230}, {icon.color.r, icon.color.g, icon.color.b, 0.35f});
+        Ref<platform::UiImage> disc = Piece(ui, frame, names::kButtonRound, {x, 40}, {150, 150}, icon.color);
+        hud::Decoration(ui, disc->ObjectHandle(), UiPlace::Fill(32), Color::White(), icon.picture);
         hud::Label(ui, frame, kBoosts[i].caption, UiPlace::Centre({190, 50}, {x, -80}), 30, Color::White());
     }
     Piece(ui, frame, names::kIconPlay, {-225, -190}, {64, 64}, hud::kGo);

@@ -13,6 +13,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_text.h"
 #include "shell/hud_kit.h"
+#include "shell/meaning_icons.h"
 
 namespace volley::shell {
 namespace {
@@ -30,19 +31,18 @@ namespace names = platform::picture_names;
 struct TrackRow {
     TrackId track;
     std::string_view title;
-    std::string_view icon;
-    Color badge;
+    icons::Meaning meaning;
 };
 
 // In the order a player weighs them: more balls, harder hits, then the rest.
 const std::array<TrackRow, 6>& Rows() {
     static const std::array<TrackRow, 6> rows{{
-        {TrackId::BallCount, "BALLS", names::kBallShaded, Color::FromBytes(0, 229, 255)},
-        {TrackId::BallDamage, "BALL DAMAGE", names::kIconBoost, Color::FromBytes(255, 64, 129)},
-        {TrackId::TapDamage, "TAP DAMAGE", names::kIconStar, Color::FromBytes(255, 145, 0)},
-        {TrackId::BallSpeed, "BALL SPEED", names::kIconPlay, Color::FromBytes(0, 230, 118)},
-        {TrackId::OfflineIncome, "OFFLINE INCOME", names::kIconCoin, Color::FromBytes(255, 196, 0)},
-        {TrackId::FireRate, "FIRE RATE", names::kShooter, Color::FromBytes(213, 0, 249)},
+        {TrackId::BallCount, "BALLS", icons::Meaning::BallCount},
+        {TrackId::BallDamage, "BALL DAMAGE", icons::Meaning::BallDamage},
+        {TrackId::TapDamage, "TAP DAMAGE", icons::Meaning::TapDamage},
+        {TrackId::BallSpeed, "BALL SPEED", icons::Meaning::BallSpeed},
+        {TrackId::OfflineIncome, "OFFLINE INCOME", icons::Meaning::OfflineIncome},
+        {TrackId::FireRate, "FIRE RATE", icons::Meaning::FireRate},
     }};
     return rows;
 }
@@ -70,10 +70,11 @@ void BuildRow(platform::UiBuilder& ui, ObjectRef card, const TrackRow& row, size
     ObjectRef band = hud::Backdrop(ui, card, UiPlace::Row(1, top, kRowHeight, kRowMargin), hud::kRow, names::kPanel,
                                    std::string(row.title));
 
-    ObjectRef badge = hud::Decoration(ui, band, UiPlace::At(kLeft, {18, 0}, {104, 104}), row.badge,
+    const icons::Icon& icon = icons::Of(row.meaning);
+    ObjectRef badge = hud::Decoration(ui, band, UiPlace::At(kLeft, {18, 0}, {104, 104}), icon.color,
                                       names::kButtonRound)
                           ->ObjectHandle();
-    hud::Decoration(ui, badge, UiPlace::Fill(20), Color::White(), row.icon);
+    hud::Decoration(ui, badge, UiPlace::Fill(20), Color::White(), icon.picture);
 
     hud::Label(ui, band, std::string(row.title), UiPlace::At(kTopLeft, {kTextLeft, -12}, {kTitleWidth, 50}), 36,
                hud::kMuted, platform::UiHAlign::Left);

@@ -1,4 +1,5 @@
-// Small interface symbols, drawn as a few strokes and polygons each.
+// The controls' symbols (pause, play, menu, close, sound, settings), drawn as
+// a few strokes and polygons each.
 #include <array>
 #include <utility>
 #include <cmath>
@@ -20,16 +21,6 @@ PaintedImage Icon(const DistanceField& shape) {
     PixelCanvas canvas(kIconSize, kIconSize);
     canvas.Fill(shape, Color::White());
     return {canvas.ToSurface()};
-}
-
-std::vector<Vec2> StarPoints(Vec2 center, float outer, float inner) {
-    std::vector<Vec2> points;
-    for (int i = 0; i < 10; ++i) {
-        float angle = -3.14159265f * 0.5f + static_cast<float>(i) * 3.14159265f / 5.f;
-        float radius = i % 2 == 0 ? outer : inner;
-        points.push_back(center + Vec2{std::cos(angle), std::sin(angle)} * radius);
-    }
-    return points;
 }
 
 float Pause(Vec2 p) {
@@ -60,18 +51,6 @@ float Close(Vec2 p) {
                         shape::Segment(p, {70, 26}, {26, 70}, kStroke));
 }
 
-float Boost(Vec2 p) {
-    // The bolt is drawn slightly thin and then grown, which rounds its tips.
-    static constexpr std::array<Vec2, 7> kBolt{Vec2{58, 6},  Vec2{22, 54}, Vec2{45, 54}, Vec2{36, 90},
-                                               Vec2{76, 40}, Vec2{53, 40}, Vec2{68, 6}};
-    return shape::Polygon(p, kBolt) - 2.5f;
-}
-
-float Star(Vec2 p) {
-    static const std::vector<Vec2> kPoints = StarPoints({48, 52}, 41, 19);
-    return shape::Polygon(p, kPoints) - 3.f;
-}
-
 float Speaker(Vec2 p) {
     static constexpr std::array<Vec2, 6> kCone{Vec2{16, 37}, Vec2{32, 37}, Vec2{52, 19},
                                                Vec2{52, 77}, Vec2{32, 59}, Vec2{16, 59}};
@@ -89,14 +68,6 @@ float SoundOff(Vec2 p) {
     float d = Speaker(p);
     d = shape::Union(d, shape::Segment(p, {64, 38}, {84, 58}, 4.5f));
     return shape::Union(d, shape::Segment(p, {84, 38}, {64, 58}, 4.5f));
-}
-
-float Coin(Vec2 p) {
-    const Vec2 center{48, 48};
-    float disc = shape::Circle(p, center, 42);
-    float groove = shape::Ring(p, center, 32, 2.5f);
-    static const std::vector<Vec2> kMark = StarPoints({48, 50}, 18, 8);
-    return shape::Subtract(shape::Subtract(disc, groove), shape::Polygon(p, kMark) - 1.5f);
 }
 
 // Eight square teeth round a wheel with a hole.
@@ -129,11 +100,8 @@ std::vector<PictureRecipe> IconRecipes() {
         {names::kIconMenu, [] { return Icon(Menu); }},
         {names::kIconUpgrade, [] { return Icon(Upgrade); }},
         {names::kIconClose, [] { return Icon(Close); }},
-        {names::kIconBoost, [] { return Icon(Boost); }},
-        {names::kIconStar, [] { return Icon(Star); }},
         {names::kIconSoundOn, [] { return Icon(SoundOn); }},
         {names::kIconSoundOff, [] { return Icon(SoundOff); }},
-        {names::kIconCoin, [] { return Icon(Coin); }},
         {names::kIconGear, [] { return Icon(Gear); }},
     };
 }

@@ -154,7 +154,7 @@ void PaintPictures(PictureLibrary& library, std::vector<PictureRecipe> recipes) 
 
 std::vector<PictureRecipe> StandardPictureRecipes() {
     std::vector<PictureRecipe> recipes = BackgroundRecipes();
-    for (auto* group : {&ShapeRecipes, &IconRecipes, &BallSkinRecipes}) {
+    for (auto* group : {&ShapeRecipes, &IconRecipes, &MeaningIconRecipes, &BallSkinRecipes}) {
         std::vector<PictureRecipe> more = group();
         recipes.insert(recipes.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     }

@@ -85,17 +85,41 @@ inline constexpr std::string_view kBar = "bar";
 inline constexpr std::string_view kButtonRound = "button_round";
 
 // Icons, 96 x 96, drawn inside a margin so they sit well on a round button.
+// The controls':
 inline constexpr std::string_view kIconPause = "icon_pause";
 inline constexpr std::string_view kIconPlay = "icon_play";
 inline constexpr std::string_view kIconMenu = "icon_menu";
 inline constexpr std::string_view kIconUpgrade = "icon_upgrade";
 inline constexpr std::string_view kIconClose = "icon_close";
-inline constexpr std::string_view kIconBoost = "icon_boost";
-inline constexpr std::string_view kIconStar = "icon_star";
 inline constexpr std::string_view kIconSoundOn = "icon_sound_on";
 inline constexpr std::string_view kIconSoundOff = "icon_sound_off";
-inline constexpr std::string_view kIconCoin = "icon_coin";
 inline constexpr std::string_view kIconGear = "icon_gear";
+// One for each thing the game names, used wherever that thing is shown:
+// money (a coin), a level-up (a star), the boosts as a whole (a bolt), the
+// quests (a checklist), rating the game (a heart), each upgrade track, each
+// boost, the profile icon a quest pays and a quest's done mark.
+inline constexpr std::string_view kIconCoin = "icon_coin";
+inline constexpr std::string_view kIconLevelUp = "icon_level_up";
+inline constexpr std::string_view kIconBoosts = "icon_boosts";
+inline constexpr std::string_view kIconQuests = "icon_quests";
+inline constexpr std::string_view kIconRateUs = "icon_rate_us";
+inline constexpr std::string_view kIconBallCount = "icon_ball_count";
+inline constexpr std::string_view kIconBallDamage = "icon_ball_damage";
+inline constexpr std::string_view kIconTapDamage = "icon_tap_damage";
+inline constexpr std::string_view kIconBallSpeed = "icon_ball_speed";
+inline constexpr std::string_view kIconFireRate = "icon_fire_rate";
+inline constexpr std::string_view kIconOffline = "icon_offline";
+inline constexpr std::string_view kIconPenta = "icon_penta";
+inline constexpr std::string_view kIconTapBoost = "icon_tap_boost";
+inline constexpr std::string_view kIconHalfLife = "icon_half_life";
+inline constexpr std::string_view kIconDestroyAll = "icon_destroy_all";
+inline constexpr std::string_view kIconProfile = "icon_profile";
+inline constexpr std::string_view kIconDone = "icon_done";
+
+inline constexpr std::array kMeaningIcons{
+    kIconCoin,      kIconLevelUp,  kIconBoosts,   kIconQuests,    kIconRateUs,   kIconBallCount,
+    kIconBallDamage, kIconTapDamage, kIconBallSpeed, kIconFireRate, kIconOffline,  kIconPenta,
+    kIconTapBoost,  kIconHalfLife, kIconDestroyAll, kIconProfile, kIconDone};
 
 // Backgrounds, 540 x 960 opaque: deep navy vertical gradients, each with its own
 // faint pattern so a cross-fade between two of them shows.
@@ -110,8 +134,10 @@ inline constexpr std::array kAll{
     kBlockTriangleEquilateral, kBlockTriangleEquilateralFaded, kBlockSquareFadedGlow, kBlockSquareOutlineGlow,
     kBlockTriangleFadedGlow, kBall, kBallShaded, kGlow, kRing,
     kShooter, kShooterAlert, kPanel, kPanelShadow, kBar, kButtonRound, kIconPause, kIconPlay,
-    kIconMenu, kIconUpgrade, kIconClose, kIconBoost, kIconStar, kIconSoundOn, kIconSoundOff,
-    kIconCoin, kIconGear, kBackgroundGrid, kBackgroundStripes, kBackgroundDots, kBallSkinGlow, kBallSkinRings,
+    kIconMenu, kIconUpgrade, kIconClose, kIconSoundOn, kIconSoundOff, kIconGear, kIconCoin,
+    kIconLevelUp, kIconBoosts, kIconQuests, kIconRateUs, kIconBallCount, kIconBallDamage, kIconTapDamage,
+    kIconBallSpeed, kIconFireRate, kIconOffline, kIconPenta, kIconTapBoost, kIconHalfLife, kIconDestroyAll,
+    kIconProfile, kIconDone, kBackgroundGrid, kBackgroundStripes, kBackgroundDots, kBallSkinGlow, kBallSkinRings,
     kBallSkinStripes, kBallSkinStar, kBallSkinPlanet, kBallSkinSplit, kBallSkinDots};
 
 }  // namespace volley::platform::picture_names
@@ -135,6 +161,7 @@ struct PictureRecipe {
 
 std::vector<PictureRecipe> ShapeRecipes();
 std::vector<PictureRecipe> IconRecipes();
+std::vector<PictureRecipe> MeaningIconRecipes();
 std::vector<PictureRecipe> BackgroundRecipes();
 std::vector<PictureRecipe> BallSkinRecipes();
 
