@@ -102,8 +102,12 @@ UiCard UiBuilder::Card(ObjectRef parent, const UiCardStyle& style) {
     UiCard parts;
     parts.root = Image(parent, UiPlace::Fill(), style.dim);
     parts.root->SetName("Panel");
-    ObjectRef shadow =
-        Image(parts.root, UiPlace::Centre(style.size * 1.2f, {0, -16}), {0, 0, 0, 0.7f}, names::kPanelShadow);
+    // The shadow's shape lies 22 units inside its picture's edge and fades out
+    // past it, so a shadow that much larger than the card hugs it softly;
+    // drawn much larger, its flat middle showed as a dark box round the card.
+    constexpr float kShadowInset = 22;
+    ObjectRef shadow = Image(parts.root, UiPlace::Centre(style.size + Vec2{2 * kShadowInset, 2 * kShadowInset}, {0, -14}),
+                             {0, 0, 0, 0.8f}, names::kPanelShadow);
     shadow->SetName("Shadow");
     shadow->GetComponent<UiImage>()->SetRaycastTarget(false);
     parts.card = Image(parts.root, UiPlace::Centre(style.size), style.cardColor, names::kPanel);
