@@ -30,7 +30,7 @@ void ShowMaxedAsBadge(const platform::Ref<platform::UiText>& priceLabel, bool ma
     if (!background) return;
     constexpr float kCapsuleEnds = 56;  // half the button's height: round ends
     background->cornerSize = maxed ? kCapsuleEnds : 0;
-    const float scale = maxed ? 0.72f : 1.f;  // evenly, so "MAX" keeps its shape
+    const float scale = maxed ? 0.8f : 1.f;  // evenly, so "MAX" keeps its shape
     background->Object().SetLocalScale({scale, scale, 1});
 }
 
