@@ -16,6 +16,9 @@ namespace {
 constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
 constexpr const char* kSidecarSuffixes[] = {"-wal", "-shm"};
 
+// "1 key is", "3 keys are": `count` as SQLite printed it.
+std::string CountOfKeys(const std::string& count) { return count + (count == "1" ? " key is" : " keys are"); }
+
 // Codes that mean the bytes themselves are bad, as opposed to a lock, a full
 // disk or a missing folder, which say nothing about the file's contents.
 bool MeansUnreadable(int code) {
@@ -280,7 +283,7 @@ int SettingsDatabase::ShapeProblem(std::string& problem) {
     std::optional<std::string> otherKeys = FirstText("SELECT count(*) FROM prefs NOT INDEXED WHERE typeof(key) != 'text'");
     if (!otherKeys) return sqlite3_extended_errcode(connection_);
     if (*otherKeys != "0") {
-        problem = *otherKeys + " keys of prefs are not texts";
+        problem = CountOfKeys(*otherKeys) + " of prefs not a text";
         return SQLITE_OK;
     }
     // Read from the rows, not the key's index: an index that lost its order
@@ -288,7 +291,7 @@ int SettingsDatabase::ShapeProblem(std::string& problem) {
     std::optional<std::string> twice = FirstText(
         "SELECT count(*) FROM (SELECT 1 FROM prefs NOT INDEXED GROUP BY CAST(key AS BLOB) HAVING count(*) > 1)");
     if (!twice) return sqlite3_extended_errcode(connection_);
-    if (*twice != "0") problem = *twice + " keys of prefs are stored twice";
+    if (*twice != "0") problem = CountOfKeys(*twice) + " of prefs stored twice";
     return SQLITE_OK;
 }
 
