@@ -38,7 +38,8 @@ constexpr float kTextLeft = 122;  // right of the reward's icon
 constexpr Vec2 kCollectButton{270, 88};
 constexpr float kRightColumn = 270;
 constexpr float kRightMargin = 16;
-constexpr Color kLockShade{0.07f, 0.09f, 0.2f, 0.95f};
+// Opaque: the row under it shows through a translucent shade as ghost text.
+constexpr Color kLockShade{0.07f, 0.09f, 0.2f, 1.0f};
 constexpr Color kFinishedTint{hud::kGo.r, hud::kGo.g, hud::kGo.b, 0.22f};
 
 // Amounts in goals and rewards take the short form every number of the game takes.
