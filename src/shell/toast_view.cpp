@@ -18,15 +18,19 @@ void BuildToast(platform::UiBuilder& ui, platform::ObjectRef canvas) {
     using namespace platform::ui_anchor;
     const platform::UiPlace place =
         platform::UiPlace::At(kTop, {0, -(hud::kTopBandHeight + kBelowTopBand)}, {780, 124});
-    platform::ObjectRef card = hud::Decoration(ui, canvas, place, kToastCard, platform::picture_names::kPanel)
-                                   ->ObjectHandle();
-    card->SetName("Toast");
-    hud::Decoration(ui, card, platform::UiPlace::Centre({780 * 1.12f, 124 * 1.5f}, {0, -10}), {0, 0, 0, 0.6f},
+    // The holder is what the toast switches on and off; the shadow comes first
+    // among its children so that it is drawn under the card, not over it.
+    platform::ObjectRef holder = ui.Rect(canvas, place, "Toast");
+    hud::Decoration(ui, holder, platform::UiPlace::Centre({780 * 1.12f, 124 * 1.5f}, {0, -10}), {0, 0, 0, 0.6f},
                     platform::picture_names::kPanelShadow);
-    platform::Ref<Toast> toast = card->AddComponent<Toast>();
+    platform::ObjectRef card =
+        hud::Decoration(ui, holder, platform::UiPlace::Fill(), kToastCard, platform::picture_names::kPanel)
+            ->ObjectHandle();
+    card->SetName("Card");
+    platform::Ref<Toast> toast = holder->AddComponent<Toast>();
     toast->messageText = hud::Label(ui, card, "", platform::UiPlace::Fill(20), 48, platform::Color::White());
     toast->messageText->Object().SetName("Message");
-    // On the canvas, not the card: the card is switched off between messages.
+    // On the canvas, not the toast: the toast is switched off between messages.
     canvas->AddComponent<SaveNotice>();
 }
 
