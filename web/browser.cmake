@@ -48,9 +48,11 @@ set_property(TARGET SDL2_ttf::SDL2_ttf APPEND PROPERTY INTERFACE_LINK_LIBRARIES 
 # The page, the packed files and the browser's storage for the game.
 function(volley_browser_page target)
   set(web ${CMAKE_SOURCE_DIR}/web)
-  # The game font, from fonts-dejavu-core.
-  find_file(VOLLEY_WEB_FONT DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu NO_CMAKE_FIND_ROOT_PATH
-            REQUIRED)
+  # The game's face, from fonts-league-spartan, and DejaVu, from fonts-dejavu-core, behind it.
+  find_file(VOLLEY_WEB_FONT LeagueSpartan-Bold.otf PATHS /usr/share/fonts/opentype/league-spartan
+            NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  find_file(VOLLEY_WEB_FALLBACK_FONT DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu
+            NO_CMAKE_FIND_ROOT_PATH REQUIRED)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sFORCE_FILESYSTEM=1 -lidbfs.js
@@ -62,7 +64,8 @@ function(volley_browser_page target)
     "SHELL:--pre-js ${web}/storage-pre.js"
     "SHELL:--js-library ${web}/pixel-ratio.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-    "SHELL:--preload-file ${VOLLEY_WEB_FONT}@/fonts/DejaVuSans-Bold.ttf"
+    "SHELL:--preload-file ${VOLLEY_WEB_FONT}@/fonts/LeagueSpartan-Bold.otf"
+    "SHELL:--preload-file ${VOLLEY_WEB_FALLBACK_FONT}@/fonts/DejaVuSans-Bold.ttf"
     "SHELL:--preload-file ${web}/inputs@/input")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/storage-pre.js ${web}/pixel-ratio.js)
   file(GLOB_RECURSE packed CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/* ${web}/inputs/*)

@@ -13,34 +13,43 @@
 namespace volley::platform {
 namespace {
 
-constexpr const char* kFontName = "DejaVuSans-Bold.ttf";
-
-std::vector<std::filesystem::path> FontCandidates() {
+std::vector<std::filesystem::path> Candidates(const FontFace& face) {
     std::vector<std::filesystem::path> places;
     if (char* base = SDL_GetBasePath()) {
-        places.push_back(std::filesystem::path(base) / "fonts" / kFontName);
+        places.push_back(std::filesystem::path(base) / "fonts" / face.file);
         SDL_free(base);
     }
-    for (const char* folder : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu-sans-fonts",
-                               "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF", "/usr/local/share/fonts"}) {
-        places.push_back(std::filesystem::path(folder) / kFontName);
-    }
+    for (const auto& folder : face.folders) places.push_back(folder / face.file);
     return places;
 }
 
 }  // namespace
 
-std::filesystem::path FindGameFont() {
-    std::vector<std::filesystem::path> places = FontCandidates();
-    std::string looked;
-    for (const auto& place : places) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(place, error)) return place;
-        looked += "\n  " + place.string();
-    }
-    throw std::runtime_error(std::string("the game font ") + kFontName +
-                             " was not found (install fonts-dejavu-core); looked in:" + looked);
+const std::vector<FontFace>& GameFontFaces() {
+    static const std::vector<FontFace> faces{
+        {"LeagueSpartan-Bold.otf", "fonts-league-spartan",
+         {"/usr/share/fonts/opentype/league-spartan", "/usr/share/fonts/OTF", "/usr/local/share/fonts"}},
+        {"DejaVuSans-Bold.ttf", "fonts-dejavu-core",
+         {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu-sans-fonts", "/usr/share/fonts/dejavu",
+          "/usr/share/fonts/TTF", "/usr/local/share/fonts"}},
+    };
+    return faces;
 }
+
+std::filesystem::path FindFont(const std::vector<FontFace>& faces) {
+    std::string looked, packages;
+    for (const FontFace& face : faces) {
+        for (const auto& place : Candidates(face)) {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(place, error)) return place;
+            looked += "\n  " + place.string();
+        }
+        packages += (packages.empty() ? "" : " or ") + face.package;
+    }
+    throw std::runtime_error("no game font was found (install " + packages + "); looked in:" + looked);
+}
+
+std::filesystem::path FindGameFont() { return FindFont(GameFontFaces()); }
 
 FontLibrary::FontLibrary(std::filesystem::path fontFile) : file_(std::move(fontFile)) {
     // Counted by SDL_ttf, so several libraries may live at once.

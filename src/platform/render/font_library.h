@@ -3,14 +3,28 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <string>
 #include <vector>
 
 struct _TTF_Font;
 
 namespace volley::platform {
 
-// Where DejaVu Sans Bold lives on this machine (or next to the program);
-// throws std::runtime_error listing the places it looked.
+// A font file and the Debian package that installs it, in the folders that
+// package and other systems put it in; the program's own fonts/ folder comes first.
+struct FontFace {
+    std::string file;
+    std::string package;
+    std::vector<std::filesystem::path> folders;
+};
+
+// The game's face (League Spartan Bold), then DejaVu Sans Bold, on nearly
+// every system, for where the game's face is not installed.
+const std::vector<FontFace>& GameFontFaces();
+
+// The first of `faces` found; throws std::runtime_error naming the packages
+// to install and the places it looked.
+std::filesystem::path FindFont(const std::vector<FontFace>& faces);
 std::filesystem::path FindGameFont();
 
 // The game's one face, opened once per pixel size.

@@ -66,6 +66,24 @@ TEST(TextCache, MeasuresTextByLengthAndSize) {
     EXPECT_EQ(cache.RenderCount(), 0) << "measuring renders nothing";
 }
 
+// The set-up script installs the game's face; DejaVu stands in only where it is missing.
+TEST(GameFont, IsTheGameFaceWithDejaVuBehindIt) {
+    const std::vector<FontFace>& faces = GameFontFaces();
+    ASSERT_EQ(faces.size(), 2u);
+    EXPECT_EQ(faces[1].file, "DejaVuSans-Bold.ttf");
+    EXPECT_EQ(FindGameFont().filename(), faces[0].file) << "install " << faces[0].package;
+    const std::vector<FontFace> gameFaceMissing{{"NoSuchFace.otf", "fonts-nosuch", {"/nonexistent"}}, faces[1]};
+    EXPECT_EQ(FindFont(gameFaceMissing).filename(), "DejaVuSans-Bold.ttf");
+    try {
+        FindFont({{"NoSuchFace.otf", "fonts-nosuch", {"/nonexistent"}}, {"Other.ttf", "fonts-other", {"/gone"}}});
+        FAIL() << "with no face installed the start stops";
+    } catch (const std::runtime_error& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("install fonts-nosuch or fonts-other"), std::string::npos) << message;
+        EXPECT_NE(message.find("/gone/Other.ttf"), std::string::npos) << message;
+    }
+}
+
 TEST(TextCache, FailsClearlyWithoutItsFont) {
     EXPECT_TRUE(std::filesystem::exists(FindGameFont()));
     try {
