@@ -30,8 +30,14 @@ void VoiceMixer::Mix(std::span<std::int16_t> out) {
         voice.position += count;
     }
     std::erase_if(voices_, [](const Voice& v) { return v.position >= v.samples->size(); });
+    // Half the gain taken away comes back in about 20 ms.
+    constexpr float kRelease = 1.f / (0.03f * SoundClip::kSampleRate);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        out[i] = std::int16_t(std::lround(std::clamp(scratch_[i] * masterVolume_, -32768.f, 32767.f)));
+        const float sample = scratch_[i] * masterVolume_;
+        const float level = std::abs(sample);
+        limiterGain_ += (1.f - limiterGain_) * kRelease;
+        if (level * limiterGain_ > kCeiling) limiterGain_ = kCeiling / level;
+        out[i] = std::int16_t(std::lround(sample * limiterGain_));
     }
 }
 

@@ -52,10 +52,37 @@ TEST(VoiceMixer, ScalesAndSumsOverlappingVoices) {
     EXPECT_EQ(MixSamples(mixer, 10), std::vector<std::int16_t>(10, 2500));
 }
 
-TEST(VoiceMixer, ClampsInsteadOfWrappingWhenLoud) {
+TEST(VoiceMixer, LimitsInsteadOfClippingWhenLoud) {
     VoiceMixer mixer(4);
     for (int i = 0; i < 3; ++i) mixer.Start(Constant(30000, 10), 1.f);
-    EXPECT_EQ(MixSamples(mixer, 4), std::vector<std::int16_t>(4, 32767));
+    const std::vector<std::int16_t> loud = MixSamples(mixer, 4);
+    EXPECT_EQ(loud, std::vector<std::int16_t>(4, std::int16_t(std::lround(VoiceMixer::kCeiling))));
+    // Once the loud part is over, the limiter lets go and quiet sounds keep their level.
+    MixSamples(mixer, SoundClip::kSampleRate / 4);
+    mixer.Start(Constant(1000, 10), 1.f);
+    EXPECT_EQ(MixSamples(mixer, 2), std::vector<std::int16_t>(2, 1000));
+}
+
+// Fifty balls hitting blocks in the same instant, each a moment after the last.
+TEST(VoiceMixer, FiftyHitsAtOnceStayBelowFullScale) {
+    const SoundClip hit = SynthesizeHitSound();
+    VoiceMixer mixer;
+    std::vector<std::int16_t> mixed;
+    for (int ball = 0; ball < 50; ++ball) {
+        mixer.Start(hit, 1.f);
+        const std::vector<std::int16_t> step = MixSamples(mixer, 20);
+        mixed.insert(mixed.end(), step.begin(), step.end());
+    }
+    const std::vector<std::int16_t> tail = MixSamples(mixer, hit.Samples().size());
+    mixed.insert(mixed.end(), tail.begin(), tail.end());
+    int peak = 0, clipped = 0;
+    for (std::int16_t s : mixed) {
+        peak = std::max(peak, std::abs(int(s)));
+        if (s >= 32767 || s <= -32767) ++clipped;
+    }
+    EXPECT_EQ(clipped, 0);
+    EXPECT_LE(peak, std::lround(VoiceMixer::kCeiling));
+    EXPECT_GT(peak, 32767 * 0.6) << "still loud";
 }
 
 TEST(VoiceMixer, FreesFinishedVoicesAndFillsTheRestWithSilence) {
