@@ -40,13 +40,14 @@ struct Decoration {
     Color color;
 };
 
-// A shot in progress under the buttons, in the game's colours; heights are
+// A shot in progress under the buttons, in the game's colours, solid so that
+// they stay bright over the dark menu instead of a see-through tint; heights are
 // from the bottom edge of the view, so every screen shape shows it whole.
 constexpr std::array kBlocks{
-    Decoration{names::kBlockSquareFaded, {-1.95f, 1.75f}, 0.6f, -14, Color::FromBytes(76, 224, 138)},
-    Decoration{names::kBlockTriangleEquilateralFaded, {1.95f, 1.95f}, 0.66f, 8, Color::FromBytes(255, 228, 92)},
-    Decoration{names::kBlockSquareFaded, {2.3f, 0.8f}, 0.42f, 18, Color::FromBytes(255, 92, 122)},
-    Decoration{names::kBlockTriangleFaded, {-2.35f, 0.75f}, 0.4f, -20, Color::FromBytes(63, 200, 255)},
+    Decoration{names::kBlockSquare, {-1.95f, 1.75f}, 0.6f, -14, Color::FromBytes(76, 224, 138)},
+    Decoration{names::kBlockTriangleEquilateral, {1.95f, 1.95f}, 0.66f, 8, Color::FromBytes(255, 228, 92)},
+    Decoration{names::kBlockSquare, {2.3f, 0.8f}, 0.42f, 18, Color::FromBytes(255, 92, 122)},
+    Decoration{names::kBlockTriangle, {-2.35f, 0.75f}, 0.4f, -20, Color::FromBytes(63, 200, 255)},
     Decoration{names::kShooter, {0, 0.62f}, 0.72f, -40, look::kShooter},
     // Balls on their way up from the shooter.
     Decoration{names::kBall, {0.72f, 1.2f}, 0.13f, 0, look::kBall},
