@@ -41,6 +41,7 @@
 #include "shell/game_state_dump.h"
 #include "shell/run_services.h"
 #include "shell/scene_catalog.h"
+#include "shell/scene_sounds.h"
 #include "shell/screen_fitting.h"
 
 namespace volley::app {

@@ -19,6 +19,7 @@
 #include "platform/render/text_mesh.h"
 #include "rewards/boost_shop_controller.h"
 #include "shooter/player.h"
+#include "shooter/sound_manager.h"
 
 namespace volley {
 namespace {
@@ -191,6 +192,7 @@ void Block::HitByBall(float scaleDif) {
         LevelBar::_instance->destroyedBlocks += 1;
         AddQuestProgressIfPresent(Level::Type::destroyBlock, 1);
         if (blockType == BlockType::BossBlock) ++PlayRecord::OfThisRun().bossesBeaten;
+        SoundManager::PlayCue(platform::Cue::BlockBroken);
         DestroyBlock();
     }
     ShowHp();

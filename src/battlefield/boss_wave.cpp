@@ -4,6 +4,7 @@
 #include "battlefield/play_record.h"
 #include "platform/engine/game_api.h"
 #include "platform/engine/random.h"
+#include "shooter/sound_manager.h"
 
 namespace volley {
 
@@ -17,6 +18,7 @@ void GameManager::BossWave() {
         return;
     }
     PlayRecord::OfThisRun().NoteBossWaveMet();
+    SoundManager::PlayCue(platform::Cue::BossArrives);
     // Switching the bar on starts its wait for the new map at once.
     if (bossProgress) bossProgress->SetActive(true);
     const int32_t pick = platform::Random::Range(0, static_cast<int32_t>(blockMaps.size()));

@@ -16,6 +16,7 @@
 #include "platform/render/text_mesh.h"
 #include "rewards/boost_shop_controller.h"
 #include "shooter/laser.h"
+#include "shooter/sound_manager.h"
 
 namespace volley {
 
@@ -71,6 +72,7 @@ void MoveDown::DestructionBonus() {
     Statistics::_instance->AddMoney(bonus.credited);
     PlayRecord::OfThisRun().NoteIncome(Income::WaveClear, bonus.credited.ToDouble());
     AddQuestProgressIfPresent(Level::Type::perfectWave, 1);
+    SoundManager::PlayCue(platform::Cue::WaveCleared);
     platform::Destroy(ObjectHandle());
 }
 

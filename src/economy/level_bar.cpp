@@ -17,6 +17,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "rewards/boost_shop_controller.h"
+#include "shooter/sound_manager.h"
 
 namespace volley {
 namespace {
@@ -64,6 +65,7 @@ void LevelBar::ShowProgress() {
 }
 
 void LevelBar::OnUpgrade() {
+    SoundManager::PlayCue(platform::Cue::LevelUp);
     SetShown(upgradeEffect, true);
     SetShown(upgradePanel, true);
     SetShown(upgradeButton, false);

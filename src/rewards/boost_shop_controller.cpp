@@ -21,6 +21,7 @@
 #include "rewards/advert_request.h"
 #include "rewards/quest_list.h"
 #include "rewards/shop_money.h"
+#include "shooter/sound_manager.h"
 
 namespace volley {
 namespace {
@@ -170,6 +171,7 @@ void BoostShopController::DoubleMoneyOffline() { Request(RewardsType::OfflineDou
 
 void BoostShopController::ShowReward() {
     LoadPrefs();
+    SoundManager::PlayCue(platform::Cue::RewardPaid);
     const auto grant = [this](BoostKind boost) {
         platform::Log::Line("Video completed - Offer a reward to the player");
         AddToCount(boost, 1);

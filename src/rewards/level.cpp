@@ -15,6 +15,7 @@
 #include "platform/ui/ui_text.h"
 #include "rewards/boost_shop_controller.h"
 #include "rewards/shop_money.h"
+#include "shooter/sound_manager.h"
 
 namespace volley {
 namespace {
@@ -123,6 +124,7 @@ void Level::UnlockProfileIcon(int32_t /*newMax*/) {
 }
 
 void Level::CollectReward() {
+    SoundManager::PlayCue(platform::Cue::RewardPaid);
     switch (rewardKind) {
         case RewardKind::money: CollectMoney(rewardValue); break;
         case RewardKind::pentaEarnings: CollectPentaEarnings(rewardValue); break;

@@ -12,6 +12,7 @@
 #include "rewards/quest_list.h"
 #include "shell/game_scene_parts.h"
 #include "shell/key_commands.h"
+#include "shell/scene_sounds.h"
 #include "shooter/player.h"
 #include "shooter/shooter_sprite_controller.h"
 #include "shooter/sound_manager.h"
@@ -21,12 +22,6 @@ namespace {
 
 using namespace platform;
 
-using SoundOutput = std::function<void(const SoundClip&)>;
-
-SoundOutput& GameSoundOutput() {
-    static SoundOutput output;
-    return output;
-}
 
 template <class T>
 Ref<T> SingleInstance(World& world, std::string name) {
@@ -34,10 +29,6 @@ Ref<T> SingleInstance(World& world, std::string name) {
 }
 
 }  // namespace
-
-void PlayGameSoundsOn(AudioDevice* device) {
-    GameSoundOutput() = device != nullptr ? SoundManager::Through(*device) : SoundOutput{};
-}
 
 void KeepProgressBeforeAway() {
     quest_list::SaveLiveQuests();
@@ -54,7 +45,6 @@ void BuildGameScene(World& world, const GameContent& content) {
     Ref<Player> player = shooter->AddComponent<Player>();
     Ref<ShooterSpriteController> shooterSprites = shooter->AddComponent<ShooterSpriteController>();
     Ref<SoundManager> sound = SingleInstance<SoundManager>(world, "SoundManager");
-    sound->output = GameSoundOutput();
     GameSceneParts parts{.world = world,
                          .content = content,
                          .gameManager = manager,
@@ -67,6 +57,7 @@ void BuildGameScene(World& world, const GameContent& content) {
                          .canvas = UiBuilder(world, Pictures::Installed()).Canvas("Game Interface")};
     BuildBattlefield(parts);
     BuildGameHud(parts);
+    HearSceneSounds(world, *sound);
     parts.canvas->AddComponent<KeyCommands>();
 }
 

@@ -3,20 +3,11 @@
 #include "platform/engine/world.h"
 #include "shell/game_content.h"
 
-namespace volley::platform {
-class AudioDevice;
-}  // namespace volley::platform
-
 namespace volley::shell {
 
 // The game scene "Game": the scene's single-instance classes first, then the
 // battlefield and the heads-up display wired into them.
 void BuildGameScene(platform::World& world, const GameContent& content);
-
-// Where the game scene's sounds go from its next build on: the app's audio
-// device in a window run, which must outlive those scenes. Without one
-// (nullptr: headless runs, tests) they are dropped.
-void PlayGameSoundsOn(platform::AudioDevice* device);
 
 // Writes what the live scene has counted but not yet saved (quest progress,
 // the level bar's count),

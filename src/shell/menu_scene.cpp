@@ -21,6 +21,7 @@
 #include "shell/menu_scene_parts.h"
 #include "shell/resolve_bug.h"
 #include "shell/save_transfer_panels.h"
+#include "shell/scene_sounds.h"
 #include "shell/screen_fitting.h"
 #include "shell/screen_refit.h"
 #include "shell/settings_button.h"
@@ -163,6 +164,7 @@ void BuildMenuScene(World& world, const GameContent& content) {
     restore->a = parts.homeButtons;
     restore->c = parts.splash;
     canvas->AddComponent<KeyCommands>();
+    HearSceneSounds(world, *parts.sound);
 }
 
 }  // namespace volley::shell

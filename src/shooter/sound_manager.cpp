@@ -30,6 +30,12 @@ void SoundManager::Play(const platform::SoundClip& clip) const {
     if (output) output(clip);
 }
 
+void SoundManager::PlayCue(platform::Cue cue) {
+    if (!_instance || !_instance->hasSound) return;
+    const auto& clip = _instance->cues[static_cast<std::size_t>(cue)];
+    if (clip) _instance->Play(*clip);
+}
+
 void SoundManager::ShowIcon(const std::string& picture) {
     if (soundImage && !picture.empty()) soundImage->SetPicture(picture);
 }

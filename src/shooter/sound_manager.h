@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "platform/audio/cue_sounds.h"
 #include "platform/engine/component.h"
 
 namespace volley::platform {
@@ -27,6 +30,8 @@ public:
     // Where a played clip goes, usually `Through(the app's audio device)`.
     // Without one, plays are dropped, as in headless runs.
     std::function<void(const platform::SoundClip&)> output;
+    // The clip of each cue, in the order of `platform::kAllCues`; a missing one stays silent.
+    std::array<std::shared_ptr<const platform::SoundClip>, platform::kAllCues.size()> cues;
 
     static constexpr int32_t kMuted = 1;
     static constexpr int32_t kOn = 0;
@@ -43,6 +48,8 @@ public:
 
     // Plays the clip whatever hasSound says; callers ask it first.
     void Play(const platform::SoundClip& clip) const;
+    // Plays a cue when sound is on; nothing when the scene has no sound manager.
+    static void PlayCue(platform::Cue cue);
 
 private:
     void ShowIcon(const std::string& picture);

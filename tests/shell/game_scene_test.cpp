@@ -275,5 +275,26 @@ TEST_F(GameSceneTest, MoneyEarnedPastSixtyFourBitsStillDumpsItsAmount) {
     EXPECT_DOUBLE_EQ(dump["moneyEarned"].get<double>(), 1e20);
 }
 
+// The game answers what happens with its cues, through the scene's sound
+// output, and stays silent when the player turned sound off.
+TEST_F(GameSceneTest, ButtonsAndBrokenBlocksSoundOnlyWhileSoundIsOn) {
+    Open("Game");
+    Frames(1);
+    std::vector<std::string> heard;
+    SoundManager::_instance->output = [&heard](const platform::SoundClip& clip) { heard.push_back(clip.Name()); };
+    Tap("hud.upgrades");
+    EXPECT_NE(std::ranges::find(heard, "tap"), heard.end());
+    Tap("upgrades.close");
+    Frames(1800);
+    EXPECT_NE(std::ranges::find(heard, "block broken"), heard.end());
+
+    SoundManager::_instance->hasSound = false;
+    heard.clear();
+    Tap("hud.upgrades");
+    Tap("upgrades.close");
+    Frames(600);
+    EXPECT_TRUE(heard.empty()) << heard.front();
+}
+
 }  // namespace
 }  // namespace volley::shell

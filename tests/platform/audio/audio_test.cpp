@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/audio/audio_device.h"
+#include "platform/audio/cue_sounds.h"
 #include "platform/audio/hit_sound.h"
 #include "platform/audio/voice_mixer.h"
 #include "platform/log.h"
@@ -42,6 +43,42 @@ TEST(HitSound, IsAShortSoftDecayingTock) {
     EXPECT_LT(std::abs(samples.back()), 200) << "ends without a click";
     const std::size_t tenMs = SoundClip::kSampleRate / 100;
     EXPECT_GT(Energy(samples.first(tenMs)), 20 * Energy(samples.last(tenMs))) << "dies away";
+}
+
+class CueSound : public ::testing::TestWithParam<Cue> {};
+
+// Each cue is short, below the hit's loudness so it never drowns the play,
+// and starts and ends without a click.
+TEST_P(CueSound, IsShortQuietAndClean) {
+    const SoundClip clip = SynthesizeCue(GetParam());
+    auto samples = clip.Samples();
+    ASSERT_FALSE(samples.empty());
+    EXPECT_EQ(clip.Name(), CueName(GetParam()));
+    EXPECT_LE(clip.DurationSeconds(), 1.f);
+    int peak = 0;
+    for (std::int16_t s : samples) peak = std::max(peak, std::abs(int(s)));
+    EXPECT_GT(peak, 32767 * 0.25) << "audible";
+    EXPECT_LT(peak, 32767 * 0.5) << "under the hit";
+    EXPECT_LT(std::abs(samples.front()), 300) << "starts without a click";
+    EXPECT_LT(std::abs(samples.back()), 300) << "ends without a click";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cues, CueSound, ::testing::ValuesIn(kAllCues),
+                         [](const ::testing::TestParamInfo<Cue>& cueInfo) {
+                             std::string name(CueName(cueInfo.param));
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+TEST(CueSounds, EveryCueHasItsOwnNameAndSound) {
+    for (std::size_t a = 0; a < kAllCues.size(); ++a) {
+        for (std::size_t b = a + 1; b < kAllCues.size(); ++b) {
+            const SoundClip first = SynthesizeCue(kAllCues[a]);
+            const SoundClip second = SynthesizeCue(kAllCues[b]);
+            EXPECT_NE(first.Name(), second.Name());
+            EXPECT_FALSE(std::ranges::equal(first.Samples(), second.Samples())) << first.Name() << " = " << second.Name();
+        }
+    }
 }
 
 TEST(VoiceMixer, ScalesAndSumsOverlappingVoices) {
