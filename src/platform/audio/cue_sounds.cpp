@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/fixed_noise.h"
+
 namespace volley::platform {
 namespace {
 
@@ -20,15 +22,6 @@ struct Note {
     float length;
     float decay;  // seconds to fall to about a third
 };
-
-float NoiseAt(std::uint32_t i) {
-    i ^= i >> 16;
-    i *= 0x7feb352dU;
-    i ^= i >> 15;
-    i *= 0x846ca68bU;
-    i ^= i >> 16;
-    return float(i) / 2147483648.f - 1.f;
-}
 
 std::size_t SampleAt(float seconds) { return std::size_t(seconds * SoundClip::kSampleRate); }
 
@@ -50,7 +43,7 @@ void AddCrack(std::vector<float>& out, float length, float decay) {
     const std::size_t count = std::min(SampleAt(length), out.size());
     for (std::size_t i = 0; i < count; ++i) {
         const float t = float(i) / SoundClip::kSampleRate;
-        smoothed += 0.5f * (NoiseAt(std::uint32_t(i) + 7919U) - smoothed);
+        smoothed += 0.5f * (FixedNoiseAt(std::uint32_t(i) + 7919U) - smoothed);
         out[i] += 0.9f * smoothed * std::exp(-t / decay);
     }
 }

@@ -4,22 +4,14 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/audio/fixed_noise.h"
+
 namespace volley::platform {
 namespace {
 
 constexpr float kDuration = 0.07f;
 constexpr float kPeak = 0.55f;  // of full scale, leaving room for overlapping hits
 constexpr float kTwoPi = 6.28318530718f;
-
-// Fixed white noise in -1..1 from the sample index, so the sound never varies.
-float NoiseAt(std::uint32_t i) {
-    i ^= i >> 16;
-    i *= 0x7feb352dU;
-    i ^= i >> 15;
-    i *= 0x846ca68bU;
-    i ^= i >> 16;
-    return float(i) / 2147483648.f - 1.f;
-}
 
 // The tone falls quickly in pitch, as a struck wooden body does.
 float PitchAt(float t) { return 700.f + 450.f * std::exp(-t / 0.012f); }
@@ -42,7 +34,7 @@ void AddClick(std::vector<float>& samples) {
     float smoothed = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         float t = float(i) / SoundClip::kSampleRate;
-        smoothed += 0.35f * (NoiseAt(std::uint32_t(i)) - smoothed);
+        smoothed += 0.35f * (FixedNoiseAt(std::uint32_t(i)) - smoothed);
         samples[i] += 0.45f * smoothed * std::exp(-t / 0.0015f);
     }
 }
