@@ -3,12 +3,12 @@
 #include <array>
 #include <initializer_list>
 #include <set>
-#include <sstream>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "economy/upgrade_tracks.h"
+#include "shell/content_reader.h"
 #include "shell/game_content.h"
 
 namespace volley::shell {
@@ -24,13 +24,10 @@ bool CountsInFractions(std::string_view track) {
 
 constexpr int32_t kMost = 1'000'000;
 
-class EconomyReader {
+class EconomyReader : public ContentReader {
 public:
-    explicit EconomyReader(std::string fileName) : fileName_(std::move(fileName)) {}
-
-    [[noreturn]] void Fail(const std::string& path, const std::string& why) const {
-        throw ContentError(fileName_ + ": " + path + ": " + why);
-    }
+    using ContentReader::ContentReader;
+    using ContentReader::Whole;
 
     // The object at `path` with only the named fields, all of them there unless `optional`.
     const json& Object(const json& value, const std::string& path, std::initializer_list<std::string_view> fields,
@@ -48,11 +45,7 @@ public:
     }
 
     int32_t Whole(const json& object, const std::string& path, std::string_view name, int32_t low, int32_t high) const {
-        const json& value = object.at(name);
-        if (!value.is_number_integer() || value.get<int64_t>() < low || value.get<int64_t>() > high) {
-            Fail(Path(path, name), "expected a whole number from " + std::to_string(low) + " to " + std::to_string(high));
-        }
-        return value.get<int32_t>();
+        return Whole(object.at(name), Path(path, name), low, high);
     }
 
     float Number(const json& object, const std::string& path, std::string_view name, float low, float high) const {
@@ -78,16 +71,6 @@ public:
     }
 
     static std::string Path(const std::string& path, std::string_view name) { return path + "." + std::string(name); }
-    static std::string At(const std::string& path, size_t index) { return path + "[" + std::to_string(index) + "]"; }
-
-private:
-    static std::string Plain(float value) {
-        std::ostringstream out;
-        out << value;
-        return out.str();
-    }
-
-    std::string fileName_;
 };
 
 // start + Σ add × ⌊level / every⌋.

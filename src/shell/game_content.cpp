@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/bounded_file.h"
 #include "platform/render/picture_painter.h"
+#include "shell/content_reader.h"
 #include "shell/economy_content.h"
 
 namespace volley::shell {
@@ -32,13 +32,9 @@ constexpr auto kSkinPictures = [] {
 
 // Reads fields of one content file, naming the file and the field path in
 // every complaint.
-class Reader {
+class Reader : public ContentReader {
 public:
-    explicit Reader(std::string fileName) : fileName_(std::move(fileName)) {}
-
-    [[noreturn]] void Fail(const std::string& field, const std::string& why) const {
-        throw ContentError(fileName_ + ": " + field + ": " + why);
-    }
+    using ContentReader::ContentReader;
 
     const json& Field(const json& object, const std::string& name, const std::string& path) const {
         if (!object.is_object()) Fail(path.empty() ? "the top level" : path, "expected an object");
@@ -83,13 +79,6 @@ public:
         return number;
     }
 
-    int32_t Whole(const json& value, const std::string& path, int32_t low, int32_t high) const {
-        if (!value.is_number_integer() || value.get<int64_t>() < low || value.get<int64_t>() > high) {
-            Fail(path, "expected a whole number from " + std::to_string(low) + " to " + std::to_string(high));
-        }
-        return value.get<int32_t>();
-    }
-
     platform::Color Colour(const json& value, const std::string& path) const {
         std::string text = value.is_string() ? value.get<std::string>() : std::string();
         if (text.size() != 7 || text[0] != '#' ||
@@ -103,16 +92,6 @@ public:
     static std::string Join(const std::string& path, const std::string& name) {
         return path.empty() ? name : path + "." + name;
     }
-    static std::string At(const std::string& path, size_t index) { return path + "[" + std::to_string(index) + "]"; }
-
-private:
-    static std::string Plain(float value) {
-        std::ostringstream out;
-        out << value;
-        return out.str();
-    }
-
-    std::string fileName_;
 };
 
 std::vector<BlockColor> ReadPalette(const Reader& r, const json& root) {
