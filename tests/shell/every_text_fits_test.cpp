@@ -13,6 +13,7 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 #include "services/house_fixture.h"
+#include "shell/label_fit_checks.h"
 #include "support/standard_pictures.h"
 
 // Every text of every screen, drawn in the game's face as a screenshot draws
@@ -80,19 +81,11 @@ TEST_P(EveryTextFits, InsideItsBoxAndLegible) {
     Show(screen);
     Draw(size);
 
-    // About 14 px at 540 across is the least a phone shows legibly.
-    const int legible = size.width * 14 / 540;
-    int checked = 0;
+    std::vector<platform::Ref<platform::UiText>> shown;
     for (const auto& label : engine.GetWorld().FindAll<platform::UiText>()) {
-        if (label->text.empty() || !label->Object().ActiveInHierarchy()) continue;
-        const platform::UiBox box = platform::InterfaceScreenBoxOf(label->Object());
-        const platform::TextFit& fit = label->LastFit();
-        SCOPED_TRACE(label->Object().Name() + " \"" + label->text + "\"");
-        EXPECT_LE(fit.size.x, box.Width() + 1);
-        EXPECT_LE(fit.size.y, box.Height() + 1);
-        EXPECT_GE(fit.pixelSize, legible);
-        ++checked;
+        if (label->Object().ActiveInHierarchy()) shown.push_back(label);
     }
+    const int checked = fit_checks::ExpectLabelsFitAndLegible(shown, size.width);
     EXPECT_GT(checked, 3);
 }
 

@@ -25,6 +25,7 @@
 #include "shell/floating_text.h"
 #include "shell/game_scene_parts.h"
 #include "shell/inline_row.h"
+#include "shell/label_fit_checks.h"
 #include "shooter/ball.h"
 #include "shooter/laser.h"
 #include "shooter/player.h"
@@ -531,18 +532,7 @@ TEST_P(LabelsFit, EveryLabelShowsItsTextInsideItsBox) {
     }
 
     // Readable on a small phone: no label shrinks below about 14 px at 540 across.
-    const int legible = screen.width * 14 / 540;
-    int checked = 0;
-    for (const auto& label : canvas->GetComponentsInChildren<UiText>()) {
-        if (label->text.empty()) continue;
-        const platform::UiBox box = platform::InterfaceScreenBoxOf(label->Object());
-        const platform::TextFit& fit = label->LastFit();
-        SCOPED_TRACE(label->Object().Name() + " \"" + label->text + "\"");
-        EXPECT_LE(fit.size.x, box.Width() + 1);
-        EXPECT_LE(fit.size.y, box.Height() + 1);
-        EXPECT_GE(fit.pixelSize, legible);
-        ++checked;
-    }
+    const int checked = fit_checks::ExpectLabelsFitAndLegible(canvas->GetComponentsInChildren<UiText>(), screen.width);
     EXPECT_GT(checked, 40);
 }
 
