@@ -19,7 +19,7 @@
 #include "platform/render/text_mesh.h"
 #include "rewards/boost_shop_controller.h"
 #include "shooter/player.h"
-#include "shooter/sound_manager.h"
+#include "widgets/sound_manager.h"
 
 namespace volley {
 namespace {

@@ -4,7 +4,7 @@
 #include "battlefield/play_record.h"
 #include "platform/engine/game_api.h"
 #include "platform/engine/random.h"
-#include "shooter/sound_manager.h"
+#include "widgets/sound_manager.h"
 
 namespace volley {
 

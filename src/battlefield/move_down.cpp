@@ -16,7 +16,7 @@
 #include "platform/render/text_mesh.h"
 #include "rewards/boost_shop_controller.h"
 #include "shooter/laser.h"
-#include "shooter/sound_manager.h"
+#include "widgets/sound_manager.h"
 
 namespace volley {
 

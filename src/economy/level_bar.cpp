@@ -6,7 +6,6 @@
 
 #include "battlefield/play_record.h"
 #include "economy/level_progress.h"
-#include "economy/scene_widgets.h"
 #include "economy/statistics.h"
 #include "foundations/clock_holders.h"
 #include "foundations/number_format.h"
@@ -17,7 +16,8 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "rewards/boost_shop_controller.h"
-#include "shooter/sound_manager.h"
+#include "widgets/scene_widgets.h"
+#include "widgets/sound_manager.h"
 
 namespace volley {
 namespace {

@@ -1,7 +1,7 @@
 #include "economy/money_labels.h"
 
-#include "economy/scene_widgets.h"
 #include "foundations/number_format.h"
+#include "widgets/scene_widgets.h"
 
 namespace volley {
 

@@ -7,9 +7,8 @@
 #include "economy/level_progress.h"
 #include "economy/money_labels.h"
 #include "economy/offline_income.h"
-#include "economy/scene_widgets.h"
-#include "foundations/clock_holders.h"
 #include "economy/upgrade_track_view.h"
+#include "foundations/clock_holders.h"
 #include "foundations/number_format.h"
 #include "foundations/saved_keys.h"
 #include "foundations/saved_values.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_slider.h"
 #include "platform/ui/ui_text.h"
+#include "widgets/scene_widgets.h"
 
 namespace volley {
 namespace {

@@ -1,10 +1,10 @@
 #include "economy/upgrade_track_view.h"
 
-#include "economy/scene_widgets.h"
 #include "foundations/number_format.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "widgets/scene_widgets.h"
 
 namespace volley {
 namespace {

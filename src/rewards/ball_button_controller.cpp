@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "economy/money_labels.h"
-#include "economy/scene_widgets.h"
 #include "foundations/number_format.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/ui_button.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/ui_text.h"
 #include "rewards/ball_skins.h"
 #include "rewards/shop_money.h"
+#include "widgets/scene_widgets.h"
 
 namespace volley {
 void BallButtonController::ButtonUpdater() {

@@ -1,7 +1,7 @@
 #include "rewards/boost_button_controller.h"
 
-#include "economy/scene_widgets.h"
 #include "platform/engine/game_api.h"
+#include "widgets/scene_widgets.h"
 
 namespace volley {
 

@@ -6,9 +6,7 @@
 #include "battlefield/game_manager.h"
 #include "economy/level_progress.h"
 #include "economy/money_labels.h"
-#include "economy/scene_widgets.h"
 #include "economy/statistics.h"
-#include "economy/toast.h"
 #include "economy/upgrade_tracks.h"
 #include "foundations/clock_holders.h"
 #include "foundations/number_format.h"
@@ -21,7 +19,9 @@
 #include "rewards/advert_request.h"
 #include "rewards/quest_list.h"
 #include "rewards/shop_money.h"
-#include "shooter/sound_manager.h"
+#include "widgets/scene_widgets.h"
+#include "widgets/sound_manager.h"
+#include "widgets/toast.h"
 
 namespace volley {
 namespace {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "economy/scene_widgets.h"
 #include "economy/statistics.h"
 #include "economy/upgrade_tracks.h"
 #include "foundations/number_format.h"
@@ -15,7 +14,8 @@
 #include "platform/ui/ui_text.h"
 #include "rewards/boost_shop_controller.h"
 #include "rewards/shop_money.h"
-#include "shooter/sound_manager.h"
+#include "widgets/scene_widgets.h"
+#include "widgets/sound_manager.h"
 
 namespace volley {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "economy/scene_widgets.h"
-#include "foundations/saved_values.h"
 #include "foundations/saved_keys.h"
+#include "foundations/saved_values.h"
 #include "platform/engine/game_object.h"
 #include "platform/settings_store.h"
 #include "platform/ui/ui_text.h"
+#include "widgets/scene_widgets.h"
 
 namespace volley {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "economy/scene_widgets.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/ui_text.h"
 #include "rewards/boost_shop_controller.h"
 #include "rewards/quest_list.h"
+#include "widgets/scene_widgets.h"
 
 namespace volley {
 

@@ -1,9 +1,9 @@
 #include "services/ads_manager.h"
 
-#include "economy/toast.h"
 #include "platform/engine/game_api.h"
 #include "services/outside_services.h"
 #include "services/reward_payment.h"
+#include "widgets/toast.h"
 
 namespace volley {
 namespace {

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "economy/scene_widgets.h"
 #include "platform/engine/game_api.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/ui_builder.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/ui_text.h"
 #include "shell/hud_kit.h"
 #include "shell/meaning_icons.h"
+#include "widgets/scene_widgets.h"
 
 namespace volley::shell {
 namespace {

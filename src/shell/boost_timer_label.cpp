@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "battlefield/game_manager.h"
-#include "economy/scene_widgets.h"
+#include "widgets/scene_widgets.h"
 
 namespace volley::shell {
 

@@ -1,7 +1,7 @@
 #include "shell/doubling_offer.h"
 
-#include "economy/scene_widgets.h"
 #include "services/ads_manager.h"
+#include "widgets/scene_widgets.h"
 
 namespace volley::shell {
 namespace {

@@ -6,7 +6,6 @@
 
 #include "battlefield/game_manager.h"
 #include "economy/level_bar.h"
-#include "economy/scene_widgets.h"
 #include "economy/statistics.h"
 #include "foundations/clock_holders.h"
 #include "platform/engine/game_object.h"
@@ -18,7 +17,8 @@
 #include "shell/hud_kit.h"
 #include "shell/meaning_icons.h"
 #include "shell/ui_pulse.h"
-#include "shooter/sound_manager.h"
+#include "widgets/scene_widgets.h"
+#include "widgets/sound_manager.h"
 
 namespace volley::shell {
 namespace {

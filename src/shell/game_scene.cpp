@@ -15,7 +15,7 @@
 #include "shell/scene_sounds.h"
 #include "shooter/player.h"
 #include "shooter/shooter_sprite_controller.h"
-#include "shooter/sound_manager.h"
+#include "widgets/sound_manager.h"
 
 namespace volley::shell {
 namespace {

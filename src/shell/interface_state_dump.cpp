@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "economy/toast.h"
 #include "platform/ui/ui_panel.h"
 #include "platform/ui/ui_shown_buttons.h"
+#include "widgets/toast.h"
 
 namespace volley::shell {
 

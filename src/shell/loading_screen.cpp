@@ -1,8 +1,8 @@
 #include "shell/loading_screen.h"
 
-#include "economy/scene_widgets.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/ui_text.h"
+#include "widgets/scene_widgets.h"
 
 namespace volley {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "economy/scene_widgets.h"
 #include "foundations/saved_values.h"
 #include "platform/engine/game_api.h"
 #include "platform/engine/game_object.h"
@@ -11,6 +10,7 @@
 #include "platform/settings_store.h"
 #include "platform/ui/ui_slider.h"
 #include "platform/ui/ui_text.h"
+#include "widgets/scene_widgets.h"
 
 namespace volley {
 

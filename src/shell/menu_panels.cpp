@@ -1,6 +1,5 @@
 #include <string>
 
-#include "economy/scene_widgets.h"
 #include "economy/upgrade_controller.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/picture_painter.h"
@@ -21,7 +20,8 @@
 #include "shell/settings_button.h"
 #include "shell/upgrade_panel.h"
 #include "shell/version_text_controller.h"
-#include "shooter/sound_manager.h"
+#include "widgets/scene_widgets.h"
+#include "widgets/sound_manager.h"
 
 // The menu's panels, each a card over the dimmed menu with one obvious way
 // out. All start hidden.

@@ -26,7 +26,7 @@
 #include "shell/screen_refit.h"
 #include "shell/settings_button.h"
 #include "shooter/ball.h"
-#include "shooter/sound_manager.h"
+#include "widgets/sound_manager.h"
 
 namespace volley::shell {
 namespace {

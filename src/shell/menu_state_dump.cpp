@@ -3,9 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "economy/level_progress.h"
-#include "foundations/number_format.h"
-#include "economy/scene_widgets.h"
 #include "economy/upgrade_tracks.h"
+#include "foundations/number_format.h"
 #include "foundations/saved_keys.h"
 #include "foundations/saved_values.h"
 #include "platform/engine/game_api.h"
@@ -13,7 +12,8 @@
 #include "shell/menu_controller.h"
 #include "shell/save_transfer_panels.h"
 #include "shell/tutorial_controller.h"
-#include "shooter/sound_manager.h"
+#include "widgets/scene_widgets.h"
+#include "widgets/sound_manager.h"
 
 namespace volley::shell {
 namespace {

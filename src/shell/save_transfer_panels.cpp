@@ -1,6 +1,5 @@
 #include "shell/save_transfer_panels.h"
 
-#include "economy/scene_widgets.h"
 #include "foundations/number_format.h"
 #include "foundations/progress_summary.h"
 #include "platform/clipboard.h"
@@ -9,6 +8,7 @@
 #include "platform/settings_store.h"
 #include "platform/ui/ui_text.h"
 #include "shell/game_scene.h"
+#include "widgets/scene_widgets.h"
 
 namespace volley::shell {
 namespace {

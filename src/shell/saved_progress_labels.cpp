@@ -2,10 +2,10 @@
 
 #include "economy/level_progress.h"
 #include "economy/money_labels.h"
-#include "economy/scene_widgets.h"
 #include "foundations/saved_keys.h"
 #include "foundations/saved_values.h"
 #include "platform/settings_store.h"
+#include "widgets/scene_widgets.h"
 
 namespace volley::shell {
 

@@ -5,7 +5,7 @@
 
 #include "platform/audio/cue_sounds.h"
 #include "platform/ui/ui_button.h"
-#include "shooter/sound_manager.h"
+#include "widgets/sound_manager.h"
 
 namespace volley::shell {
 namespace {

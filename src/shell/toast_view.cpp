@@ -1,10 +1,10 @@
 #include "shell/toast_view.h"
 
-#include "economy/save_notice.h"
-#include "economy/toast.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/ui_builder.h"
 #include "shell/hud_kit.h"
+#include "widgets/save_notice.h"
+#include "widgets/toast.h"
 
 namespace volley::shell {
 

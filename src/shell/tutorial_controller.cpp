@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "economy/scene_widgets.h"
 #include "platform/engine/game_object.h"
+#include "widgets/scene_widgets.h"
 
 namespace volley {
 

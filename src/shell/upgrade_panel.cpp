@@ -4,7 +4,6 @@
 #include <functional>
 #include <string_view>
 
-#include "economy/scene_widgets.h"
 #include "economy/statistics.h"
 #include "economy/upgrade_controller.h"
 #include "economy/upgrade_tracks.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/ui_text.h"
 #include "shell/hud_kit.h"
 #include "shell/meaning_icons.h"
+#include "widgets/scene_widgets.h"
 
 namespace volley::shell {
 namespace {

@@ -7,13 +7,13 @@
 #include "battlefield/game_manager.h"
 #include "economy/statistics.h"
 #include "platform/engine/game_object.h"
+#include "platform/log.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/log.h"
 #include "rewards/ball_skins.h"
 #include "shooter/player.h"
-#include "shooter/sound_manager.h"
+#include "widgets/sound_manager.h"
 
 namespace volley {
 

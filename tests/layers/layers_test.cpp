@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AddedIncludeLayers,
     ::testing::Values(
         AddedInclude{"RendererReachingTheInterface", "platform/render/stray.cpp", R"(#include "platform/ui/ui_interface.h")", true},
-        AddedInclude{"AppReachingTheShooter", "app/stray.cpp", R"(#include "shooter/sound_manager.h")", true},
+        AddedInclude{"AppReachingTheShooter", "app/stray.cpp", R"(#include "shooter/player.h")", true},
         AddedInclude{"PlatformReachingUp", "platform/stray.cpp", R"(#include "foundations/decimal_value.h")", true},
         AddedInclude{"FoundationsReachingTheEngine", "foundations/stray.cpp", R"(#include "platform/engine/engine.h")", true},
         AddedInclude{"GameReachingTheShell", "battlefield/stray.cpp", R"(  #  include "shell/look.h")", true},

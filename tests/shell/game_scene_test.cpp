@@ -11,6 +11,7 @@
 #include "battlefield/game_manager.h"
 #include "battlefield/move_down.h"
 #include "battlefield/named_templates.h"
+#include "battlefield/play_record.h"
 #include "economy/level_bar.h"
 #include "economy/statistics.h"
 #include "foundations/number_format.h"
@@ -27,7 +28,6 @@
 #include "platform/ui/ui_interface.h"
 #include "platform/ui/ui_shown_buttons.h"
 #include "rewards/boost_shop_controller.h"
-#include "battlefield/play_record.h"
 #include "shell/field_layout.h"
 #include "shell/game_content.h"
 #include "shell/game_scene.h"
@@ -36,7 +36,7 @@
 #include "shooter/laser.h"
 #include "shooter/player.h"
 #include "shooter/shooter_sprite_controller.h"
-#include "shooter/sound_manager.h"
+#include "widgets/sound_manager.h"
 
 namespace volley::shell {
 namespace {

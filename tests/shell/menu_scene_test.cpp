@@ -9,21 +9,21 @@
 #include <vector>
 
 #include "battlefield/game_manager.h"
+#include "economy/upgrade_tracks.h"
 #include "foundations/saved_keys.h"
 #include "platform/asset_folder.h"
-#include "platform/link_opener.h"
 #include "platform/engine/game_api.h"
+#include "platform/link_opener.h"
 #include "platform/render/picture_painter.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
-#include "economy/upgrade_tracks.h"
 #include "platform/ui/ui_slider.h"
 #include "shell/game_content.h"
 #include "shell/menu_controller.h"
 #include "shell/menu_scene_fixture.h"
 #include "shell/scene_catalog.h"
-#include "shooter/sound_manager.h"
 #include "support/temp_folder.h"
+#include "widgets/sound_manager.h"
 
 // The menu scene as a player meets it: the splash, the main screen, PLAY
 // with its loading bar, the reset dialog, the settings and the links.

@@ -16,8 +16,8 @@
 #include "shell/random_sprite.h"
 #include "shell/resolve_bug.h"
 #include "shell/tutorial_controller.h"
-#include "shooter/sound_manager.h"
 #include "support/game_fixture.h"
+#include "widgets/sound_manager.h"
 
 // The small interface pieces of the menu, each on a few objects of its own.
 namespace volley::testing {

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "economy/scene_widgets.h"
 #include "economy/statistics.h"
 #include "foundations/clock_holders.h"
 #include "foundations/saved_keys.h"
@@ -17,6 +16,7 @@
 #include "shell/game_scene.h"
 #include "shell/game_scene_fixture.h"
 #include "shooter/ball.h"
+#include "widgets/scene_widgets.h"
 
 namespace volley::shell {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "economy/save_notice.h"
-#include "economy/toast.h"
 #include "shell/game_scene_fixture.h"
+#include "widgets/save_notice.h"
+#include "widgets/toast.h"
 
 namespace volley::shell {
 namespace {

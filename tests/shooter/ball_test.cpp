@@ -15,13 +15,13 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/particle_effect.h"
-#include "support/error_log_capture.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "shooter/ball.h"
 #include "shooter/player.h"
-#include "shooter/sound_manager.h"
+#include "support/error_log_capture.h"
 #include "support/game_fixture.h"
+#include "widgets/sound_manager.h"
 
 namespace volley {
 namespace {

@@ -1,7 +1,7 @@
-#include "economy/save_notice.h"
+#include "widgets/save_notice.h"
 
-#include "economy/toast.h"
 #include "platform/settings_store.h"
+#include "widgets/toast.h"
 
 namespace volley {
 

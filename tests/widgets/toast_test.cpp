@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "economy/toast.h"
 #include "foundations/clock_holders.h"
 #include "support/case_names.h"
 #include "support/game_fixture.h"
+#include "widgets/toast.h"
 
 // Toasts show one at a time, drop what waited more than two seconds, and
 // count their delays in game time, to the frame at 60 frames a second.

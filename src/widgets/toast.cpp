@@ -1,8 +1,8 @@
-#include "economy/toast.h"
+#include "widgets/toast.h"
 
-#include "economy/scene_widgets.h"
 #include "platform/engine/game_api.h"
 #include "platform/engine/game_object.h"
+#include "widgets/scene_widgets.h"
 
 namespace volley {
 

@@ -1,4 +1,4 @@
-#include "economy/scene_widgets.h"
+#include "widgets/scene_widgets.h"
 
 #include "platform/engine/game_object.h"
 #include "platform/ui/ui_text.h"

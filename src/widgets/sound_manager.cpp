@@ -1,4 +1,4 @@
-#include "shooter/sound_manager.h"
+#include "widgets/sound_manager.h"
 
 #include "foundations/saved_keys.h"
 #include "foundations/saved_values.h"
