@@ -3,7 +3,6 @@
 #include <string>
 
 #include "battlefield/game_manager.h"
-#include "battlefield/named_templates.h"
 #include "battlefield/play_record.h"
 #include "battlefield/wave_formulas.h"
 #include "economy/level_bar.h"
@@ -78,7 +77,7 @@ void MoveDown::DestructionBonus() {
 
 void MoveDown::ShowBonusEffect(const DecimalValue& shown) {
     std::string name = "perfectWave" + std::to_string(platform::Random::Range(0, 3));
-    platform::ObjectRef original = NamedTemplates::Load(name);
+    platform::ObjectRef original = Object().GetWorld().NamedTemplate(name);
     if (!original) {
         platform::Log::Line("no effect named " + name);
         return;

@@ -6,7 +6,6 @@
 
 #include "battlefield/block.h"
 #include "battlefield/block_label_room.h"
-#include "battlefield/named_templates.h"
 #include "platform/audio/hit_sound.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/circle_collider_2d.h"
@@ -277,7 +276,7 @@ void RegisterWaveClearEffects(World& world) {
         MakeText(world, "Bonus", effect, "+ 0", {0, -0.36f, 0}, 0.5f, kBonusGold, look::kEffects + 1);
         effect->AddComponent<WaveClearEffect>();
         world.Reserve(effect, 2);  // one cheer at a time, and the next one early
-        NamedTemplates::Register("perfectWave" + std::to_string(i), effect);
+        world.RegisterTemplate("perfectWave" + std::to_string(i), effect);
     }
 }
 

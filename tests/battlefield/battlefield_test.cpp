@@ -12,7 +12,6 @@
 #include "battlefield/damage_source.h"
 #include "battlefield/game_manager.h"
 #include "battlefield/move_down.h"
-#include "battlefield/named_templates.h"
 #include "battlefield/piece_stock.h"
 #include "foundations/saved_keys.h"
 #include "platform/link_opener.h"
@@ -45,8 +44,6 @@ protected:
     Ref<GameManager> gm;
     ObjectRef tutorial, rateUs, bossBar, background;
 
-    void TearDown() override { NamedTemplates::Clear(); }
-
     // A returning player has "FIRST_LAUNCH" stored and gets a wave in the first frame.
     void StartScene(bool returning) {
         if (returning) store.SetInt(SavedKeys::FIRST_LAUNCH, 1);
@@ -55,7 +52,7 @@ protected:
             bar = MakeLevelBar().levelBar;
             shop = MakeBoostShop({Level::Type::destroyBlock, Level::Type::perfectWave});
             MakeManager();
-            for (int k = 0; k < 3; ++k) NamedTemplates::Register("perfectWave" + std::to_string(k), MakeEffect(k));
+            for (int k = 0; k < 3; ++k) engine.GetWorld().RegisterTemplate("perfectWave" + std::to_string(k), MakeEffect(k));
         });
         Frames(1);
     }

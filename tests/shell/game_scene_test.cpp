@@ -10,7 +10,6 @@
 #include "battlefield/boss_modifier.h"
 #include "battlefield/game_manager.h"
 #include "battlefield/move_down.h"
-#include "battlefield/named_templates.h"
 #include "battlefield/play_record.h"
 #include "economy/level_bar.h"
 #include "economy/statistics.h"
@@ -92,7 +91,7 @@ TEST_F(GameSceneTest, ItsClassesFindEachOtherAndEveryTemplateIsWired) {
     ASSERT_FALSE(gm.explosions.empty());
     for (const ObjectRef& burst : gm.explosions) EXPECT_TRUE(burst->GetComponent<platform::ParticleEffect>()->removeWhenDone);
     for (int k = 0; k < 3; ++k) {
-        ObjectRef effect = NamedTemplates::Load("perfectWave" + std::to_string(k));
+        ObjectRef effect = engine.GetWorld().NamedTemplate("perfectWave" + std::to_string(k));
         ASSERT_TRUE(effect) << k;
         EXPECT_GE(CountIn<platform::TextMesh>(effect), 2u);
     }

@@ -22,7 +22,7 @@ GameObject::GameObject(World& world, SlotId id, std::string name)
 GameObject::~GameObject() { Vacate(); }
 
 void GameObject::Vacate() {
-    for (auto& component : components_) Registry::Components().Remove(component->id_);
+    for (auto& component : components_) world_.Handles().components.Remove(component->id_);
     components_.clear();
     children_.clear();
     parent_ = {};
@@ -156,9 +156,9 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, SlotId re
     added.owner_ = this;
     if (reservedId.generation != 0) {
         added.id_ = reservedId;
-        Registry::Components().Set(reservedId, &added);
+        world_.Handles().components.Set(reservedId, &added);
     } else {
-        added.id_ = Registry::Components().Add(&added);
+        added.id_ = world_.Handles().components.Add(&added);
     }
     components_.push_back(std::move(component));
     world_.ComponentAttached(added);

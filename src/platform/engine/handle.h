@@ -6,14 +6,17 @@
 
 namespace volley::platform {
 
-// Slot index plus generation: a handle stays small, and once its slot is
-// reused the generation no longer matches, so it tests empty instead of
-// reaching a stranger.
+// Slot index plus generation plus the world that issued it: a handle stays
+// small, once its slot is reused the generation no longer matches, so it
+// tests empty instead of reaching a stranger, and a handle of one world never
+// finds anything in another.
 struct SlotId {
     uint32_t index = 0;
     uint32_t generation = 0;  // 0 is never issued: a default id is empty
+    uint32_t world = 0;       // the issuing world's number; 0 is none
 
     constexpr bool operator==(const SlotId&) const = default;
+    // Unique within the issuing world.
     constexpr uint64_t Packed() const { return (uint64_t{generation} << 32) | index; }
 };
 

@@ -20,7 +20,7 @@ public:
         return *this;
     }
 
-    GameObject* Get() const { return Registry::Objects().Find(id_); }
+    GameObject* Get() const { return Registry::FindObject(id_); }
     explicit operator bool() const { return Get() != nullptr; }
     GameObject* operator->() const { return &Checked(); }
     GameObject& operator*() const { return Checked(); }
@@ -54,7 +54,7 @@ public:
         return *this;
     }
 
-    T* Get() const { return static_cast<T*>(Registry::Components().Find(id_)); }
+    T* Get() const { return static_cast<T*>(Registry::FindComponent(id_)); }
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const { return &Checked(); }
     T& operator*() const { return Checked(); }

@@ -1,22 +1,46 @@
 #include "platform/engine/registry.h"
 
 #include <algorithm>
+#include <atomic>
+#include <vector>
 
 #include "platform/engine/spare_storage.h"
 
 namespace volley::platform {
 namespace {
 thread_local CloneRemap* activeRemap = nullptr;
+
+// The worlds alive now; a run has one, a test a few at most.
+std::vector<HandleTables*>& LiveTables() {
+    static std::vector<HandleTables*> live;
+    return live;
 }
 
-SlotTable<GameObject>& Registry::Objects() {
-    static SlotTable<GameObject> objects;
-    return objects;
+}  // namespace
+
+uint32_t Registry::NewWorldNumber() {
+    // Spread out, so a world's number does not look like a small count
+    // sitting next to an index in memory.
+    static std::atomic<uint32_t> made{0};
+    uint32_t number = 0;
+    while (number == 0) number = (++made) * 0x9E3779B1u;
+    return number;
 }
 
-SlotTable<Component>& Registry::Components() {
-    static SlotTable<Component> components;
-    return components;
+void Registry::Open(HandleTables& tables) { LiveTables().push_back(&tables); }
+
+void Registry::Close(HandleTables& tables) {
+    std::erase(LiveTables(), &tables);
+    lastFound_ = nullptr;
+}
+
+HandleTables* Registry::Search(uint32_t world) {
+    for (HandleTables* tables : LiveTables()) {
+        if (tables->number != world) continue;
+        lastFound_ = tables;
+        return tables;
+    }
+    return nullptr;
 }
 
 CloneRemap::CloneRemap() : previous_(activeRemap) {

@@ -8,9 +8,12 @@
 namespace volley::platform {
 
 // Generational slots holding non-owning pointers; freed slots are reused.
+// Ids carry the table's world number and find nothing in another world's table.
 template <class T>
 class SlotTable {
 public:
+    explicit SlotTable(uint32_t world) : world_(world) {}
+
     SlotId Add(T* item) {
         uint32_t index;
         if (!free_.empty()) {
@@ -24,7 +27,7 @@ public:
         }
         Slot& slot = slots_[index];
         slot.item = item;
-        return {index, slot.generation};
+        return {index, slot.generation, world_};
     }
 
     void Set(SlotId id, T* item) {
@@ -51,7 +54,7 @@ public:
 
     void Clear() {
         for (uint32_t i = 0; i < slots_.size(); ++i) {
-            if (slots_[i].item != nullptr) Remove({i, slots_[i].generation});
+            if (slots_[i].item != nullptr) Remove({i, slots_[i].generation, world_});
         }
     }
 
@@ -62,10 +65,11 @@ private:
     };
 
     bool Valid(SlotId id) const {
-        return id.generation != 0 && id.index < slots_.size() &&
+        return id.world == world_ && id.generation != 0 && id.index < slots_.size() &&
                slots_[id.index].generation == id.generation;
     }
 
+    uint32_t world_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> free_;
 };

@@ -30,7 +30,8 @@ void KeepAsSpare(std::vector<T>& done, std::vector<T>& spare) {
 
 }  // namespace
 
-World::World(RoutineScheduler& routines) : routines_(routines) {
+World::World(RoutineScheduler& routines) : handles_(Registry::NewWorldNumber()), routines_(routines) {
+    Registry::Open(handles_);
     MarkTreeChanged();
     // The lists that go round each frame start with room for a busy one.
     constexpr size_t kBusyFrame = 256;
@@ -53,7 +54,10 @@ void World::MarkTreeChanged() {
     treeVersion_ = ++versions;
 }
 
-World::~World() { ClearAll(); }
+World::~World() {
+    ClearAll();
+    Registry::Close(handles_);
+}
 
 ObjectRef World::CreateObject(std::string name, ObjectRef parent) {
     GameObject& created = MakeObject(name);
@@ -65,7 +69,7 @@ ObjectRef World::CreateObject(std::string name, ObjectRef parent) {
 // component lists keep their storage.
 GameObject& World::MakeObject(std::string_view name, size_t components, size_t children, uint64_t source) {
     MarkTreeChanged();
-    SlotId id = Registry::Objects().Add(nullptr);
+    SlotId id = handles_.objects.Add(nullptr);
     std::unique_ptr<GameObject> object = spareShells_.Take(source, components, children);
     if (object == nullptr) {
         object = std::make_unique<GameObject>(*this, id, std::string(name));
@@ -77,7 +81,7 @@ GameObject& World::MakeObject(std::string_view name, size_t components, size_t c
     }
     object->copiedFrom_ = source;
     GameObject& created = *object;
-    Registry::Objects().Set(id, &created);
+    handles_.objects.Set(id, &created);
     created.worldIndex_ = objects_.size();
     objects_.push_back(std::move(object));
     return created;
@@ -89,6 +93,13 @@ ObjectRef World::TemplateRoot() {
         templateRoot_->SetActive(false);
     }
     return templateRoot_;
+}
+
+void World::RegisterTemplate(std::string name, ObjectRef original) { namedTemplates_[std::move(name)] = original; }
+
+ObjectRef World::NamedTemplate(std::string_view name) const {
+    auto found = namedTemplates_.find(name);
+    return found == namedTemplates_.end() ? ObjectRef{} : found->second;
 }
 
 void World::Reserve(ObjectRef original, size_t copies, ObjectRef parent) {
@@ -136,8 +147,8 @@ void World::MakeHeadroom() {
     room(frameOrder_, headroom_.frames);
     room(lateFrameOrder_, headroom_.lateFrames);
     for (KindList& list : listed_) room(list.components, headroom_.listed);
-    Registry::Objects().Reserve(headroom_.objects);
-    Registry::Components().Reserve(headroom_.components);
+    handles_.objects.Reserve(headroom_.objects);
+    handles_.components.Reserve(headroom_.components);
 }
 
 void World::BeginBuild() { building_ = true; }
@@ -152,7 +163,7 @@ void World::EndBuild() {
 void World::WakeBuilt() {
     std::vector<SlotId> built = TakeQueued(builtComponents_, spareBuilt_);
     for (SlotId id : built) {
-        Component* component = Registry::Components().Find(id);
+        Component* component = handles_.components.Find(id);
         if (component != nullptr && component->owner_->ActiveInHierarchy()) Wake(*component);
     }
     KeepAsSpare(built, spareBuilt_);
@@ -204,14 +215,14 @@ void World::CopyTree(const std::vector<GameObject*>& sources, std::vector<GameOb
         remap.MapObject(source->id_, object.id_);
         copies.push_back(&object);
         for (const auto& component : source->components_) {
-            SlotId id = Registry::Components().Add(nullptr);
+            SlotId id = handles_.components.Add(nullptr);
             remap.MapComponent(component->id_, id);
             reserved.push_back(id);
         }
     }
     // Sources are in depth-first order, so a parent always comes before its children.
     for (size_t i = 1; i < sources.size(); ++i) {
-        GameObject& parent = *Registry::Objects().Find(CloneRemap::RemapObject(sources[i]->parent_.Id()));
+        GameObject& parent = *handles_.objects.Find(CloneRemap::RemapObject(sources[i]->parent_.Id()));
         copies[i]->parent_ = parent.Handle();
         parent.children_.push_back(copies[i]->Handle());
     }
@@ -260,6 +271,13 @@ const std::vector<SlotId>& World::ListedOf(const std::type_info& kind) const {
         if (*list.kind == kind) return list.components;
     }
     return none;
+}
+
+std::vector<SlotId>& World::KeptListOf(const std::type_info& kind) {
+    for (KindList& list : kept_) {
+        if (*list.kind == kind) return list.components;
+    }
+    return kept_.emplace_back(KindList{&kind, {}}).components;
 }
 
 void World::ComponentAttached(Component& component) {
@@ -355,7 +373,7 @@ void World::RunStarts() {
     while (!pendingStarts_.empty()) {
         std::vector<SlotId> starting = TakeQueued(pendingStarts_, spareStarts_);
         for (SlotId id : starting) {
-            Component* component = Registry::Components().Find(id);
+            Component* component = handles_.components.Find(id);
             if (component == nullptr) continue;
             component->startQueued_ = false;
             if (component->started_) continue;
@@ -372,7 +390,7 @@ void World::Walk(std::vector<SlotId>& order, Moment moment) {
     // Components attached during the walk wait for the next frame.
     size_t count = order.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* component = Registry::Components().Find(order[i]);
+        Component* component = handles_.components.Find(order[i]);
         if (component == nullptr) {
             walkHasDead_ = true;
             continue;
@@ -417,7 +435,7 @@ void World::FlushDestroyed() {
 }
 
 void World::DropDeadFromLists() {
-    auto dead = [](SlotId id) { return Registry::Components().Find(id) == nullptr; };
+    auto dead = [this](SlotId id) { return handles_.components.Find(id) == nullptr; };
     std::erase_if(physicsStepOrder_, dead);
     std::erase_if(frameOrder_, dead);
     std::erase_if(lateFrameOrder_, dead);
@@ -445,7 +463,7 @@ void World::DestroyNow(GameObject& object) {
 
 void World::Release(GameObject& object) {
     for (auto& component : object.components_) routines_.StopAll(component->id_);
-    Registry::Objects().Remove(object.id_);
+    handles_.objects.Remove(object.id_);
     walkHasDead_ = walkHasDead_ || !object.components_.empty();
     const size_t index = object.worldIndex_;
     if (index < objects_.size() && objects_[index].get() == &object) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -40,6 +42,11 @@ public:
 
     // An inactive holder for scene templates: cloned, never run.
     ObjectRef TemplateRoot();
+    // Templates the game loads by name at run time. A name registered again
+    // points at the newer template; one of a left scene tests empty.
+    void RegisterTemplate(std::string name, ObjectRef original);
+    // Empty if none is registered under the name or it was destroyed.
+    ObjectRef NamedTemplate(std::string_view name) const;
     // Makes room ahead of play for `copies` more copies of a template alive
     // at once (shells, component blocks, handle slots, list places), so the
     // busiest moments of a scene take storage instead of asking the heap.
@@ -75,6 +82,12 @@ public:
     const std::vector<SlotId>& Listed() const {
         return ListedOf(typeid(T));
     }
+    // A list a kind keeps of its own members in this world, in an order of
+    // its choosing (the cameras switched on, in the order they came on).
+    template <class T>
+    std::vector<SlotId>& KeptList() {
+        return KeptListOf(typeid(T));
+    }
     // Changes whenever the tree may have changed shape (objects made, destroyed
     // or moved to another parent, switched on or off, components added or
     // switched) and at each frame's end; unique across worlds, so what is
@@ -87,6 +100,9 @@ public:
     // Shells kept for objects to come (destroyed ones' and those reserved).
     size_t SpareShellCount() const { return spareShells_.Size(); }
     RoutineScheduler& Routines() const { return routines_; }
+    // This world's objects and components by handle; its ids carry Number().
+    HandleTables& Handles() { return handles_; }
+    uint32_t Number() const { return handles_.number; }
 
     // Frame phases, called by Engine.
     void RunStarts();
@@ -107,6 +123,7 @@ private:
     template <class Moment>
     void Walk(std::vector<SlotId>& order, Moment moment);
     const std::vector<SlotId>& ListedOf(const std::type_info& kind) const;
+    std::vector<SlotId>& KeptListOf(const std::type_info& kind);
     void DropDeadFromLists();
     void Wake(Component& component);
     void SwitchOff(Component& component);
@@ -122,6 +139,7 @@ private:
     void MakeHeadroom();
     void Release(GameObject& object);
 
+    HandleTables handles_;  // first in, last out: every object below leaves its slots here
     RoutineScheduler& routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     // The components with each per-frame moment, in order of attaching.
@@ -133,6 +151,7 @@ private:
         std::vector<SlotId> components;
     };
     std::vector<KindList> listed_;
+    std::vector<KindList> kept_;
     std::vector<SlotId> pendingStarts_;
     std::vector<ObjectRef> pendingDestroys_;
     // Storage kept between frames, so a steady frame allocates nothing.
@@ -154,6 +173,7 @@ private:
     };
     Headroom headroom_;
     ObjectRef templateRoot_;
+    std::map<std::string, ObjectRef, std::less<>> namedTemplates_;
     uint64_t treeVersion_ = 0;
     bool building_ = false;
     bool walkHasDead_ = false;

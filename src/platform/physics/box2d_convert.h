@@ -14,18 +14,21 @@ inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
 inline float DegreesToRadians(float degrees) { return degrees * kDegToRad; }
 inline float RadiansToDegrees(float radians) { return radians / kDegToRad; }
 
-// A fixture carries the id of the collider that made it, so a contact can be
-// traced back to a component through a handle rather than a pointer.
+// A fixture carries the id of the collider that made it and its body the
+// number of the world both belong to, so a contact can be traced back to a
+// component through a handle rather than a pointer.
 // (The browser build widens that field where pointers are 32 bits.)
 using FixtureTag = decltype(b2FixtureUserData::pointer);
 static_assert(sizeof(FixtureTag) >= sizeof(uint64_t), "a fixture's user data must hold a whole id");
 inline FixtureTag PackColliderId(SlotId id) { return static_cast<FixtureTag>(id.Packed()); }
-inline SlotId UnpackColliderId(FixtureTag packed) {
+inline SlotId UnpackColliderId(FixtureTag packed, uint32_t world) {
     uint64_t bits = packed;
-    return {static_cast<uint32_t>(bits & 0xffffffffu), static_cast<uint32_t>(bits >> 32)};
+    return {static_cast<uint32_t>(bits & 0xffffffffu), static_cast<uint32_t>(bits >> 32), world};
 }
+inline uintptr_t PackWorldNumber(SlotId id) { return id.world; }
 inline SlotId ColliderIdOf(b2Fixture& fixture) {
-    return UnpackColliderId(fixture.GetUserData().pointer);
+    const auto world = static_cast<uint32_t>(fixture.GetBody()->GetUserData().pointer);
+    return UnpackColliderId(fixture.GetUserData().pointer, world);
 }
 
 }  // namespace volley::platform

@@ -39,6 +39,7 @@ void PhysicsBody::Bind(GameObject& object) {
     def.type = b2_staticBody;
     def.position = ToB2(synced_.position);
     def.angle = DegreesToRadians(synced_.rotation);
+    def.userData.pointer = PackWorldNumber(object.Handle().Id());
     body_ = world_.CreateBody(&def);
     previous_ = current_ = synced_;
 }

@@ -3,34 +3,36 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 
 namespace volley::platform {
 namespace {
 
-// Switched-on cameras in the order they came on. Handles go empty with their
-// camera, so a camera lost without switching off is skipped, not followed.
-std::vector<Ref<Camera2D>>& EnabledCameras() {
-    static std::vector<Ref<Camera2D>> cameras;
-    return cameras;
-}
+// Switched-on cameras of a world in the order they came on. Their handles go
+// empty with their camera, so a camera lost without switching off is
+// skipped, not followed.
+std::vector<SlotId>& EnabledCameras(World& world) { return world.KeptList<Camera2D>(); }
 
 }  // namespace
 
 Ref<Camera2D> Camera2D::Main() {
-    auto& cameras = EnabledCameras();
-    std::erase_if(cameras, [](const Ref<Camera2D>& camera) { return !camera; });
-    for (const auto& camera : cameras) {
+    return Engine::HasCurrent() ? Main(Engine::Current().GetWorld()) : Ref<Camera2D>{};
+}
+
+Ref<Camera2D> Camera2D::Main(World& world) {
+    auto& cameras = EnabledCameras(world);
+    std::erase_if(cameras, [](SlotId camera) { return !Ref<Camera2D>(camera); });
+    for (SlotId id : cameras) {
+        Ref<Camera2D> camera(id);
         if (camera->Object().CompareTag("MainCamera")) return camera;
     }
-    return cameras.empty() ? Ref<Camera2D>{} : cameras.front();
+    return cameras.empty() ? Ref<Camera2D>{} : Ref<Camera2D>(cameras.front());
 }
 
-void Camera2D::OnEnable() { EnabledCameras().push_back(Self<Camera2D>()); }
+void Camera2D::OnEnable() { EnabledCameras(Object().GetWorld()).push_back(Id()); }
 
-void Camera2D::OnDisable() {
-    std::erase_if(EnabledCameras(), [this](const Ref<Camera2D>& camera) { return camera.Id() == Id(); });
-}
+void Camera2D::OnDisable() { std::erase(EnabledCameras(Object().GetWorld()), Id()); }
 
 float Camera2D::Aspect() const { return Aspect(Pointer::Screen()); }
 

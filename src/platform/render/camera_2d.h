@@ -8,6 +8,8 @@
 
 namespace volley::platform {
 
+class World;
+
 // How one frame maps world units to output pixels (origin top-left, y down).
 struct WorldView {
     Vec2 center;               // world point at the middle of the output
@@ -41,8 +43,10 @@ public:
 
     // The camera the game draws with and converts pointer positions by: the
     // first switched-on camera tagged "MainCamera", else the first one
-    // switched on; empty when there is none.
+    // switched on; empty when there is none. Of the running engine's world,
+    // or of the world named.
     static Ref<Camera2D> Main();
+    static Ref<Camera2D> Main(World& world);
 
     // Width ÷ height of the screen (Pointer::Screen()).
     float Aspect() const;

@@ -47,7 +47,7 @@ RectPx ShownArea(const Camera2D& camera, const WorldView& view) {
 }  // namespace
 
 void WorldRenderer::Render(World& world, float interpolation) {
-    Ref<Camera2D> camera = Camera2D::Main();
+    Ref<Camera2D> camera = Camera2D::Main(world);
     if (!camera) {
         device_.Clear(kNoCameraBackground);
         return;

@@ -80,5 +80,15 @@ TEST_F(CameraTest, MainPrefersTheTaggedCameraAndForgetsSwitchedOffOnes) {
     EXPECT_FALSE(Camera2D::Main());
 }
 
+TEST_F(CameraTest, EachWorldHasItsOwnMainCamera) {
+    Ref<Camera2D> here = MakeCamera({}, "MainCamera");
+    Engine other;
+    ObjectRef there = other.GetWorld().CreateObject("Camera");
+    Ref<Camera2D> thereCamera = there->AddComponent<Camera2D>();
+    EXPECT_EQ(Camera2D::Main(world()), here);
+    EXPECT_EQ(Camera2D::Main(other.GetWorld()), thereCamera);
+    EXPECT_EQ(Camera2D::Main(), thereCamera) << "the running engine's world";
+}
+
 }  // namespace
 }  // namespace volley::platform
