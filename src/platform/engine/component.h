@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -68,6 +69,9 @@ public:
     virtual void OnPointerLeave() {}
 
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
+    // Makes this component over, in its own storage, as a copy of `source`
+    // (of the same type) would be made: what a spawned object reuses.
+    virtual void ResetFrom(const Component& source) = 0;
     // Makes room ahead of time for more copies of this component: their
     // blocks in the pool and what their type fills as it plays.
     virtual void ReserveCopies(std::size_t copies) const = 0;
@@ -125,6 +129,11 @@ public:
     std::unique_ptr<Component> CloneComponent() const override {
         static_assert(alignof(Derived) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "the block pool gives the default alignment");
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    void ResetFrom(const Component& source) override {
+        auto* self = static_cast<Derived*>(this);
+        self->~Derived();
+        ::new (static_cast<void*>(self)) Derived(static_cast<const Derived&>(source));
     }
     void ReserveCopies(std::size_t copies) const override { AddPooled(sizeof(Derived), copies); }
     uint8_t StepMoments() const override { return StepMomentsOf<Derived>(); }

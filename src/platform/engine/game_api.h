@@ -51,6 +51,12 @@ Ref<T> Instantiate(const Ref<T>& original, ObjectRef parent = {}) {
     return Engine::Current().GetWorld().Clone(original, parent);
 }
 inline void Destroy(ObjectRef object) { Engine::Current().GetWorld().Destroy(object); }
+// A copy of `original` from its free list, or a fresh clone (see World::Spawn).
+inline ObjectRef Spawn(ObjectRef original, ObjectRef parent = {}, const SpawnPose& pose = {}) {
+    return Engine::Current().GetWorld().Spawn(original, parent, pose);
+}
+// Back to its template's free list at the frame's end (see World::Despawn).
+inline void Despawn(ObjectRef object) { Engine::Current().GetWorld().Despawn(object); }
 template <class T>
 std::vector<Ref<T>> FindObjectsOf(bool includeInactive = false) {
     return Engine::Current().GetWorld().FindAll<T>(includeInactive);

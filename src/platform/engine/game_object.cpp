@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/engine/world.h"
 
@@ -40,8 +41,35 @@ void GameObject::Reuse(SlotId id, std::string_view name) {
     localScale_ = {1, 1, 1};
     parent_ = {};
     copiedFrom_ = 0;
+    spawnedFrom_ = {};
+    despawn_ = false;
     children_.clear();
     components_.clear();
+}
+
+void GameObject::Revive(SlotId id, const GameObject& source) {
+    id_ = id;
+    name_.assign(source.name_);
+    tag_.assign(source.tag_);
+    activeSelf_ = source.activeSelf_;
+    survivesSceneChange_ = false;
+    pendingDestroy_ = false;
+    localPosition_ = source.localPosition_;
+    localRotation_ = source.localRotation_;
+    localScale_ = source.localScale_;
+    parent_ = {};
+    copiedFrom_ = source.id_.Packed();
+    spawnedFrom_ = {};
+    despawn_ = false;
+    children_.clear();
+}
+
+bool GameObject::SameShapeAs(const GameObject& other) const {
+    if (components_.size() != other.components_.size()) return false;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (typeid(*components_[i]) != typeid(*other.components_[i])) return false;
+    }
+    return true;
 }
 
 bool GameObject::ActiveInHierarchy() const {
@@ -153,15 +181,16 @@ void GameObject::RemoveChild(SlotId child) {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component, SlotId reservedId) {
     Component& added = *component;
-    added.owner_ = this;
-    if (reservedId.generation != 0) {
-        added.id_ = reservedId;
-        world_.Handles().components.Set(reservedId, &added);
-    } else {
-        added.id_ = world_.Handles().components.Add(&added);
-    }
+    if (reservedId.generation == 0) reservedId = world_.Handles().components.Add(nullptr);
     components_.push_back(std::move(component));
-    world_.ComponentAttached(added);
+    Register(added, reservedId);
+}
+
+void GameObject::Register(Component& component, SlotId id) {
+    component.owner_ = this;
+    component.id_ = id;
+    world_.Handles().components.Set(id, &component);
+    world_.ComponentAttached(component);
 }
 
 }  // namespace volley::platform

@@ -108,6 +108,8 @@ private:
         return added.template Self<T>();
     }
     void AttachComponent(std::unique_ptr<Component> component, SlotId reservedId = {});
+    // A component of this object made over (a spawned object's) joins again under `id`.
+    void Register(Component& component, SlotId id);
 
     // Depth first with the object first; `visit` returns true to end the walk.
     template <class T, class Visit>
@@ -146,6 +148,10 @@ private:
     // as a new object (keeping only its storage) when it comes back.
     void Vacate();
     void Reuse(SlotId id, std::string_view name);
+    // A spawned object given back comes again as a fresh copy of `source`
+    // would: its components are made over by the world.
+    void Revive(SlotId id, const GameObject& source);
+    bool SameShapeAs(const GameObject& other) const;
 
     World& world_;
     SlotId id_;
@@ -161,6 +167,10 @@ private:
     uint64_t copiedFrom_ = 0;  // the packed id of the object this one is a copy of, if any
     size_t worldIndex_ = 0;    // its place in the world's list, so releasing it searches nothing
     uint8_t shellRoom_ = 0;    // where its world keeps the shell once it is gone (SpareShells)
+    SlotId spawnedFrom_;       // the template it was spawned from, if it was
+    bool despawn_ = false;     // going back to its template's free list at the frame's end
+    size_t keptIn_ = 0;        // while its tree goes: 1 + the spawned tree it is kept with, or 0
+    size_t bagIndex_ = 0;      // its place in that tree
     std::vector<ObjectRef> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -175,6 +175,7 @@ ObjectRef World::CloneWithoutChildren(ObjectRef original, ObjectRef parent) { re
 
 ObjectRef World::CloneTree(ObjectRef original, ObjectRef parent, bool withChildren) {
     MarkTreeChanged();
+    ++cloneCount_;
     std::vector<GameObject*> sources = BorrowList();
     if (withChildren) {
         CollectSubtree(*original, sources);
@@ -190,28 +191,29 @@ ObjectRef World::CloneTree(ObjectRef original, ObjectRef parent, bool withChildr
     GameObject& root = *copies.front();
     ReturnList(copies);
     ReturnList(sources);
-    if (parent) {
-        root.parent_ = parent;
-        parent->children_.push_back(root.Handle());
-    }
+    Attach(root, parent);
     if (!building_) WakeBuilt();
     return root.Handle();
 }
 
-void World::CopyTree(const std::vector<GameObject*>& sources, std::vector<GameObject*>& copies) {
+void World::Attach(GameObject& root, ObjectRef parent) {
+    if (!parent) return;
+    root.parent_ = parent;
+    parent->children_.push_back(root.Handle());
+}
+
+// With `kept` (a spawned tree given back, of the sources' shape) the copies
+// are its objects, their components made over, instead of new ones.
+void World::CopyTree(const std::vector<GameObject*>& sources, std::vector<GameObject*>& copies,
+                     std::vector<std::unique_ptr<GameObject>>* kept) {
     // Make the objects and reserve the component ids first, so that every
     // handle inside the tree has a copy to point at before components copy.
     CloneRemap remap;
     std::vector<SlotId> reserved;  // in order of the sources' components
     reserved.swap(spareIds_);
-    for (GameObject* source : sources) {
-        GameObject& object =
-            MakeObject(source->name_, source->components_.size(), source->children_.size(), source->id_.Packed());
-        object.tag_ = source->tag_;
-        object.activeSelf_ = source->activeSelf_;
-        object.localPosition_ = source->localPosition_;
-        object.localRotation_ = source->localRotation_;
-        object.localScale_ = source->localScale_;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const GameObject* source = sources[i];
+        GameObject& object = kept != nullptr ? Adopt(std::move((*kept)[i]), *source) : CopyObject(*source);
         remap.MapObject(source->id_, object.id_);
         copies.push_back(&object);
         for (const auto& component : source->components_) {
@@ -228,11 +230,41 @@ void World::CopyTree(const std::vector<GameObject*>& sources, std::vector<GameOb
     }
     size_t next = 0;
     for (size_t i = 0; i < sources.size(); ++i) {
-        for (const auto& component : sources[i]->components_) {
-            copies[i]->AttachComponent(component->CloneComponent(), reserved[next++]);
+        const auto& originals = sources[i]->components_;
+        for (size_t j = 0; j < originals.size(); ++j) {
+            if (kept == nullptr) {
+                copies[i]->AttachComponent(originals[j]->CloneComponent(), reserved[next++]);
+                continue;
+            }
+            Component& reused = *copies[i]->components_[j];
+            reused.ResetFrom(*originals[j]);
+            copies[i]->Register(reused, reserved[next++]);
         }
     }
     KeepAsSpare(reserved, spareIds_);
+}
+
+GameObject& World::CopyObject(const GameObject& source) {
+    GameObject& object =
+        MakeObject(source.name_, source.components_.size(), source.children_.size(), source.id_.Packed());
+    object.tag_ = source.tag_;
+    object.activeSelf_ = source.activeSelf_;
+    object.localPosition_ = source.localPosition_;
+    object.localRotation_ = source.localRotation_;
+    object.localScale_ = source.localScale_;
+    return object;
+}
+
+// A kept object joins the world again as MakeObject would make it.
+GameObject& World::Adopt(std::unique_ptr<GameObject> object, const GameObject& source) {
+    MarkTreeChanged();
+    SlotId id = handles_.objects.Add(nullptr);
+    object->Revive(id, source);
+    GameObject& adopted = *object;
+    handles_.objects.Set(id, &adopted);
+    adopted.worldIndex_ = objects_.size();
+    objects_.push_back(std::move(object));
+    return adopted;
 }
 
 void World::Destroy(ObjectRef object) {
@@ -241,6 +273,73 @@ void World::Destroy(ObjectRef object) {
     if (target == nullptr || target->pendingDestroy_) return;
     target->pendingDestroy_ = true;
     pendingDestroys_.push_back(object);
+}
+
+void World::Despawn(ObjectRef object) {
+    GameObject* target = object.Get();
+    if (target == nullptr || target->pendingDestroy_) return;
+    target->despawn_ = true;
+    Destroy(object);
+}
+
+ObjectRef World::Spawn(ObjectRef original, ObjectRef parent, const SpawnPose& pose) {
+    GameObject& source = *original;
+    const bool wasBuilding = building_;
+    building_ = true;
+    GameObject* root = nullptr;
+    if (FreeList* list = FreeListOf(source.id_)) root = Revive(*list, source);
+    if (root == nullptr) root = CloneTree(original, {}, true).Get();
+    building_ = wasBuilding;
+    root->spawnedFrom_ = source.id_;
+    root->localPosition_ = pose.position;
+    root->localScale_ = pose.scale;
+    Attach(*root, parent);
+    if (!building_) WakeBuilt();
+    return root->Handle();
+}
+
+World::FreeList* World::FreeListOf(SlotId original) {
+    for (FreeList& list : freeLists_) {
+        if (list.original == original) return &list;
+    }
+    return nullptr;
+}
+
+size_t World::FreeCount(ObjectRef original) const {
+    for (const FreeList& list : freeLists_) {
+        if (list.original == original.Id()) return list.ready;
+    }
+    return 0;
+}
+
+bool World::SameShape(const std::vector<GameObject*>& tree, const std::vector<GameObject*>& sources) {
+    if (tree.size() != sources.size()) return false;
+    for (size_t i = 0; i < tree.size(); ++i) {
+        if (!tree[i]->SameShapeAs(*sources[i])) return false;
+    }
+    return true;
+}
+
+// The tree given back last comes first. One that no longer has its
+// template's shape (the template changed meanwhile) is dropped.
+GameObject* World::Revive(FreeList& list, GameObject& source) {
+    if (list.ready == 0) return nullptr;
+    std::vector<std::unique_ptr<GameObject>>& tree = list.trees[--list.ready];
+    std::vector<GameObject*> sources = BorrowList();
+    CollectSubtree(source, sources);
+    std::vector<GameObject*> copies = BorrowList();
+    for (const auto& object : tree) copies.push_back(object.get());
+    GameObject* root = nullptr;
+    if (SameShape(copies, sources)) {
+        MarkTreeChanged();
+        copies.clear();
+        CopyTree(sources, copies, &tree);
+        root = copies.front();
+    }
+    tree.clear();
+    ReturnList(copies);
+    ReturnList(sources);
+    return root;
 }
 
 void World::MarkSurvivesSceneChange(ObjectRef object) {
@@ -424,7 +523,7 @@ void World::FlushDestroyed() {
     while (!pendingDestroys_.empty()) {
         std::vector<ObjectRef> destroying = TakeQueued(pendingDestroys_, spareDestroys_);
         for (const ObjectRef& object : destroying) {
-            if (GameObject* target = object.Get()) DestroyNow(*target);
+            if (GameObject* target = object.Get()) DestroyNow(*target, target->despawn_);
         }
         KeepAsSpare(destroying, spareDestroys_);
     }
@@ -442,10 +541,11 @@ void World::DropDeadFromLists() {
     for (KindList& list : listed_) std::erase_if(list.components, dead);
 }
 
-void World::DestroyNow(GameObject& object) {
+void World::DestroyNow(GameObject& object, bool despawn) {
     MarkTreeChanged();
     std::vector<GameObject*> subtree = BorrowList();
     CollectSubtree(object, subtree);
+    ChooseKept(object, despawn, subtree);
     for (GameObject* doomed : subtree) {
         for (size_t i = 0; i < doomed->components_.size(); ++i) SwitchOff(*doomed->components_[i]);
     }
@@ -457,8 +557,92 @@ void World::DestroyNow(GameObject& object) {
         }
     }
     if (GameObject* parent = object.parent_.Get()) parent->RemoveChild(object.id_);
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) Release(**it);
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        GameObject& doomed = **it;
+        if (doomed.keptIn_ == 0) {
+            Release(doomed);
+            continue;
+        }
+        Retire(doomed, keptStage_[doomed.keptIn_ - 1][doomed.bagIndex_]);
+    }
+    CommitKept();
     ReturnList(subtree);
+}
+
+// The spawned trees in a tree that goes and go back to their free lists:
+// every one under it, and the tree itself if it was despawned. A spawned
+// tree is its object and the descendants not spawned on their own; it is
+// kept only while its template lives and it still has that template's shape.
+void World::ChooseKept(GameObject& top, bool despawn, const std::vector<GameObject*>& subtree) {
+    keptTrees_.clear();
+    for (GameObject* object : subtree) object->keptIn_ = 0;
+    for (GameObject* object : subtree) {
+        if (object->spawnedFrom_.generation == 0 || (object == &top && !despawn)) continue;
+        GameObject* original = handles_.objects.Find(object->spawnedFrom_);
+        if (original == nullptr) continue;
+        std::vector<GameObject*> tree = BorrowList();
+        CollectSpawnedTree(*object, tree);
+        std::vector<GameObject*> sources = BorrowList();
+        CollectSubtree(*original, sources);
+        if (SameShape(tree, sources)) KeepTree(object->spawnedFrom_, tree);
+        ReturnList(sources);
+        ReturnList(tree);
+    }
+}
+
+void World::CollectSpawnedTree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (const ObjectRef& child : object.children_) {
+        GameObject* childObject = child.Get();
+        if (childObject != nullptr && childObject->spawnedFrom_.generation == 0) CollectSpawnedTree(*childObject, out);
+    }
+}
+
+// The tree's objects gather in a staged list as they go, in depth-first order.
+void World::KeepTree(SlotId original, const std::vector<GameObject*>& tree) {
+    const size_t stage = keptTrees_.size();
+    if (stage == keptStage_.size()) keptStage_.emplace_back();
+    keptStage_[stage].resize(tree.size());
+    keptTrees_.push_back({original, stage});
+    for (size_t i = 0; i < tree.size(); ++i) {
+        tree[i]->keptIn_ = stage + 1;
+        tree[i]->bagIndex_ = i;
+    }
+}
+
+// The staged trees join their free lists; the lists' spare storage goes back to the stage.
+void World::CommitKept() {
+    for (const KeptTree& kept : keptTrees_) {
+        FreeList* list = FreeListOf(kept.original);
+        if (list == nullptr) list = &freeLists_.emplace_back(FreeList{kept.original, {}, 0});
+        if (list->ready == list->trees.size()) list->trees.emplace_back();
+        list->trees[list->ready++].swap(keptStage_[kept.stage]);
+    }
+    keptTrees_.clear();
+}
+
+// Leaves the world as Release does, but the object and its components stay
+// in `kept`, emptied of their ids, for the next Spawn of its template.
+void World::Retire(GameObject& object, std::unique_ptr<GameObject>& kept) {
+    for (auto& component : object.components_) routines_.StopAll(component->id_);
+    handles_.objects.Remove(object.id_);
+    walkHasDead_ = walkHasDead_ || !object.components_.empty();
+    const size_t index = object.worldIndex_;
+    if (index >= objects_.size() || objects_[index].get() != &object) return;
+    kept = std::move(objects_[index]);
+    if (index + 1 < objects_.size()) {
+        objects_[index] = std::move(objects_.back());
+        objects_[index]->worldIndex_ = index;
+    }
+    objects_.pop_back();
+    for (auto& component : object.components_) {
+        handles_.components.Remove(component->id_);
+        component->id_ = {};
+    }
+    object.id_ = {};
+    object.children_.clear();
+    object.parent_ = {};
+    object.keptIn_ = 0;
 }
 
 void World::Release(GameObject& object) {
@@ -486,6 +670,7 @@ void World::ClearScene() {
     FlushDestroyed();
     // The next scene makes its own room for its own templates.
     headroom_ = {};
+    freeLists_.clear();
     spareShells_.ReleaseSetAside();
     SceneReservations::SceneGone();
 }
@@ -493,6 +678,7 @@ void World::ClearScene() {
 void World::ClearAll() {
     for (const ObjectRef& root : Roots()) Destroy(root);
     FlushDestroyed();
+    freeLists_.clear();
     pendingStarts_.clear();
     physicsStepOrder_.clear();
     frameOrder_.clear();

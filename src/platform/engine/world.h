@@ -14,6 +14,12 @@ namespace volley::platform {
 
 class RoutineScheduler;
 
+// Where a spawned object stands under its parent; it keeps its template's rotation.
+struct SpawnPose {
+    Vec3 position;
+    Vec3 scale{1, 1, 1};
+};
+
 // Owns every object of the running game and walks their components in the
 // order of frame_order.h. Structure changes (destroying) are deferred to the
 // end of the frame; objects made mid-frame start before their first frame step.
@@ -36,8 +42,23 @@ public:
         ObjectRef copy = Clone(templateComponent->ObjectHandle(), parent);
         return copy->template GetComponent<T>();
     }
-    // Deferred to the end of the frame; takes the children along.
+    // Deferred to the end of the frame; takes the children along, except
+    // spawned ones, which go back to their templates' free lists.
     void Destroy(ObjectRef object);
+    // A copy of `original` placed under `parent` at `pose`: one a Despawn
+    // gave back if its template's free list holds one (its components made
+    // over as the template's), else a fresh clone. Either way it wakes as a
+    // fresh clone does, after it is placed, so a steady game clones nothing.
+    ObjectRef Spawn(ObjectRef original, ObjectRef parent, const SpawnPose& pose);
+    // Like Destroy, but a spawned object goes, with its components, to its
+    // template's free list for the next Spawn; handles to it test empty. One
+    // whose template is gone, or that no longer has its template's shape,
+    // is destroyed instead; so is an object that was not spawned.
+    void Despawn(ObjectRef object);
+    // Trees cloned so far (Clone, and Spawn when its free list is empty).
+    uint64_t CloneCount() const { return cloneCount_; }
+    // Copies of `original` waiting on its free list.
+    size_t FreeCount(ObjectRef original) const;
     void MarkSurvivesSceneChange(ObjectRef object);
 
     // An inactive holder for scene templates: cloned, never run.
@@ -128,12 +149,25 @@ private:
     void Wake(Component& component);
     void SwitchOff(Component& component);
     void QueueStart(Component& component);
-    void DestroyNow(GameObject& object);
+    void DestroyNow(GameObject& object, bool despawn);
+    struct FreeList;
+    FreeList* FreeListOf(SlotId original);
+    GameObject* Revive(FreeList& list, GameObject& source);
+    static bool SameShape(const std::vector<GameObject*>& tree, const std::vector<GameObject*>& sources);
+    void ChooseKept(GameObject& top, bool despawn, const std::vector<GameObject*>& subtree);
+    void CollectSpawnedTree(GameObject& object, std::vector<GameObject*>& out);
+    void KeepTree(SlotId original, const std::vector<GameObject*>& tree);
+    void CommitKept();
+    void Retire(GameObject& object, std::unique_ptr<GameObject>& kept);
+    GameObject& CopyObject(const GameObject& source);
+    GameObject& Adopt(std::unique_ptr<GameObject> object, const GameObject& source);
     ObjectRef CloneTree(ObjectRef original, ObjectRef parent, bool withChildren);
+    void Attach(GameObject& root, ObjectRef parent);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
     std::vector<GameObject*> BorrowList();
     void ReturnList(std::vector<GameObject*>& list);
-    void CopyTree(const std::vector<GameObject*>& sources, std::vector<GameObject*>& copies);
+    void CopyTree(const std::vector<GameObject*>& sources, std::vector<GameObject*>& copies,
+                  std::vector<std::unique_ptr<GameObject>>* kept = nullptr);
     GameObject& MakeObject(std::string_view name, size_t components = 0, size_t children = 0, uint64_t source = 0);
     void WakeBuilt();
     void MakeHeadroom();
@@ -162,6 +196,21 @@ private:
     std::vector<SlotId> spareBuilt_;
     std::vector<SlotId> spareIds_;
     SpareShells spareShells_;
+    // Spawned trees given back, per template, each in depth-first order.
+    struct FreeList {
+        SlotId original;
+        std::vector<std::vector<std::unique_ptr<GameObject>>> trees;
+        size_t ready = 0;  // trees [0, ready) hold objects; the rest keep their storage
+    };
+    std::vector<FreeList> freeLists_;
+    // The spawned trees of the tree going that go back, staged until it is gone.
+    struct KeptTree {
+        SlotId original;
+        size_t stage;
+    };
+    std::vector<KeptTree> keptTrees_;
+    std::vector<std::vector<std::unique_ptr<GameObject>>> keptStage_;
+    uint64_t cloneCount_ = 0;
     // Room kept in the lists copies join, for the copies reserved.
     struct Headroom {
         size_t objects = 0;
