@@ -5,19 +5,19 @@
 #include "battlefield/damage_source.h"
 #include "battlefield/game_manager.h"
 #include "battlefield/move_down.h"
-#include "battlefield/play_record.h"
 #include "battlefield/whole_number.h"
 #include "economy/economy_rules.h"
 #include "economy/level_bar.h"
 #include "economy/level_progress.h"
+#include "economy/play_record.h"
 #include "economy/statistics.h"
+#include "foundations/game_events.h"
 #include "foundations/number_format.h"
 #include "platform/engine/game_api.h"
 #include "platform/engine/random.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
-#include "rewards/boost_shop_controller.h"
 #include "shooter/player.h"
 #include "widgets/sound_manager.h"
 
@@ -157,8 +157,7 @@ void Block::OnLaserHit() {
     DecimalValue paid = DMin(hp, damage);
     for (int32_t i = 0; i < Economy().laserHitPaidTimes; ++i) Credit(Income::LaserHits, paid);
     hp = hp - damage;
-    if (hp <= 0) AddQuestProgressIfPresent(Level::Type::laserDestroy, 1);
-    HitByBall(kHitPulse);
+    HitByBall(kHitPulse, BlockSource::Laser);
 }
 
 void Block::OnPress() {
@@ -166,14 +165,14 @@ void Block::OnPress() {
     SetUpOnce();
     SetBlockTapped(true);
     const DecimalValue tapDamage = Statistics::_instance->tapDamage;
-    AddQuestProgressIfPresent(Level::Type::tapDamage, WholeInt32(tapDamage));
+    GameEvents::OfTheGame().Post(TapDamageDealt{WholeInt32(tapDamage)});
     // The pay is capped at a few taps' worth whether or not the booster
     // runs; the booster multiplies only the damage.
     DecimalValue paid = DMin(hp, tapDamage * Economy().tapPaidTimes);
     int32_t factor = Manager().tapBoostTime > 0 ? kTapBoostFactor : 1;
     hp = hp - tapDamage * factor;
     Credit(Income::Taps, paid);
-    HitByBall(kHitPulse);
+    HitByBall(kHitPulse, BlockSource::Tap);
 }
 
 void Block::OnPointerLeave() { SetBlockTapped(false); }
@@ -184,13 +183,13 @@ void Block::SetBlockTapped(bool tapped) {
     if (Player::_instance) Player::_instance->isBlockTapped = tapped;
 }
 
-void Block::HitByBall(float scaleDif) {
+void Block::HitByBall(float scaleDif, BlockSource source) {
     SetUpOnce();
     SetFontSize();
     if (hp <= 0) {
         LeaveWaveList();
         LevelBar::_instance->destroyedBlocks += 1;
-        AddQuestProgressIfPresent(Level::Type::destroyBlock, 1);
+        GameEvents::OfTheGame().Post(BlockDestroyed{source});
         if (blockType == BlockType::BossBlock) ++PlayRecord::OfThisRun().bossesBeaten;
         SoundManager::PlayCue(platform::Cue::BlockBroken);
         DestroyBlock();

@@ -5,6 +5,7 @@
 
 #include "battlefield/block_type.h"
 #include "foundations/decimal_value.h"
+#include "foundations/game_events.h"
 #include "platform/engine/component.h"
 #include "platform/math_types.h"
 #include "platform/render/picture_name.h"
@@ -52,8 +53,9 @@ public:
     void OnPointerLeave() override;
     void OnDestroy() override;
 
-    // Settles a hit that has already lowered hp: destruction, text, colours, pulse.
-    void HitByBall(float scaleDif);
+    // Settles a hit that has already lowered hp: destruction (told to the
+    // game with what broke the block), text, colours, pulse.
+    void HitByBall(float scaleDif, BlockSource source = BlockSource::Ball);
     // Explosion and removal; callers take the block off the wave list.
     void DestroyBlock();
     void HalfLifeBlock();

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "battlefield/block.h"
-#include "battlefield/play_record.h"
+#include "economy/play_record.h"
+#include "foundations/game_events.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/ui_image.h"
-#include "rewards/boost_shop_controller.h"
 
 namespace volley {
 namespace {
@@ -41,7 +41,7 @@ void BossProgression::OnFrame() {
     if (fill < kNearlyEmpty) PlayRecord::OfThisRun().NoteBossBarNearlyEmpty();
     if (fill < kNearlyEmpty && !questCounted) {
         questCounted = true;
-        AddQuestProgressIfPresent(Level::Type::destroyBoss, 1);
+        GameEvents::OfTheGame().Post(BossBeaten{});
     }
     // After the fill: the bar shows the previous frame's sum.
     GetHPs();

@@ -1,7 +1,7 @@
 #include "battlefield/block.h"
 #include "battlefield/boss_progression.h"
 #include "battlefield/game_manager.h"
-#include "battlefield/play_record.h"
+#include "economy/play_record.h"
 #include "platform/engine/game_api.h"
 #include "platform/engine/random.h"
 #include "widgets/sound_manager.h"

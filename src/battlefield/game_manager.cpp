@@ -18,6 +18,7 @@
 #include "platform/link_opener.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/settings_store.h"
+#include "rewards/field_boosts.h"
 #include "shooter/laser.h"
 
 namespace volley {
@@ -54,9 +55,21 @@ void ShowPicture(platform::SpriteRenderer& renderer, const std::string& name) {
     renderer.pictureName = name;
 }
 
+// The boost shop's steps on the field, read through the live manager.
+const field_boosts::Steps kBoostSteps{
+    .live = [] { return static_cast<bool>(GameManager::_instance); },
+    .startPentaEarnings = [](float seconds) { GameManager::_instance->boostTime = seconds; },
+    .startTapBoost = [](float seconds) { GameManager::_instance->tapBoostTime = seconds; },
+    .destroyAllBlocks = [] { GameManager::_instance->DestroyAllBlocks(); },
+    .halfLifeAllBlocks = [] { GameManager::_instance->HalfLifeAllBlocks(); },
+};
+
 }  // namespace
 
-void GameManager::OnCreate() { _instance = Self<GameManager>(); }
+void GameManager::OnCreate() {
+    _instance = Self<GameManager>();
+    field_boosts::Install(kBoostSteps);
+}
 
 void GameManager::OnStart() {
     platform::Time::SetTargetFrameRate(kTargetFrameRate);

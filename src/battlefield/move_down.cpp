@@ -3,17 +3,17 @@
 #include <string>
 
 #include "battlefield/game_manager.h"
-#include "battlefield/play_record.h"
 #include "battlefield/wave_formulas.h"
 #include "economy/level_bar.h"
+#include "economy/play_record.h"
 #include "economy/statistics.h"
+#include "foundations/game_events.h"
 #include "foundations/number_format.h"
 #include "platform/engine/game_api.h"
 #include "platform/engine/random.h"
 #include "platform/engine/spare_storage.h"
 #include "platform/log.h"
 #include "platform/render/text_mesh.h"
-#include "rewards/boost_shop_controller.h"
 #include "shooter/laser.h"
 #include "widgets/sound_manager.h"
 
@@ -70,7 +70,7 @@ void MoveDown::DestructionBonus() {
     ShowBonusEffect(bonus.shown);
     Statistics::_instance->AddMoney(bonus.credited);
     PlayRecord::OfThisRun().NoteIncome(Income::WaveClear, bonus.credited.ToDouble());
-    AddQuestProgressIfPresent(Level::Type::perfectWave, 1);
+    GameEvents::OfTheGame().Post(WaveCleared{});
     SoundManager::PlayCue(platform::Cue::WaveCleared);
     platform::Destroy(ObjectHandle());
 }

@@ -4,10 +4,11 @@
 #include <charconv>
 #include <string>
 
-#include "battlefield/play_record.h"
 #include "economy/level_progress.h"
+#include "economy/play_record.h"
 #include "economy/statistics.h"
 #include "foundations/clock_holders.h"
+#include "foundations/game_events.h"
 #include "foundations/number_format.h"
 #include "foundations/saved_keys.h"
 #include "foundations/saved_values.h"
@@ -15,7 +16,6 @@
 #include "platform/settings_store.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
-#include "rewards/boost_shop_controller.h"
 #include "widgets/scene_widgets.h"
 #include "widgets/sound_manager.h"
 
@@ -81,7 +81,7 @@ void LevelBar::OnUpgrade() {
     platform::Settings().SetInt(SavedKeys::CURRENT_LEVEL, level);
     if (Statistics::_instance) Statistics::_instance->SetLevelUpBlockSpeed();
     allBlocksToUpgrade = BlocksToUpgrade(level);
-    AddQuestProgressIfPresent(Level::Type::completeLevel, 1);
+    GameEvents::OfTheGame().Post(LevelUp{level});
 }
 
 void LevelBar::OnGameOver() {
@@ -89,14 +89,6 @@ void LevelBar::OnGameOver() {
     destroyedBlocks = kProgressAfterGameOver;
     SetShown(gameOverPanel, true);
     SetShown(gameOverEffect, true);
-}
-
-void LevelBar::DoubleMoney() {
-    if (BoostShopController::THIS) BoostShopController::THIS->DoubleMoneyOfUpgrade();
-}
-
-void LevelBar::OfflineIncomeDoubleMoney() {
-    if (BoostShopController::THIS) BoostShopController::THIS->DoubleMoneyOffline();
 }
 
 void LevelBar::SetTimeScaleBack(std::string_view holder) { platform::Time::Release(holder); }

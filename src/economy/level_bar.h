@@ -38,10 +38,6 @@ public:
 
     void OnUpgrade();
     void OnGameOver();
-    // Buttons of the level-up and offline-income panels: ask for an advert
-    // that pays the amount a second time.
-    void DoubleMoney();
-    void OfflineIncomeDoubleMoney();
     // Lets go of the hold the closing panel took (holders::kLevelUp,
     // kGameOver or kOffline); bound to the buttons that close the panels.
     // Play resumes once nothing else holds the clock.

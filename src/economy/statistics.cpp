@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "battlefield/play_record.h"
 #include "economy/level_bar.h"
 #include "economy/level_progress.h"
 #include "economy/money_labels.h"
 #include "economy/offline_income.h"
+#include "economy/play_record.h"
 #include "economy/upgrade_track_view.h"
 #include "foundations/clock_holders.h"
 #include "foundations/number_format.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battlefield/game_manager.h"
 #include "economy/level_progress.h"
 #include "economy/money_labels.h"
 #include "economy/statistics.h"
@@ -17,8 +16,11 @@
 #include "platform/settings_store.h"
 #include "platform/ui/ui_text.h"
 #include "rewards/advert_request.h"
+#include "rewards/field_boosts.h"
+#include "rewards/quest_counting.h"
 #include "rewards/quest_list.h"
 #include "rewards/shop_money.h"
+#include "services/reward_payment.h"
 #include "widgets/scene_widgets.h"
 #include "widgets/sound_manager.h"
 #include "widgets/toast.h"
@@ -51,10 +53,24 @@ DecimalValue EstimatedBallDamage(const DecimalValue& damageLevel) {
     return damage;
 }
 
+RewardsType RequestOfLiveShop() {
+    return BoostShopController::THIS ? BoostShopController::THIS->currentReward : RewardsType::MoneyPack;
+}
+
+bool PayThroughLiveShop(RewardsType reward) {
+    if (!BoostShopController::THIS) return false;
+    BoostShopController& shop = *BoostShopController::THIS;
+    shop.currentReward = reward;
+    shop.ShowReward();
+    return true;
+}
+
 }  // namespace
 
 void BoostShopController::OnStart() {
     THIS = Self<BoostShopController>();
+    quest_counting::ListenToTheGame();
+    InstallRewardDesk({.currentRequest = &RequestOfLiveShop, .pay = &PayThroughLiveShop});
     LoadPrefs();
     PrintMoneyTexts();
     platform::Settings().SetInt(SavedKeys::IsBoughtBallSkin(0), 1);
@@ -214,8 +230,8 @@ void BoostShopController::ShowReward() {
 void BoostShopController::UsePentaEarnings() {
     LoadPrefs();
     // Only a game scene has boosts in force; elsewhere nothing is taken.
-    if (GameManager::_instance && TakeOne(BoostKind::PentaEarnings)) {
-        GameManager::_instance->boostTime = static_cast<float>(PentaEarningsTime);
+    if (field_boosts::Live() && TakeOne(BoostKind::PentaEarnings)) {
+        field_boosts::StartPentaEarnings(static_cast<float>(PentaEarningsTime));
         AddQuestProgress(Level::Type::useBoosters, 1);
         ShowToastIfPresent("Boost activated", kBoostMessageSeconds);
         CloseBoostShopPanel();
@@ -225,8 +241,8 @@ void BoostShopController::UsePentaEarnings() {
 
 void BoostShopController::UseTapBooster() {
     LoadPrefs();
-    if (GameManager::_instance && TakeOne(BoostKind::TapBooster)) {
-        GameManager::_instance->tapBoostTime = static_cast<float>(TapBoosterTime);
+    if (field_boosts::Live() && TakeOne(BoostKind::TapBooster)) {
+        field_boosts::StartTapBoost(static_cast<float>(TapBoosterTime));
         AddQuestProgress(Level::Type::useBoosters, 1);
         CloseBoostShopPanel();
     }
@@ -235,13 +251,13 @@ void BoostShopController::UseTapBooster() {
 
 void BoostShopController::UseDestroyAllBlocks() {
     LoadPrefs();
-    if (GameManager::_instance && TakeOne(BoostKind::DestroyAllBlocks)) GameManager::_instance->DestroyAllBlocks();
+    if (field_boosts::Live() && TakeOne(BoostKind::DestroyAllBlocks)) field_boosts::DestroyAllBlocks();
     UpdateBoostCountTexts();
 }
 
 void BoostShopController::UseHalfLifeBlocks() {
     LoadPrefs();
-    if (GameManager::_instance && TakeOne(BoostKind::HalfLifeBlocks)) GameManager::_instance->HalfLifeAllBlocks();
+    if (field_boosts::Live() && TakeOne(BoostKind::HalfLifeBlocks)) field_boosts::HalfLifeAllBlocks();
     UpdateBoostCountTexts();
 }
 
@@ -325,6 +341,14 @@ void BoostShopController::AddQuestProgress(Level::Type type, int32_t amount) {
 
 void AddQuestProgressIfPresent(Level::Type type, int32_t amount) {
     if (BoostShopController::THIS) BoostShopController::THIS->AddQuestProgress(type, amount);
+}
+
+void AskToDoubleLevelUpMoney() {
+    if (BoostShopController::THIS) BoostShopController::THIS->DoubleMoneyOfUpgrade();
+}
+
+void AskToDoubleOfflineMoney() {
+    if (BoostShopController::THIS) BoostShopController::THIS->DoubleMoneyOffline();
 }
 
 }  // namespace volley

@@ -7,7 +7,7 @@
 #include "foundations/decimal_value.h"
 #include "platform/engine/component.h"
 #include "rewards/level.h"
-#include "rewards/rewards_type.h"
+#include "services/rewards_type.h"
 
 namespace volley::platform {
 class UiText;
@@ -128,4 +128,8 @@ private:
 
 // The one-line counting call: does nothing when no BoostShopController is live.
 void AddQuestProgressIfPresent(Level::Type type, int32_t amount);
+// Buttons of the level-up and offline-income panels: ask for an advert that
+// pays the amount a second time; nothing when no BoostShopController is live.
+void AskToDoubleLevelUpMoney();
+void AskToDoubleOfflineMoney();
 }  // namespace volley

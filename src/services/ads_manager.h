@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "platform/engine/component.h"
-#include "rewards/rewards_type.h"
 #include "services/ad_request.h"
 #include "services/advert_screen.h"
 #include "services/fallback_ad_network.h"
 #include "services/game_thread_queue.h"
 #include "services/rewarded_video_service.h"
+#include "services/rewards_type.h"
 
 namespace volley {
 

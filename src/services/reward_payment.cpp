@@ -2,21 +2,24 @@
 
 #include "foundations/clock_holders.h"
 #include "platform/engine/game_api.h"
-#include "rewards/boost_shop_controller.h"
 
 namespace volley {
+namespace {
+
+RewardDesk& Desk() {
+    static RewardDesk desk;
+    return desk;
+}
+
+}  // namespace
+
+void InstallRewardDesk(RewardDesk desk) { Desk() = desk; }
 
 RewardsType CurrentRewardRequest() {
-    return BoostShopController::THIS ? BoostShopController::THIS->currentReward : RewardsType::MoneyPack;
+    return Desk().currentRequest ? Desk().currentRequest() : RewardsType::MoneyPack;
 }
 
-bool PayThroughBoostShop(RewardsType reward) {
-    if (!BoostShopController::THIS) return false;
-    BoostShopController& shop = *BoostShopController::THIS;
-    shop.currentReward = reward;
-    shop.ShowReward();
-    return true;
-}
+bool PayThroughBoostShop(RewardsType reward) { return Desk().pay && Desk().pay(reward); }
 
 void HoldClockForAdvert() { platform::Time::Hold(holders::kAdvert); }
 

@@ -9,8 +9,8 @@
 #include "foundations/saved_keys.h"
 #include "foundations/saved_values.h"
 #include "platform/settings_store.h"
-#include "rewards/rewards_type.h"
 #include "services/ads_manager.h"
+#include "services/rewards_type.h"
 
 namespace volley::shell {
 namespace {

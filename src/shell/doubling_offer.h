@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/component.h"
-#include "rewards/rewards_type.h"
+#include "services/rewards_type.h"
 
 namespace volley::shell {
 

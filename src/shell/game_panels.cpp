@@ -12,6 +12,7 @@
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "rewards/boost_shop_controller.h"
 #include "shell/advert_wait_look.h"
 #include "shell/doubling_offer.h"
 #include "shell/hud_kit.h"
@@ -129,7 +130,7 @@ void BuildLevelUpPanel(platform::UiBuilder& ui, ObjectRef canvas, const Ref<Leve
         resume();
         if (manager) manager->ChangeBg();
     });
-    DoubleItButton(ui, panel, "levelup.double", RewardsType::DoubleMoney, [levelBar] { levelBar->DoubleMoney(); });
+    DoubleItButton(ui, panel, "levelup.double", RewardsType::DoubleMoney, [] { AskToDoubleLevelUpMoney(); });
 
     panel.root->SetActive(false);
     effect->SetActive(false);
@@ -169,7 +170,7 @@ void BuildOfflineIncomePanel(platform::UiBuilder& ui, ObjectRef canvas, const Re
     income->Object().SetName("OfflineIncome");
     WideButton(ui, panel.card, "offline.close", "COLLECT", ResumeAndHide(levelBar, holders::kOffline, panel.root, {}));
     DoubleItButton(ui, panel, "offline.double", RewardsType::OfflineDoubleMoney,
-                   [levelBar] { levelBar->OfflineIncomeDoubleMoney(); });
+                   [] { AskToDoubleOfflineMoney(); });
 
     panel.root->SetActive(false);
     statistics->offlineIncomeText = income;

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "battlefield/game_manager.h"
-#include "battlefield/play_record.h"
 #include "economy/level_bar.h"
+#include "economy/play_record.h"
 #include "economy/statistics.h"
 #include "foundations/number_format.h"
 #include "platform/ui/ui_text.h"

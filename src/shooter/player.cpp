@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "battlefield/game_manager.h"
-#include "battlefield/play_record.h"
+#include "economy/play_record.h"
 #include "economy/statistics.h"
 #include "platform/engine/game_api.h"
 #include "platform/physics/rigidbody_2d.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "battlefield/block.h"
-#include "battlefield/play_record.h"
 #include "battlefield/damage_source.h"
 #include "battlefield/game_manager.h"
+#include "economy/play_record.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"

@@ -9,7 +9,7 @@
 #include "battlefield/boss_modifier.h"
 #include "battlefield/boss_progression.h"
 #include "battlefield/game_manager.h"
-#include "battlefield/play_record.h"
+#include "economy/play_record.h"
 #include "foundations/number_format.h"
 #include "foundations/saved_keys.h"
 #include "platform/engine/game_object.h"

@@ -143,10 +143,10 @@ TEST_F(LevelBarTest, ClosingAPanelResumesPlayOnlyOnceNothingElseHoldsTheClock) {
 }
 
 TEST_F(LevelBarTest, DoublingButtonsNoteTheRewardForTheNextAdvert) {
-    LevelBar& b = Open();
-    b.DoubleMoney();
+    Open();
+    AskToDoubleLevelUpMoney();
     EXPECT_EQ(shop->currentReward, RewardsType::DoubleMoney);
-    b.OfflineIncomeDoubleMoney();
+    AskToDoubleOfflineMoney();
     EXPECT_EQ(shop->currentReward, RewardsType::OfflineDoubleMoney);
 }
 
@@ -154,8 +154,8 @@ TEST_F(LevelBarTest, DoublingButtonsDoNothingWithoutABoostShop) {
     Build([&] { bar = MakeLevelBar(); });
     Frames(1);
     ASSERT_FALSE(BoostShopController::THIS);
-    EXPECT_NO_THROW(levelBar().DoubleMoney());
-    EXPECT_NO_THROW(levelBar().OfflineIncomeDoubleMoney());
+    EXPECT_NO_THROW(AskToDoubleLevelUpMoney());
+    EXPECT_NO_THROW(AskToDoubleOfflineMoney());
 }
 
 TEST_F(LevelBarTest, LevelMoneyAndTracksSurviveASceneReload) {

@@ -94,6 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
         AddedInclude{"GameReachingTheShell", "battlefield/stray.cpp", R"(  #  include "shell/look.h")", true},
         AddedInclude{"FolderWithoutARow", "quests/stray.cpp", R"(#include "platform/log.h")", true},
         AddedInclude{"PathNotFromSrc", "shell/stray.cpp", R"(#include "look.h")", true},
+        AddedInclude{"EconomyReachingTheField", "economy/stray.cpp", R"(#include "battlefield/block.h")", true},
+        AddedInclude{"EconomyReachingTheRewards", "economy/stray.cpp", R"(#include "rewards/level.h")", true},
+        AddedInclude{"ServicesReachingTheRewards", "services/stray.cpp", R"(#include "rewards/quest_list.h")", true},
+        AddedInclude{"ServicesReachingTheEconomy", "services/stray.h", R"(#include "economy/statistics.h")", true},
+        AddedInclude{"RewardsReachingTheShooter", "rewards/stray.cpp", R"(#include "shooter/ball.h")", true},
+        AddedInclude{"WidgetsReachingTheServices", "widgets/stray.cpp", R"(#include "services/ads_manager.h")", true},
+        AddedInclude{"FoundationsReachingTheWidgets", "foundations/stray.cpp", R"(#include "widgets/toast.h")", true},
+        AddedInclude{"RewardsUsingTheEconomy", "rewards/stray.cpp", R"(#include "economy/statistics.h")", false},
+        AddedInclude{"ShooterUsingTheBattlefield", "shooter/stray.cpp", R"(#include "battlefield/block.h")", false},
+        AddedInclude{"ServicesUsingTheToast", "services/stray.cpp", R"(#include "widgets/toast.h")", false},
         AddedInclude{"FoundationsUsingTheLog", "foundations/stray.cpp", R"(#include "platform/log.h")", false},
         AddedInclude{"BattlefieldUsingTheShooter", "battlefield/stray.cpp", R"(#include "shooter/ball.h")", false},
         AddedInclude{"GameUsingDeepPlatform", "economy/stray.cpp", R"(#include "platform/ui/ui_slider.h")", false},
@@ -110,6 +120,26 @@ INSTANTIATE_TEST_SUITE_P(
         AddedInclude{"SqliteInPlatform", "platform/stray.cpp", "#include <sqlite3.h>", false},
         AddedInclude{"SdlCommentedOut", "shell/stray.cpp", "// #include <SDL.h>", false}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// Whether a file in `folder` may include some header of `other`'s own folder.
+bool Reaches(const LayerTable& table, const std::string& folder, const std::string& other) {
+    return MayInclude(table, folder, other + "/any.h");
+}
+
+// Two folders that include each other are one layer in disguise; the field's
+// pair (blocks and what hits them) is the only one the table may have.
+TEST(Layers, NoTwoFoldersOfTheTableReachEachOtherButTheFieldPair) {
+    const LayerTable& table = RealTable();
+    std::vector<std::string> bothWays;
+    for (const auto& [folder, row] : table) {
+        for (const auto& [other, otherRow] : table) {
+            if (folder < other && Reaches(table, folder, other) && Reaches(table, other, folder)) {
+                bothWays.push_back(folder + " <-> " + other);
+            }
+        }
+    }
+    EXPECT_EQ(bothWays, (std::vector<std::string>{"battlefield <-> shooter"}));
+}
 
 TEST(LayerTable, ReadsRowsOfBacktickedEntriesAndSkipsTheRest) {
     const LayerTable table = ParseLayerTable(

@@ -11,7 +11,7 @@
 
 #include "app/engine_setup.h"
 #include "app/headless_loop.h"
-#include "battlefield/play_record.h"
+#include "economy/play_record.h"
 #include "economy/statistics.h"
 #include "economy/upgrade_tracks.h"
 #include "foundations/decimal_value.h"

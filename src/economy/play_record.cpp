@@ -1,4 +1,4 @@
-#include "battlefield/play_record.h"
+#include "economy/play_record.h"
 
 namespace volley {
 
