@@ -7,6 +7,7 @@
 #include "platform/engine/routine_scheduler.h"
 #include "platform/engine/scene_director.h"
 #include "platform/engine/world.h"
+#include "platform/frame_target.h"
 
 namespace volley::platform {
 
@@ -33,7 +34,7 @@ public:
 
 // One running game: world, clock, routines, scenes. One Engine is current
 // at a time; the game reaches it through Time, Scenes and the world helpers.
-class Engine {
+class Engine final : public FrameTarget {
 public:
     Engine();
     ~Engine();
@@ -56,9 +57,14 @@ public:
     // Builds the first scene before the first frame.
     void LoadFirstScene(std::string_view name);
     // Runs one whole frame in the order of frame_order.h.
-    void RunFrame(double realSeconds);
+    void RunFrame(double realSeconds) override;
 
 private:
+    // What the window's loop reads and sets of the clock.
+    int TargetFrameRate() const override { return clock_.TargetFrameRate(); }
+    float RunningScale() const override { return clock_.RunningScale(); }
+    void SetTimeScale(float scale) override { clock_.SetTimeScale(scale); }
+
     GameClock clock_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<World> world_;

@@ -1,18 +1,10 @@
 #pragma once
 
-// Conversions between the engine's types and Box2D's. Only the physics
-// adapter includes this (and with it Box2D).
-#include <box2d/box2d.h>
-
+// Only the physics adapter includes this (and with it Box2D).
 #include "platform/engine/handle.h"
-#include "platform/math_types.h"
+#include "platform/physics/box2d.h"
 
 namespace volley::platform {
-
-inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
-inline float DegreesToRadians(float degrees) { return degrees * kDegToRad; }
-inline float RadiansToDegrees(float radians) { return radians / kDegToRad; }
 
 // A fixture carries the id of the collider that made it and its body the
 // number of the world both belong to, so a contact can be traced back to a

@@ -2,8 +2,8 @@
 
 namespace volley::platform {
 
-BackgroundPause::BackgroundPause(GameClock& clock, std::function<void()> onAway)
-    : clock_(clock), onAway_(std::move(onAway)) {}
+BackgroundPause::BackgroundPause(FrameTarget& target, std::function<void()> onAway)
+    : target_(target), onAway_(std::move(onAway)) {}
 
 void BackgroundPause::Set(AwayReason reason, bool holds) {
     bool& flag = Flag(reason);
@@ -12,13 +12,13 @@ void BackgroundPause::Set(AwayReason reason, bool holds) {
     flag = holds;
     if (holds) {
         if (!wasPaused) {
-            savedScale_ = clock_.RunningScale();
-            clock_.SetTimeScale(0);
+            savedScale_ = target_.RunningScale();
+            target_.SetTimeScale(0);
         }
         if (onAway_) onAway_();
         return;
     }
-    if (!Paused() && clock_.RunningScale() == 0) clock_.SetTimeScale(savedScale_);
+    if (!Paused() && target_.RunningScale() == 0) target_.SetTimeScale(savedScale_);
 }
 
 }  // namespace volley::platform

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/engine/game_clock.h"
+#include "platform/frame_target.h"
 
 namespace volley::platform {
 
@@ -19,7 +19,7 @@ class BackgroundPause {
 public:
     // onAway runs each time a new reason starts: pending saves are committed
     // then, since an app in the background may be ended without warning.
-    BackgroundPause(GameClock& clock, std::function<void()> onAway);
+    BackgroundPause(FrameTarget& target, std::function<void()> onAway);
 
     void Set(AwayReason reason, bool holds);
     bool Paused() const { return focusLost_ || background_; }
@@ -28,7 +28,7 @@ public:
 private:
     bool& Flag(AwayReason reason) { return reason == AwayReason::FocusLost ? focusLost_ : background_; }
 
-    GameClock& clock_;
+    FrameTarget& target_;
     std::function<void()> onAway_;
     bool focusLost_ = false;
     bool background_ = false;

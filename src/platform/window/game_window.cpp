@@ -45,8 +45,8 @@ std::optional<Key> GameKey(const SDL_KeyboardEvent& event) {
 // One run of the main loop and the state it needs.
 class GameWindow::Loop {
 public:
-    Loop(GameWindow& window, Engine& engine)
-        : window_(window), engine_(engine), pause_(engine.Clock(), [&window] {
+    Loop(GameWindow& window, FrameTarget& target)
+        : window_(window), target_(target), pause_(target, [&window] {
               if (window.onAway_) window.onAway_();
           }) {}
 
@@ -81,7 +81,7 @@ public:
         window_.FitViewport();
         const PointerSource& source = window_.options_.pointerSource;
         Pointer::Set(viewportPointer_.Into(source ? source(frame_ + 1) : tracker_.State(), Pointer::Viewport()));
-        engine_.RunFrame(seconds);
+        target_.RunFrame(seconds);
         Keys::FrameDone();
         ++frame_;
         if (window_.onFrameEnd_) window_.onFrameEnd_(seconds);
@@ -167,12 +167,12 @@ private:
     // this returns at once; elsewhere it is what keeps undisplayed frames undrawn.
     void WaitForNextFrame(SteadyClock::time_point frameStart) {
         if (window_.options_.uncapped) return;
-        const SteadyClock::duration period = PresentPacer::PeriodFor(displayHz_, engine_.Clock().TargetFrameRate());
+        const SteadyClock::duration period = PresentPacer::PeriodFor(displayHz_, target_.TargetFrameRate());
         std::this_thread::sleep_until(pacer_.NextStart(frameStart, period));
     }
 
     GameWindow& window_;
-    Engine& engine_;
+    FrameTarget& target_;
     SteadyClock::time_point last_ = SteadyClock::now();
     int64_t frame_ = 0;
     PointerTracker tracker_;
@@ -239,10 +239,10 @@ ScreenSize GameWindow::OutputSize() const {
     return {int(size.x), int(size.y)};
 }
 
-int GameWindow::Run(Engine& engine) { return Loop(*this, engine).Run(); }
+int GameWindow::Run(FrameTarget& target) { return Loop(*this, target).Run(); }
 
 #ifdef __EMSCRIPTEN__
-void GameWindow::Start(Engine& engine, std::function<void(int)> done) {
+void GameWindow::Start(FrameTarget& target, std::function<void(int)> done) {
     struct BrowserRun {
         std::unique_ptr<Loop> loop;
         std::function<void(int)> done;
@@ -265,7 +265,7 @@ void GameWindow::Start(Engine& engine, std::function<void(int)> done) {
         delete run;
         finished(*code);
     };
-    auto* run = new BrowserRun{std::make_unique<Loop>(*this, engine), std::move(done), this};
+    auto* run = new BrowserRun{std::make_unique<Loop>(*this, target), std::move(done), this};
     browserLoop_ = run->loop.get();
     // 0: one frame per browser frame (the display's rate); false: return now
     // and let the page's frames drive the game.

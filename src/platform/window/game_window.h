@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/engine.h"
 #include "platform/input/pointer_source.h"
 #include "platform/input/screen_viewport.h"
 #include "platform/render/render_device.h"
+#include "platform/frame_target.h"
 #include "platform/window/pointer_tracker.h"
 
 struct SDL_Window;
@@ -60,12 +60,12 @@ public:
 
     // Runs until the window is closed or the frame count is reached.
     // Returns the exit code: 0, or 1 when the screenshot could not be saved.
-    int Run(Engine& engine);
+    int Run(FrameTarget& target);
 #ifdef __EMSCRIPTEN__
     // The browser's way: returns at once; the page's frame callback then
     // runs the frames, and `done` gets the exit code when the run is over.
     // The window and the engine must live until then.
-    void Start(Engine& engine, std::function<void(int)> done);
+    void Start(FrameTarget& target, std::function<void(int)> done);
     // The page was hidden or closed (or shown again), told by the page at
     // once: hidden, the browser runs no more frames, so the pause and its
     // save cannot wait for the next one.

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "platform/engine/engine.h"
 #include "platform/input/key_presses.h"
 #include "platform/input/pointer_state.h"
+#include "platform/window/frames_stub.h"
 #include "platform/window/game_window.h"
 
 // A real window under the display: resizing it re-fits the game's viewport
@@ -23,7 +23,7 @@ SDL_Window* OnlyWindow() {
 }
 
 TEST(WindowResize, TheViewportFollowsTheWindowFrameByFrame) {
-    Engine engine;
+    FramesStub game;
     WindowOptions options;
     options.width = 540;
     options.height = 960;
@@ -41,7 +41,7 @@ TEST(WindowResize, TheViewportFollowsTheWindowFrameByFrame) {
     try {
         GameWindow window(options);
         EXPECT_EQ(Pointer::Viewport(), (ViewportPx{0, 0, 540, 960}));
-        ASSERT_EQ(window.Run(engine), 0);
+        ASSERT_EQ(window.Run(game), 0);
     } catch (const std::runtime_error& noDisplay) {
         GTEST_SKIP() << noDisplay.what();
     }
@@ -64,7 +64,7 @@ void PushKey(SDL_Keycode sym, SDL_Scancode scancode, Uint8 repeat = 0) {
 // Keys come from the window's events for one frame: a held key's repeats do
 // not count again, and a browser's back key, which has only its place, is Back.
 TEST(WindowKeys, ReachTheFrameAfterThemOnce) {
-    Engine engine;
+    FramesStub game;
     WindowOptions options;
     options.frames = 8;
     options.fixedStep = true;
@@ -82,7 +82,7 @@ TEST(WindowKeys, ReachTheFrameAfterThemOnce) {
     };
     try {
         GameWindow window(options);
-        ASSERT_EQ(window.Run(engine), 0);
+        ASSERT_EQ(window.Run(game), 0);
     } catch (const std::runtime_error& noDisplay) {
         GTEST_SKIP() << noDisplay.what();
     }
