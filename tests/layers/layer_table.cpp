@@ -19,11 +19,22 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
+bool IsUnder(const std::string& folder, const std::string& root) {
+    return folder == root || StartsWith(folder, root + "/");
+}
+
+// A folder's `detail/` holds its internals: it shares its folder's row, and
+// only that folder and the folders under it may include it.
+bool IsDetail(const std::string& folder) { return EndsWith(folder, "/detail"); }
+
+std::string UnitOf(const std::string& folder) {
+    return IsDetail(folder) ? FolderOf(folder) : folder;
+}
+
 bool EntryAllows(const std::string& entry, const std::string& header) {
-    const std::string target = FolderOf(header);
+    const std::string target = UnitOf(FolderOf(header));
     if (EndsWith(entry, "/*")) {
-        const std::string root = entry.substr(0, entry.size() - 2);
-        return target == root || StartsWith(target, root + "/");
+        return IsUnder(target, entry.substr(0, entry.size() - 2));
     }
     if (EndsWith(entry, ".h")) return header == entry;
     return target == entry;
@@ -70,8 +81,13 @@ std::optional<std::string> WhyRefused(const LayerTable& table, const std::string
         return std::nullopt;
     }
     if (FolderOf(include.header).empty()) return "include paths start at src/";
+    const std::string target = FolderOf(include.header);
+    if (IsDetail(target) && !IsUnder(folder, UnitOf(target))) {
+        return "'" + target + "' is the inside of '" + UnitOf(target) + "': only '" + UnitOf(target) +
+               "' and the folders under it include it";
+    }
     if (!MayInclude(table, folder, include.header)) {
-        return "'" + folder + "' may not reach '" + FolderOf(include.header) + "'";
+        return "'" + folder + "' may not reach '" + target + "'";
     }
     return std::nullopt;
 }
@@ -96,8 +112,10 @@ LayerTable ParseLayerTable(std::string_view markdown) {
 }
 
 bool MayInclude(const LayerTable& table, const std::string& folder, const std::string& header) {
-    if (FolderOf(header) == folder) return true;
-    const auto row = table.find(folder);
+    const std::string target = FolderOf(header);
+    if (IsDetail(target) && !IsUnder(folder, UnitOf(target))) return false;
+    if (UnitOf(target) == UnitOf(folder)) return true;
+    const auto row = table.find(UnitOf(folder));
     if (row == table.end()) return false;
     for (const std::string& entry : row->second) {
         if (EntryAllows(entry, header)) return true;
@@ -109,7 +127,7 @@ std::vector<Finding> CheckLayers(const LayerTable& table, const std::vector<Sour
     std::vector<Finding> findings;
     for (const SourceFile& file : files) {
         const std::string folder = FolderOf(file.path);
-        if (!table.contains(folder)) {
+        if (!table.contains(UnitOf(folder))) {
             findings.push_back({file.path, 0, "", "folder '" + folder + "' has no row in the layer table"});
             continue;
         }

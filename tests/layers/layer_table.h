@@ -28,10 +28,13 @@ struct Finding {
     std::string why;
 };
 
-// Whether a file in `folder` may include `header` (a path from src/).
+// Whether a file in `folder` may include `header` (a path from src/). A
+// folder's `detail/` shares that folder's row, and only that folder and the
+// folders under it may include a header of its `detail/`.
 bool MayInclude(const LayerTable& table, const std::string& folder, const std::string& header);
 
-// Every quoted include that its file's row does not allow, every SDL, Box2D or
+// Every quoted include that its file's row does not allow (or that reaches
+// another folder's `detail/`), every SDL, Box2D or
 // SQLite include outside platform/, and every file in a folder the table has no row for.
 std::vector<Finding> CheckLayers(const LayerTable& table, const std::vector<SourceFile>& files);
 

@@ -161,5 +161,27 @@ TEST(LayerTable, ReadsRowsOfBacktickedEntriesAndSkipsTheRest) {
     EXPECT_FALSE(MayInclude(table, "platform", "platform/ui/ui_rect.h"));
 }
 
+TEST(LayerTable, ADetailFolderSharesItsFoldersRowAndStaysInsideIt) {
+    const LayerTable table = ParseLayerTable(
+        "| `core` | |\n"
+        "| `core/physics` | `core` |\n"
+        "| `game` | `core/*` |\n");
+    EXPECT_TRUE(MayInclude(table, "game", "core/world.h"));
+    EXPECT_TRUE(MayInclude(table, "game", "core/physics/collider.h"));
+    EXPECT_FALSE(MayInclude(table, "game", "core/detail/registry.h")) << "'core/*' does not open its insides";
+    EXPECT_FALSE(MayInclude(table, "game", "core/physics/detail/body.h"));
+    EXPECT_TRUE(MayInclude(table, "core", "core/detail/registry.h"));
+    EXPECT_TRUE(MayInclude(table, "core/detail", "core/world.h")) << "a detail folder is its folder's own";
+    EXPECT_TRUE(MayInclude(table, "core/physics", "core/detail/registry.h")) << "a folder under it may";
+    EXPECT_TRUE(MayInclude(table, "core/physics/detail", "core/world.h"));
+    EXPECT_FALSE(MayInclude(table, "core", "core/physics/detail/body.h"));
+    const std::vector<Finding> findings = CheckLayers(
+        table, {{"core/detail/registry.cpp", "#include \"core/world.h\"\n"},
+                {"game/stray.cpp", "#include \"core/detail/registry.h\"\n"}});
+    ASSERT_EQ(findings.size(), 1u) << Describe(findings);
+    EXPECT_EQ(findings[0].file, "game/stray.cpp");
+    EXPECT_NE(findings[0].why.find("'core/detail'"), std::string::npos) << findings[0].why;
+}
+
 }  // namespace
 }  // namespace volley::layers
