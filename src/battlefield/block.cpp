@@ -48,10 +48,7 @@ Color Lerp(Color a, Color b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
-void Credit(Income source, const DecimalValue& amount) {
-    Statistics::_instance->AddMoney(amount);
-    if (amount > 0) PlayRecord::OfThisRun().NoteIncome(source, amount.ToDouble());
-}
+void Credit(Income source, const DecimalValue& amount) { GameEvents::OfTheGame().Post(MoneyEarned{amount, source}); }
 
 int32_t Count(size_t size) { return static_cast<int32_t>(size); }
 
@@ -188,7 +185,6 @@ void Block::HitByBall(float scaleDif, BlockSource source) {
     SetFontSize();
     if (hp <= 0) {
         LeaveWaveList();
-        LevelBar::_instance->destroyedBlocks += 1;
         GameEvents::OfTheGame().Post(BlockDestroyed{source});
         if (blockType == BlockType::BossBlock) ++PlayRecord::OfThisRun().bossesBeaten;
         SoundManager::PlayCue(platform::Cue::BlockBroken);

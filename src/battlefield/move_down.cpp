@@ -68,8 +68,7 @@ void MoveDown::DestructionBonus() {
     const Statistics& stats = *Statistics::_instance;
     WaveClearBonus bonus = WaveClearBonusFor(stats.ballDamage, stats.fireRate, LevelBar::_instance->level);
     ShowBonusEffect(bonus.shown);
-    Statistics::_instance->AddMoney(bonus.credited);
-    PlayRecord::OfThisRun().NoteIncome(Income::WaveClear, bonus.credited.ToDouble());
+    GameEvents::OfTheGame().Post(MoneyEarned{bonus.credited, Income::WaveClear});
     GameEvents::OfTheGame().Post(WaveCleared{});
     SoundManager::PlayCue(platform::Cue::WaveCleared);
     platform::Destroy(ObjectHandle());

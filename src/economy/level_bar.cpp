@@ -24,9 +24,18 @@ namespace {
 
 constexpr int32_t kProgressAfterGameOver = 5;
 
+// Every destroyed block fills the live bar by one, whatever broke it.
+void CountDestroyedBlock(const GameEvent& event) {
+    if (std::holds_alternative<BlockDestroyed>(event) && LevelBar::_instance) LevelBar::_instance->destroyedBlocks += 1;
+}
+
 }  // namespace
 
-void LevelBar::OnCreate() { _instance = Self<LevelBar>(); }
+void LevelBar::OnCreate() {
+    _instance = Self<LevelBar>();
+    // One listener for the run: it fills whichever bar is live.
+    [[maybe_unused]] static const GameEvents::ListenerId listening = GameEvents::OfTheGame().Listen(&CountDestroyedBlock);
+}
 
 void LevelBar::OnStart() {
     if (fillImage) fillImage->fillAmount = 0;

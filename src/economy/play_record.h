@@ -4,11 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace volley {
+#include "foundations/game_events.h"
 
-// Where money came from, for the balancing report.
-enum class Income { BallHits, Taps, LaserHits, WaveClear, LevelUp, Offline, AdvertsAndQuests };
-inline constexpr std::size_t kIncomeKinds = 7;
+namespace volley {
 
 // What happened in this run of the program, for the reports of tools and
 // the bot: nothing of it is saved, and scene changes keep it.

@@ -32,10 +32,20 @@ float StoredLevelBlockSpeed() {
     return BlockSpeedAt(LoadSavedInt(platform::Settings(), SavedKeys::CURRENT_LEVEL, 0, saved_ranges::kPlayerLevel));
 }
 
+// The field's earnings go to the live statistics, sorted by source for the record.
+void Earn(const GameEvent& event) {
+    const auto* earned = std::get_if<MoneyEarned>(&event);
+    if (!earned || !Statistics::_instance) return;
+    Statistics::_instance->AddMoney(earned->amount);
+    if (earned->amount > 0) PlayRecord::OfThisRun().NoteIncome(earned->source, earned->amount.ToDouble());
+}
+
 }  // namespace
 
 void Statistics::OnCreate() {
     _instance = Self<Statistics>();
+    // One listener for the run: it pays whichever statistics are live.
+    [[maybe_unused]] static const GameEvents::ListenerId listening = GameEvents::OfTheGame().Listen(&Earn);
     blockSpeed = StoredLevelBlockSpeed();
 }
 

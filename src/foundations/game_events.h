@@ -1,17 +1,24 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <variant>
 #include <vector>
 
+#include "foundations/decimal_value.h"
+
 // Facts the field and the level bar tell the rest of the game, so the
-// folders that count them (quests, the level bar) listen instead of being
-// called from above.
+// folders that count them (quests, the level bar, the money) listen instead
+// of being called from above.
 namespace volley {
 
 enum class BlockSource : uint8_t { Ball, Laser, Tap };
+
+// Where money came from, for the balancing report.
+enum class Income { BallHits, Taps, LaserHits, WaveClear, LevelUp, Offline, AdvertsAndQuests };
+inline constexpr std::size_t kIncomeKinds = 7;
 
 struct BlockDestroyed {
     BlockSource source = BlockSource::Ball;
@@ -24,8 +31,13 @@ struct LevelUp {
 struct TapDamageDealt {
     int32_t amount = 0;  // the tap's whole damage
 };
+// Paid by the field: a hit's or a cleared wave's money.
+struct MoneyEarned {
+    DecimalValue amount;
+    Income source = Income::BallHits;
+};
 
-using GameEvent = std::variant<BlockDestroyed, WaveCleared, BossBeaten, LevelUp, TapDamageDealt>;
+using GameEvent = std::variant<BlockDestroyed, WaveCleared, BossBeaten, LevelUp, TapDamageDealt, MoneyEarned>;
 
 // Facts are delivered in the order they were posted, each to every listener
 // in the order they began listening. A fact posted while none is being

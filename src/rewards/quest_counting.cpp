@@ -14,6 +14,7 @@ struct Counter {
     void operator()(const BossBeaten&) const { AddQuestProgressIfPresent(Level::Type::destroyBoss, 1); }
     void operator()(const LevelUp&) const { AddQuestProgressIfPresent(Level::Type::completeLevel, 1); }
     void operator()(const TapDamageDealt& tap) const { AddQuestProgressIfPresent(Level::Type::tapDamage, tap.amount); }
+    void operator()(const MoneyEarned&) const {}  // no quest counts money
 };
 
 }  // namespace

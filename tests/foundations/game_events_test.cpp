@@ -21,6 +21,7 @@ std::string NameOf(const GameEvent& event) {
         std::string operator()(const BossBeaten&) const { return "boss"; }
         std::string operator()(const LevelUp& up) const { return "level " + std::to_string(up.level); }
         std::string operator()(const TapDamageDealt& tap) const { return "tap " + std::to_string(tap.amount); }
+        std::string operator()(const MoneyEarned& earned) const { return "money " + earned.amount.ToString(); }
     };
     return std::visit(Namer{}, event);
 }
