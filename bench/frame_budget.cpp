@@ -424,7 +424,7 @@ void StartUpRow(const std::filesystem::path& self, bool coldShaders) {
     // The first round is a first launch (nothing kept in the data folder yet:
     // the pictures are painted); the later ones start as a player's every
     // other launch does. The median is of every round; the first is shown too.
-    std::vector<double> ratios;
+    std::vector<double> ratios, empties, games;
     for (int round = 0; round < (quick ? 5 : 11); ++round) {
         const std::optional<double> empty = SecondsToFirstFrame({self.string(), "--empty-window"}, coldShaders);
         const std::optional<double> first = SecondsToFirstFrame(
@@ -436,20 +436,51 @@ void StartUpRow(const std::filesystem::path& self, bool coldShaders) {
             return;
         }
         ratios.push_back(*first / *empty);
+        empties.push_back(*empty);
+        games.push_back(*first);
     }
     std::filesystem::remove_all(data);
     const double ratio = Median(ratios);
+    double load = 0;
+    if (getloadavg(&load, 1) != 1) load = -1;
+    std::printf("start, shader cache %s: first frame %.0f ms, empty window %.0f ms (medians of %zu), load %.1f\n",
+                coldShaders ? "cold" : "warm", Median(games) * 1e3, Median(empties) * 1e3, ratios.size(), load);
     const double limit = coldShaders ? 1.5 : 1.15;
     rows.push_back({measure + " (first launch " + Format("%.2fx", ratios.front()) + ")", Format("%.2fx", ratio), goal,
                     ratio <= limit});
 }
 
-// The browser build against the desktop at the same size is timed by
-// scripts/test-web's browser, not here: said so, so the row is not forgotten.
+// The browser build against the desktop at the same size, the frame-rate
+// limit off on both: web/bench_web.py plays the same seeded scripted game in
+// headless Chromium and in a window, in turns, and tells both medians.
 void BrowserRow(const std::filesystem::path& self) {
-    const std::filesystem::path web = self.parent_path().parent_path().parent_path() / "web" / "volley.wasm";
-    rows.push_back({"browser 540x960 uncapped / desktop", std::filesystem::exists(web) ? "not timed here" : "no browser build",
-                    "<= 2x", false});
+    const std::string measure = "browser 540x960 uncapped / desktop";
+    const std::filesystem::path web = std::filesystem::path(VOLLEY_SOURCE_DIR) / "build" / "web";
+    const std::filesystem::path game = self.parent_path().parent_path() / "volley";
+    if (!std::filesystem::exists(web / "volley.wasm")) {
+        rows.push_back({measure, "no browser build", "<= 2x", false});
+        return;
+    }
+    const std::string command = "python3 '" + (std::filesystem::path(VOLLEY_SOURCE_DIR) / "web" / "bench_web.py").string() +
+                                "' '" + web.string() + "' '" + game.string() + "' " + (quick ? "1" : "3");
+    std::fflush(stdout);
+    FILE* run = popen(command.c_str(), "r");
+    double browser = 0, desktop = 0;
+    if (run != nullptr) {
+        char line[256];
+        while (std::fgets(line, sizeof line, run) != nullptr) {
+            if (std::sscanf(line, "browser %lf desktop %lf", &browser, &desktop) == 2) continue;
+            std::fputs(line, stdout);  // a round's figures, with the load then
+        }
+        pclose(run);
+    }
+    if (browser <= 0 || desktop <= 0) {
+        rows.push_back({measure, "not measured", "<= 2x", false});
+        return;
+    }
+    const double slower = desktop / browser;
+    rows.push_back({measure + " (" + Format("%.0f fps vs ", browser) + Format("%.0f fps)", desktop),
+                    Format("%.2fx", slower), "<= 2x", slower <= 2});
 }
 
 int EmptyWindow() {

@@ -27,14 +27,14 @@ def find_browser():
 
 
 class Browser:
-    def __init__(self, profile, width, height):
+    def __init__(self, profile, width, height, extra_args=()):
         to_browser_read, self._to_browser = os.pipe()
         self._from_browser, from_browser_write = os.pipe()
         args = [
             find_browser(), "--remote-debugging-pipe", f"--user-data-dir={profile}",
             f"--window-size={width},{height}", "--no-first-run", "--no-default-browser-check",
             # No GPU here: WebGL runs on the software rasteriser, which Chromium now asks to be chosen.
-            "--enable-unsafe-swiftshader", "about:blank",
+            "--enable-unsafe-swiftshader", *extra_args, "about:blank",
         ]
         # Chromium's sandbox refuses to start as root; anyone else keeps it.
         if os.geteuid() == 0:
