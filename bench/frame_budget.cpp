@@ -49,6 +49,26 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
 }
 }  // namespace
 
+// C allocations on the counting thread too (SDL_ttf's and the driver's as
+// well as the game's own, which come through operator new above), so the
+// window row can tell what is the game's and what is not.
+std::atomic<int64_t> cAllocations{0};
+extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
+extern "C" void* __libc_realloc(void* block, std::size_t size);
+extern "C" void* malloc(std::size_t size) {
+    if (counting) cAllocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+extern "C" void* calloc(std::size_t count, std::size_t size) {
+    if (counting) cAllocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
+}
+extern "C" void* realloc(void* block, std::size_t size) {
+    if (counting) cAllocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(block, size);
+}
+
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }
 void* operator new(std::size_t size, std::align_val_t alignment) { return AllocateAligned(size, alignment); }
@@ -180,8 +200,9 @@ void HeadlessAllocationRow() {
         counting = false;
         game.AfterFrame();
     }
-    const double perFrame = static_cast<double>(allocations.load()) / frames;
-    rows.push_back({"heap allocations per steady frame, headless", Format("%.2f", perFrame), "0", perFrame == 0});
+    const int64_t made = allocations.load();
+    rows.push_back({"C++ heap allocations in " + std::to_string(frames) + " steady frames, headless",
+                    std::to_string(made), "0", made == 0});
 }
 
 // ---- The live heap over scene changes: the room each scene makes for its
@@ -226,7 +247,9 @@ void SceneChangeHeapRow() {
 
 struct WindowRun {
     double fps = 0;
-    double allocationsPerFrame = 0;
+    int64_t frames = 0;
+    int64_t allocations = 0;   // the game's C++ ones
+    int64_t cAllocations = 0;  // every one on the main thread, the driver's and SDL's too
     double drawCalls = 0;       // per frame
     double screensFilled = 0;   // covered pixels per frame ÷ the output's
     double screensBlended = 0;
@@ -262,6 +285,7 @@ WindowRun GameWindowRun(int width, int height, int frames, const char* screensho
         if (++frame == warmUp) {
             start = SteadyClock::now();
             allocations = 0;
+            cAllocations = 0;
         }
         counting = frame >= warmUp;
     });
@@ -270,7 +294,10 @@ WindowRun GameWindowRun(int width, int height, int frames, const char* screensho
     counting = false;
     WindowRun run;
     run.fps = frames / Seconds(SteadyClock::now() - start);
-    run.allocationsPerFrame = static_cast<double>(allocations.load()) / frames;
+    run.frames = frames;
+    run.allocations = allocations.load();
+    // operator new takes its blocks from malloc: those are the game's, not C ones.
+    run.cAllocations = cAllocations.load() - run.allocations;
     const double counted = std::max(1.0, static_cast<double>(frame - warmUp - 1));
     const double screen = static_cast<double>(width) * height;
     run.drawCalls = static_cast<double>(drawn.drawCalls) / counted;
@@ -356,10 +383,13 @@ void WindowRows() {
     }
     // Allocations while the full-load field is drawn.
     const WindowRun game = GameWindowRun(1080, 1920, Scaled(300));
-    std::printf("full-load field 1080x1920: %.0f draw calls a frame, %.2f screens covered (%.2f blended)\n",
-                game.drawCalls, game.screensFilled, game.screensBlended);
-    rows.push_back({"heap allocations per steady frame, window", Format("%.2f", game.allocationsPerFrame), "0",
-                    game.allocationsPerFrame == 0});
+    std::printf("full-load field 1080x1920: %.0f draw calls a frame, %.2f screens covered (%.2f blended); "
+                "%.1f C allocations a frame on the main thread besides the game's (SDL_ttf's text, the driver's)\n",
+                game.drawCalls, game.screensFilled, game.screensBlended,
+                double(game.cAllocations) / double(std::max<int64_t>(1, game.frames)));
+    // A count, not a rounded mean: one allocation in a few hundred frames must not print as 0.00.
+    rows.push_back({"C++ heap allocations in " + std::to_string(game.frames) + " steady frames, window",
+                    std::to_string(game.allocations), "0", game.allocations == 0});
 }
 
 // ---- Start-up: the game's first frame against an empty window's.

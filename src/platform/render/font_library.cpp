@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,9 @@ std::vector<std::filesystem::path> Candidates(const FontFace& face) {
     for (const auto& folder : face.folders) places.push_back(folder / face.file);
     return places;
 }
+
+// Larger than any text of a 1080 x 2400 screen.
+constexpr std::size_t kSizesKept = 512;
 
 }  // namespace
 
@@ -51,13 +55,15 @@ std::filesystem::path FindFont(const std::vector<FontFace>& faces) {
 
 std::filesystem::path FindGameFont() { return FindFont(GameFontFaces()); }
 
-FontLibrary::FontLibrary(std::filesystem::path fontFile) : file_(std::move(fontFile)) {
+FontLibrary::FontLibrary(std::filesystem::path fontFile) : file_(std::move(fontFile)), bySize_(kSizesKept, nullptr) {
     // Counted by SDL_ttf, so several libraries may live at once.
     if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    for (TTF_Font* font : bySize_) {
+        if (font) TTF_CloseFont(font);
+    }
     TTF_Quit();
 }
 
@@ -75,8 +81,8 @@ const std::vector<char>& FontLibrary::Bytes() {
 }
 
 TTF_Font* FontLibrary::AtSize(int pixelSize) {
-    auto found = fonts_.find(pixelSize);
-    if (found != fonts_.end()) return found->second;
+    const auto slot = static_cast<std::size_t>(std::max(pixelSize, 0));
+    if (slot < bySize_.size() && bySize_[slot]) return bySize_[slot];
     const std::vector<char>& bytes = Bytes();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     TTF_Font* font = source ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
@@ -84,7 +90,9 @@ TTF_Font* FontLibrary::AtSize(int pixelSize) {
         throw std::runtime_error("cannot open font " + file_.string() + " at " + std::to_string(pixelSize) +
                                  " px: " + TTF_GetError());
     }
-    fonts_.emplace(pixelSize, font);
+    if (slot >= bySize_.size()) bySize_.resize(slot + 1, nullptr);
+    bySize_[slot] = font;
+    ++openSizes_;
     return font;
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -39,7 +38,7 @@ public:
     _TTF_Font* AtSize(int pixelSize);
     const std::filesystem::path& File() const { return file_; }
     // How many sizes are open: each costs a parsed face and its glyph cache.
-    std::size_t OpenSizes() const { return fonts_.size(); }
+    std::size_t OpenSizes() const { return openSizes_; }
 
 private:
     const std::vector<char>& Bytes();
@@ -47,7 +46,10 @@ private:
     std::filesystem::path file_;
     // The file read once: each size opens from memory instead of from disk.
     std::vector<char> bytes_;
-    std::map<int, _TTF_Font*> fonts_;
+    // By pixel size, with room made up front for every size a screen uses, so
+    // a label that first needs another size mid-play does not ask the heap.
+    std::vector<_TTF_Font*> bySize_;
+    std::size_t openSizes_ = 0;
 };
 
 }  // namespace volley::platform
