@@ -22,8 +22,13 @@ SEED = 1
 FRAMES = 1200
 SCRIPT = "first-minute.txt"
 # Unthrottled animation frames: the page draws as fast as the browser can, as
-# --uncapped does on the desktop.
-UNCAPPED = ("--disable-frame-rate-limit", "--disable-gpu-vsync")
+# --uncapped does on the desktop. With no GPU, headless Chromium composites the
+# page in software and reads the canvas back every frame (three quarters of the
+# page's main thread went to that read); a player's browser composites on the
+# GPU. ANGLE on SwiftShader gives the compositor the same software GPU as the
+# canvas, so the canvas is handed over, not read back.
+UNCAPPED = ("--disable-frame-rate-limit", "--disable-gpu-vsync", "--use-gl=angle", "--use-angle=swiftshader",
+            "--ignore-gpu-blocklist")
 RATE = re.compile(r"^fps ([0-9.]+) over ([0-9]+) frames$")
 
 
