@@ -141,12 +141,9 @@ void Block::OnBoundaryLoss() {
 void Block::ShowMinusText() {
     const ObjectRef& original = Manager().minusText;
     if (!original) return;
-    ObjectRef shown = platform::Instantiate(original, original->Parent());
     float x = static_cast<float>(Random::Range(-250, 250));
     float y = static_cast<float>(Random::Range(140, 167));
-    shown->SetLocalPosition({x, y, 0});
-    shown->SetLocalScale({1, 1, 1});
-    shown->SetActive(true);
+    platform::Spawn(original, original->Parent(), {{x, y, 0}, {1, 1, 1}})->SetActive(true);
 }
 
 void Block::OnLaserHit() {
@@ -199,8 +196,8 @@ void Block::DestroyBlock() {
     const std::vector<ObjectRef>& explosions = Manager().explosions;
     if (!explosions.empty()) {
         size_t j = static_cast<size_t>(Random::Range(0, Count(explosions.size())));
-        ObjectRef burst = platform::Instantiate(explosions[j]);
-        burst->SetWorldPosition(Object().WorldPosition());
+        const ObjectRef& original = explosions[j];
+        ObjectRef burst = platform::Spawn(original, {}, {Object().WorldPosition(), original->LocalScale()});
         if (auto particles = burst->GetComponentInChildren<platform::ParticleEffect>()) {
             particles->startColor = sp->color;
         }

@@ -81,9 +81,7 @@ void MoveDown::ShowBonusEffect(const DecimalValue& shown) {
         platform::Log::Line("no effect named " + name);
         return;
     }
-    platform::ObjectRef effect = platform::Instantiate(original);
-    effect->SetWorldPosition({0, 0, 0});
-    effect->SetLocalScale({1, 1, 1});
+    platform::ObjectRef effect = platform::Spawn(original, {}, {{0, 0, 0}, {1, 1, 1}});
     // The effect's second text carries the amount; the first is its caption.
     using Texts = platform::SpareStorage<platform::Ref<platform::TextMesh>>;
     std::vector<platform::Ref<platform::TextMesh>> texts = Texts::Take();

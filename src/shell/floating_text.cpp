@@ -29,7 +29,7 @@ void FloatingText::OnStart() {
 void FloatingText::OnFrame() {
     age_ += platform::Time::UnscaledDeltaTime();
     if (age_ >= lifetime) {
-        platform::Destroy(ObjectHandle());
+        platform::Despawn(ObjectHandle());
         return;
     }
     Show(std::clamp(age_ / lifetime, 0.f, 1.f));

@@ -74,7 +74,7 @@ platform::Routine WaveClearEffect::Play() {
         SetAlpha(1 - k);
         co_await platform::NextFrame{};
     }
-    platform::Destroy(ObjectHandle());
+    platform::Despawn(ObjectHandle());
 }
 
 }  // namespace volley::shell

@@ -40,7 +40,9 @@ World::World(RoutineScheduler& routines) : handles_(Registry::NewWorldNumber()),
     }
     pendingDestroys_.reserve(kBusyFrame);
     spareDestroys_.reserve(kBusyFrame);
-    constexpr size_t kNestedWalks = 4;  // a switch-on that switches more on, a destruction inside a clone
+    // A switch-on that switches more on, a destruction inside a clone, a spawn
+    // or a despawn looking at its tree and its template's.
+    constexpr size_t kNestedWalks = 6;
     for (size_t i = 0; i < kNestedWalks; ++i) {
         std::vector<GameObject*> list;
         list.reserve(kBusyFrame);
@@ -132,8 +134,26 @@ void World::Reserve(ObjectRef original, size_t copies, ObjectRef parent) {
     }
     headroom_.objects += sources.size() * copies;
     if (GameObject* holder = parent.Get()) holder->children_.reserve(holder->children_.size() + copies);
+    MakeFreeListRoom(original->id_, sources.size(), copies);
     ReturnList(sources);
     MakeHeadroom();
+}
+
+// Room on the template's free list for `copies` more trees, and to stage as
+// many going at once, so giving them back never asks the heap. Staged lists
+// and kept ones trade storage, so each has room for the largest tree.
+void World::MakeFreeListRoom(SlotId original, size_t objects, size_t copies) {
+    FreeList* list = FreeListOf(original);
+    if (list == nullptr) list = &NewFreeList(original);
+    list->room += copies;
+    while (list->trees.size() < list->room) list->trees.emplace_back();
+    while (keptStage_.size() < list->room) keptStage_.emplace_back();
+    if (keptTrees_.capacity() < keptStage_.size()) keptTrees_.reserve(keptStage_.size());
+    largestTree_ = std::max(largestTree_, objects);
+    for (auto& tree : keptStage_) tree.reserve(largestTree_);
+    for (FreeList& each : freeLists_) {
+        for (auto& tree : each.trees) tree.reserve(largestTree_);
+    }
 }
 
 // The lists copies join get room for every copy reserved beyond what they
@@ -614,7 +634,7 @@ void World::KeepTree(SlotId original, const std::vector<GameObject*>& tree) {
 void World::CommitKept() {
     for (const KeptTree& kept : keptTrees_) {
         FreeList* list = FreeListOf(kept.original);
-        if (list == nullptr) list = &freeLists_.emplace_back(FreeList{kept.original, {}, 0});
+        if (list == nullptr) list = &NewFreeList(kept.original);
         if (list->ready == list->trees.size()) list->trees.emplace_back();
         list->trees[list->ready++].swap(keptStage_[kept.stage]);
     }
@@ -670,15 +690,41 @@ void World::ClearScene() {
     FlushDestroyed();
     // The next scene makes its own room for its own templates.
     headroom_ = {};
-    freeLists_.clear();
+    EmptyFreeLists();
     spareShells_.ReleaseSetAside();
     SceneReservations::SceneGone();
+}
+
+// Kept trees leave their shells to the next objects made, as destroyed ones
+// do; the lists keep their storage for the next scene's templates.
+void World::EmptyFreeLists() {
+    for (FreeList& list : freeLists_) {
+        for (size_t i = 0; i < list.ready; ++i) {
+            for (auto& object : list.trees[i]) {
+                object->Vacate();
+                spareShells_.Keep(std::move(object));
+            }
+            list.trees[i].clear();
+        }
+        list.original = {};
+        list.ready = 0;
+        list.room = 0;
+    }
+}
+
+World::FreeList& World::NewFreeList(SlotId original) {
+    for (FreeList& list : freeLists_) {
+        if (list.original.generation != 0) continue;
+        list.original = original;
+        return list;
+    }
+    return freeLists_.emplace_back(FreeList{original, {}, 0, 0});
 }
 
 void World::ClearAll() {
     for (const ObjectRef& root : Roots()) Destroy(root);
     FlushDestroyed();
-    freeLists_.clear();
+    EmptyFreeLists();
     pendingStarts_.clear();
     physicsStepOrder_.clear();
     frameOrder_.clear();

@@ -158,6 +158,9 @@ private:
     void CollectSpawnedTree(GameObject& object, std::vector<GameObject*>& out);
     void KeepTree(SlotId original, const std::vector<GameObject*>& tree);
     void CommitKept();
+    void EmptyFreeLists();
+    FreeList& NewFreeList(SlotId original);
+    void MakeFreeListRoom(SlotId original, size_t objects, size_t copies);
     void Retire(GameObject& object, std::unique_ptr<GameObject>& kept);
     GameObject& CopyObject(const GameObject& source);
     GameObject& Adopt(std::unique_ptr<GameObject> object, const GameObject& source);
@@ -201,6 +204,7 @@ private:
         SlotId original;
         std::vector<std::vector<std::unique_ptr<GameObject>>> trees;
         size_t ready = 0;  // trees [0, ready) hold objects; the rest keep their storage
+        size_t room = 0;   // trees reserved for
     };
     std::vector<FreeList> freeLists_;
     // The spawned trees of the tree going that go back, staged until it is gone.
@@ -210,6 +214,7 @@ private:
     };
     std::vector<KeptTree> keptTrees_;
     std::vector<std::vector<std::unique_ptr<GameObject>>> keptStage_;
+    size_t largestTree_ = 0;  // objects in the largest tree reserved for
     uint64_t cloneCount_ = 0;
     // Room kept in the lists copies join, for the copies reserved.
     struct Headroom {

@@ -60,7 +60,7 @@ void ParticleEffect::OnEnable() {
 
 void ParticleEffect::OnFrame() {
     Advance(Time::DeltaTime());
-    if (removeWhenDone && played_ && particles_.empty()) Destroy(ObjectHandle());
+    if (removeWhenDone && played_ && particles_.empty()) Despawn(ObjectHandle());
 }
 
 void ParticleEffect::Draw(DrawContext& context) {

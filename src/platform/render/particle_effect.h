@@ -25,7 +25,7 @@ public:
     // of as the picture.
     float streakSeconds = 0.f;
     bool playOnEnable = true;
-    bool removeWhenDone = false;  // destroys the object once the last spark is gone
+    bool removeWhenDone = false;  // despawns the object once the last spark is gone
 
     ParticleEffect() = default;
     // A copy takes the settings, not the sparks in flight.
