@@ -13,7 +13,7 @@ SDL_Texture* MakeAtlasPage(SDL_Renderer* renderer, Uint32 format, int side, cons
         Log::Line(std::string(refusal) + ": " + SDL_GetError());
         return nullptr;
     }
-    NoteTextureChange();
+    NoteTextureChange(texture);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;

@@ -41,7 +41,7 @@ SDL_Texture* CachedTexture::For(const RendererLife& life) const {
 
 void CachedTexture::Set(const RendererHandle& life, SDL_Texture* texture) {
     Reset();
-    NoteTextureChange();
+    NoteTextureChange(texture);
     owner_ = life;
     texture_ = texture;
 }
@@ -50,7 +50,7 @@ void CachedTexture::Reset() {
     // A dead renderer has already freed the texture; a live one may still
     // have it in a waiting draw.
     if (texture_) {
-        NoteTextureChange();
+        NoteTextureChange(texture_);
         if (RendererHandle owner = owner_.lock()) {
             owner->Batch().Flush();
             SDL_DestroyTexture(texture_);

@@ -74,6 +74,7 @@ bool SameRect(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b
 
 GeometryBatch::~GeometryBatch() {
     if (frozen_ != nullptr) SDL_DestroyTexture(frozen_);
+    if (backdropTexture_ != nullptr) SDL_DestroyTexture(backdropTexture_);
 }
 
 bool GeometryBatch::Command::operator==(const Command& other) const {
@@ -87,6 +88,14 @@ bool GeometryBatch::Recorded::operator==(const Recorded& other) const {
     return size.x == other.size.x && size.y == other.size.y && textureChanges == other.textureChanges &&
            SameRect(clip, other.clip) && SameRect(viewport, other.viewport) && commands == other.commands &&
            draws == other.draws && indices == other.indices && vertices.size() == other.vertices.size() &&
+           (vertices.empty() ||
+            std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0);
+}
+
+bool GeometryBatch::Backdrop::operator==(const Backdrop& other) const {
+    return size.x == other.size.x && size.y == other.size.y && textureChanges == other.textureChanges &&
+           SameRect(clip, other.clip) && SameRect(viewport, other.viewport) && commands == other.commands &&
+           indices == other.indices && vertices.size() == other.vertices.size() &&
            (vertices.empty() ||
             std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0);
 }
@@ -139,7 +148,7 @@ void GeometryBatch::Record(SDL_Texture* texture, SDL_BlendMode blend, int firstV
         const SDL_FPoint p = vertices_[i].position;
         draw.box.Grow({p.x, p.y, p.x, p.y});
     }
-    Count(draw, blend);
+    draw.pixels = Count(draw, blend);
     Command& command = CommandFor(texture, blend, draw.box);
     const int index = int(draws_.size());
     draws_.push_back(draw);
@@ -152,7 +161,7 @@ void GeometryBatch::Record(SDL_Texture* texture, SDL_BlendMode blend, int firstV
     command.lastDraw = index;
 }
 
-void GeometryBatch::Count(const Draw& draw, SDL_BlendMode blend) {
+double GeometryBatch::Count(const Draw& draw, SDL_BlendMode blend) {
     double area = 0;
     auto at = [&](std::size_t k) {
         return vertices_[std::size_t(draw.firstVertex + indices_[draw.firstIndex + k])].position;
@@ -160,6 +169,7 @@ void GeometryBatch::Count(const Draw& draw, SDL_BlendMode blend) {
     for (std::size_t i = 0; i + 2 < draw.indexCount; i += 3) area += CoveredArea(at(i), at(i + 1), at(i + 2), clip_);
     stats_.pixels += area;
     if (blend != SDL_BLENDMODE_NONE) stats_.blendedPixels += area;
+    return area;
 }
 
 void GeometryBatch::AddFan(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> polygon) {
@@ -288,32 +298,106 @@ void GeometryBatch::Apply(const std::optional<SDL_Rect>& viewport, const std::op
     SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
 }
 
-bool GeometryBatch::Capture(std::size_t end) {
-    const SDL_Point size = current_.size;
-    if (frozen_ != nullptr && (frozenSize_.x != size.x || frozenSize_.y != size.y)) {
-        SDL_DestroyTexture(frozen_);
-        frozen_ = nullptr;
+bool GeometryBatch::DrawInto(SDL_Texture*& texture, SDL_Point& madeSize, SDL_Point size, std::size_t end) {
+    if (texture != nullptr && (madeSize.x != size.x || madeSize.y != size.y)) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
     }
-    if (frozen_ == nullptr) {
-        frozen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
-        if (frozen_ == nullptr) return false;
-        frozenSize_ = size;
-        SDL_SetTextureScaleMode(frozen_, SDL_ScaleModeNearest);
+    if (texture == nullptr) {
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+        if (texture == nullptr) return false;
+        madeSize = size;
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     }
-    if (SDL_SetRenderTarget(renderer_, frozen_) != 0) return false;
+    if (SDL_SetRenderTarget(renderer_, texture) != 0) return false;
     // The texture starts out as the screen did: switching targets reset both.
     Apply(frameViewport_, frameClip_);
-    frozenValid_ = Hand(0, end);
+    const bool drawn = Hand(0, end);
     SDL_SetRenderTarget(renderer_, nullptr);
+    return drawn;
+}
+
+bool GeometryBatch::Capture(std::size_t end) {
+    frozenValid_ = DrawInto(frozen_, frozenSize_, current_.size, end);
     return frozenValid_;
 }
 
-void GeometryBatch::CopyFrozen(const Command& marker) {
+void GeometryBatch::CopyWhole(SDL_Texture* texture, const std::optional<SDL_Rect>& viewport,
+                              const std::optional<SDL_Rect>& clip) {
     Apply(std::nullopt, std::nullopt);
-    SDL_SetTextureBlendMode(frozen_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, frozen_, nullptr, nullptr);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
     ++stats_.drawCalls;
-    Apply(marker.viewport, marker.clip);
+    Apply(viewport, clip);
+}
+
+void GeometryBatch::CopyFrozen(const Command& marker) { CopyWhole(frozen_, marker.viewport, marker.clip); }
+
+std::optional<std::size_t> GeometryBatch::BackdropEnd() const {
+    if (flushedThisFrame_) return std::nullopt;  // the frame's start is on screen already
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const Command& command = commands_[i];
+        if (command.kind == Kind::Frozen) return std::nullopt;
+        if (command.kind != Kind::Draw || command.firstDraw < 0) continue;
+        // Worth a copy of the whole target only when it covers most of it.
+        double pixels = 0;
+        for (int at = command.firstDraw; at >= 0; at = draws_[std::size_t(at)].next) pixels += draws_[std::size_t(at)].pixels;
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        if (pixels < 0.5 * double(width) * double(height)) return std::nullopt;
+        return i + 1;
+    }
+    return std::nullopt;
+}
+
+void GeometryBatch::SnapshotBackdrop(std::size_t end, Backdrop& into) const {
+    into.commands.assign(commands_.begin(), commands_.begin() + std::ptrdiff_t(end));
+    into.vertices.clear();
+    into.indices.clear();
+    const Command& call = commands_[end - 1];
+    for (int at = call.firstDraw; at >= 0; at = draws_[std::size_t(at)].next) {
+        const Draw& draw = draws_[std::size_t(at)];
+        const auto vertices = vertices_.begin() + draw.firstVertex;
+        into.vertices.insert(into.vertices.end(), vertices, vertices + draw.vertexCount);
+        const auto indices = indices_.begin() + std::ptrdiff_t(draw.firstIndex);
+        into.indices.insert(into.indices.end(), indices, indices + std::ptrdiff_t(draw.indexCount));
+    }
+    into.clip = frameClip_;
+    into.viewport = frameViewport_;
+    into.textureChanges = TextureChangesOf(call.texture);
+    SDL_GetRendererOutputSize(renderer_, &into.size.x, &into.size.y);
+}
+
+std::size_t GeometryBatch::HandBackdrop() {
+    const std::optional<std::size_t> end = BackdropEnd();
+    if (!end || SDL_RenderTargetSupported(renderer_) == SDL_FALSE) return 0;
+    SnapshotBackdrop(*end, backdrop_);
+    if (!(backdrop_ == lastBackdrop_)) {
+        backdropValid_ = false;
+        std::swap(lastBackdrop_, backdrop_);
+        return 0;
+    }
+    const bool drawnNow = !backdropValid_;
+    if (drawnNow) backdropValid_ = DrawInto(backdropTexture_, backdropSize_, backdrop_.size, *end);
+    if (!backdropValid_) return 0;
+    // Where the backdrop's commands left the viewport and the clip.
+    std::optional<SDL_Rect> viewport = frameViewport_, clip = frameClip_;
+    for (std::size_t i = 0; i < *end; ++i) {
+        const Command& command = commands_[i];
+        if (command.kind == Kind::Viewport) viewport = command.clip;
+        if (command.kind == Kind::Clip) clip = command.clip;
+    }
+    CopyWhole(backdropTexture_, viewport, clip);
+    // The copy covers the target; unless drawn into the texture just now, it stands for the backdrop.
+    stats_.pixels += double(backdrop_.size.x) * backdrop_.size.y;
+    if (!drawnNow) {
+        const Command& call = commands_[*end - 1];
+        double pixels = 0;
+        for (int at = call.firstDraw; at >= 0; at = draws_[std::size_t(at)].next) pixels += draws_[std::size_t(at)].pixels;
+        stats_.pixels -= pixels;
+        if (call.blend != SDL_BLENDMODE_NONE) stats_.blendedPixels -= pixels;
+    }
+    return *end;
 }
 
 bool GeometryBatch::Flush() {
@@ -333,6 +417,7 @@ bool GeometryBatch::Flush() {
         }
         break;
     }
+    if (first == 0) first = HandBackdrop();
     const bool accepted = Hand(first, commands_.size());
     // The copies grow when the recording does, not in a later frame that first needs one.
     for (Recorded* copy : {&previous_, &current_, &shown_, &frame_}) KeepRoomFor(*copy);

@@ -22,6 +22,12 @@ namespace volley::platform {
 // texture updated mid-frame (a label's new text) never makes a software
 // rasteriser stop and finish the drawing so far. Storage is kept between
 // frames: a steady frame allocates nothing.
+//
+// A frame that starts with a backdrop (its first call, most of the screen,
+// such as the field's background) which stays the same from frame to frame
+// draws it once into a texture of the target's size and then copies it from
+// there: a copy pixel for pixel costs a software rasteriser less than
+// sampling a picture stretched over the screen.
 class GeometryBatch {
 public:
     explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -78,6 +84,7 @@ private:
         int firstVertex = 0, vertexCount = 0;
         std::size_t firstIndex = 0, indexCount = 0;
         Box box;
+        double pixels = 0;  // covered, within the clip
         int next = -1;  // the next draw of the same call, or -1
         bool operator==(const Draw& other) const = default;
     };
@@ -106,12 +113,24 @@ private:
         bool operator==(const Recorded& other) const;
     };
 
+    // A frame's backdrop: the commands up to its first call, with that call's
+    // vertices and indices, and the changes of that call's texture.
+    struct Backdrop {
+        std::vector<Command> commands;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        std::optional<SDL_Rect> clip, viewport;  // where the frame started
+        uint64_t textureChanges = 0;
+        SDL_Point size{};
+        bool operator==(const Backdrop& other) const;
+    };
+
     // The call a draw over box joins: the last one of its texture and blend
     // with nothing overlapping box recorded after it, or a new one at the end.
     Command& CommandFor(SDL_Texture* texture, SDL_BlendMode blend, const Box& box);
     bool AnyDrawOverlaps(const Command& command, const Box& box) const;
     void Record(SDL_Texture* texture, SDL_BlendMode blend, int firstVertex, std::size_t firstIndex);
-    void Count(const Draw& draw, SDL_BlendMode blend);
+    double Count(const Draw& draw, SDL_BlendMode blend);
     // Fills `into` with this frame's recording so far.
     void Snapshot(Recorded& into) const;
     void KeepRoomFor(Recorded& copy) const;
@@ -119,6 +138,18 @@ private:
     bool Hand(std::size_t first, std::size_t end);
     bool Capture(std::size_t end);
     void CopyFrozen(const Command& marker);
+    // Draws commands [0, end) into texture (made or remade at size first);
+    // false if the renderer cannot.
+    bool DrawInto(SDL_Texture*& texture, SDL_Point& madeSize, SDL_Point size, std::size_t end);
+    // Copies a texture of the target's size over all of it, then goes on
+    // within viewport and clip.
+    void CopyWhole(SDL_Texture* texture, const std::optional<SDL_Rect>& viewport, const std::optional<SDL_Rect>& clip);
+    // One past the frame's backdrop call, if the frame starts with one.
+    std::optional<std::size_t> BackdropEnd() const;
+    void SnapshotBackdrop(std::size_t end, Backdrop& into) const;
+    // Hands the frame's backdrop over as a copy when it is the same as the
+    // last frame's; returns how many commands that took (0: none).
+    std::size_t HandBackdrop();
     void Apply(const std::optional<SDL_Rect>& viewport, const std::optional<SDL_Rect>& clip);
 
     SDL_Renderer* renderer_;
@@ -144,6 +175,11 @@ private:
     bool shownValid_ = false;
     SDL_Point frozenSize_{};
     bool frozenValid_ = false;
+    // The last frame's backdrop and this frame's, and the texture holding it.
+    Backdrop lastBackdrop_, backdrop_;
+    SDL_Texture* backdropTexture_ = nullptr;
+    SDL_Point backdropSize_{};
+    bool backdropValid_ = false;
     // This frame's start: its clip and viewport, whether anything of it was
     // handed over already, and whether it froze a part.
     std::optional<SDL_Rect> frameClip_, frameViewport_;

@@ -63,7 +63,7 @@ std::optional<PictureAtlas::Place> PictureAtlas::Add(const Picture& picture) {
     }
     SDL_Texture* page = pages_[std::size_t(corner->page)];
     const SDL_Rect cell{corner->x, corner->y, cellWidth, cellHeight};
-    NoteTextureChange();
+    NoteTextureChange(page);
     if (SDL_UpdateTexture(page, &cell, scratch_.data(), pitch) != 0) {
         Log::Line("picture " + picture.Name() + " is drawn outside the atlas: " + SDL_GetError());
         return std::nullopt;

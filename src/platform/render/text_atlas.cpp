@@ -91,7 +91,7 @@ bool TextAtlas::Upload(const Cell& cell, const SDL_Surface& image, const SDL_Rec
         std::copy(from, from + ink.w, ringed_.begin() + std::ptrdiff_t(std::size_t(row + 1) * width + 1));
     }
     const SDL_Rect area{cell.x, cell.y, cell.width, cell.height};
-    NoteTextureChange();
+    NoteTextureChange(texture);
     return SDL_UpdateTexture(texture, &area, ringed_.data(), cell.width * 4) == 0;
 }
 

@@ -192,6 +192,57 @@ TEST_F(Batching, AFrozenPartUnderAPanelIsDrawnOnceThenCopiedWhileItStaysTheSame)
     }
 }
 
+// A backdrop over most of the screen: drawn while it changes, drawn into a
+// texture once it is recorded the same twice running and copied from there
+// after, while what moves over it is drawn every frame; a change to another
+// texture leaves the copy standing, a change to its own does not.
+TEST_F(Batching, ASteadyBackdropIsDrawnOnceThenCopiedUnderWhatMoves) {
+    GeometryBatch batch(renderer);
+    const double screen = 32.0 * 32.0;
+    struct Step {
+        const char* when;
+        float backdropX;
+        SDL_Texture* changed;  // a texture whose pixels changed before the frame, or none
+        int64_t drawCalls;
+        double pixels;
+    };
+    const double drawn = 28 * 28 + 64, drawnAndCopied = drawn + screen;
+    for (const Step& step : {Step{"first frame: drawn as it is", 0, nullptr, 2, drawn},
+                             Step{"the same again: drawn into the texture, then copied", 0, nullptr, 3, drawnAndCopied},
+                             Step{"a third time: the copy", 0, nullptr, 2, screen + 64},
+                             Step{"another texture changed: the copy still", 0, green, 2, screen + 64},
+                             Step{"its own texture changed: drawn as it is", 0, red, 2, drawn},
+                             Step{"steady after the change: drawn into the texture", 0, nullptr, 3, drawnAndCopied},
+                             Step{"the backdrop moved: drawn as it is", 2, nullptr, 2, drawn},
+                             Step{"steady where it moved: drawn into the texture", 2, nullptr, 3, drawnAndCopied},
+                             Step{"and copied", 2, nullptr, 2, screen + 64}}) {
+        if (step.changed) NoteTextureChange(step.changed);
+        SDL_FillRect(target.get(), nullptr, SDL_MapRGBA(target->format, 9, 9, 9, 255));
+        batch.Clear({0, 0, 255, 255});
+        batch.AddFan(red, SDL_BLENDMODE_NONE, Square(step.backdropX, 0, 28));
+        const float moving = float(step.drawCalls);  // moves every frame
+        batch.AddFan(green, SDL_BLENDMODE_BLEND, Square(moving, 20, 8));
+        batch.Flush();
+        const DrawStats stats = batch.TakeStats();
+        EXPECT_EQ(stats.drawCalls, step.drawCalls) << step.when;
+        EXPECT_NEAR(stats.pixels, step.pixels, 1e-6) << step.when;
+        EXPECT_EQ(At(int(step.backdropX) + 1, 2)[0], 255) << step.when << ": the backdrop";
+        EXPECT_EQ(At(30, 2)[2], 255) << step.when << ": the clear beside it";
+        EXPECT_EQ(At(int(moving) + 4, 24)[1], 255) << step.when << ": what moves over it";
+    }
+}
+
+// A backdrop covering less than half of the screen is not worth a copy of all of it.
+TEST_F(Batching, ASmallFirstCallIsDrawnEveryFrame) {
+    GeometryBatch batch(renderer);
+    for (int frame = 0; frame < 4; ++frame) {
+        batch.Clear({0, 0, 0, 255});
+        batch.AddFan(red, SDL_BLENDMODE_NONE, Square(0, 0, 16));
+        batch.Flush();
+        EXPECT_EQ(batch.TakeStats().drawCalls, 1) << "frame " << frame;
+    }
+}
+
 // A frame the same as the one on screen is neither drawn nor presented.
 TEST_F(Batching, AFrameThatRepeatsTheShownOneIsLeftUndrawn) {
     GeometryBatch batch(renderer);
