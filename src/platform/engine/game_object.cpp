@@ -67,7 +67,10 @@ void GameObject::Revive(SlotId id, const GameObject& source) {
 bool GameObject::SameShapeAs(const GameObject& other) const {
     if (components_.size() != other.components_.size()) return false;
     for (size_t i = 0; i < components_.size(); ++i) {
-        if (typeid(*components_[i]) != typeid(*other.components_[i])) return false;
+        // Named first: clang warns of a typeid operand that calls something.
+        const Component& mine = *components_[i];
+        const Component& theirs = *other.components_[i];
+        if (typeid(mine) != typeid(theirs)) return false;
     }
     return true;
 }
