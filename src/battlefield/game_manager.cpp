@@ -66,10 +66,7 @@ const field_boosts::Steps kBoostSteps{
 
 }  // namespace
 
-void GameManager::OnCreate() {
-    _instance = Self<GameManager>();
-    field_boosts::Install(kBoostSteps);
-}
+void GameManager::OnCreate() { field_boosts::Install(kBoostSteps); }
 
 void GameManager::OnStart() {
     platform::Time::SetTargetFrameRate(kTargetFrameRate);

@@ -7,6 +7,7 @@
 
 #include "battlefield/piece_stock.h"
 #include "platform/engine/component.h"
+#include "platform/engine/part.h"
 #include "platform/math_types.h"
 
 namespace volley::platform {
@@ -24,7 +25,7 @@ class Block;
 // cross-fade, danger signal).
 class GameManager : public platform::Behaviour<GameManager> {
 public:
-    static inline platform::Ref<GameManager> _instance;
+    static inline platform::Part<GameManager> _instance{"GameManager"};
 
     // Block looks, all indexed alike (scene data). Pictures by name.
     std::vector<platform::Color> colors;

@@ -32,7 +32,6 @@ void CountDestroyedBlock(const GameEvent& event) {
 }  // namespace
 
 void LevelBar::OnCreate() {
-    _instance = Self<LevelBar>();
     // One listener for the run: it fills whichever bar is live.
     [[maybe_unused]] static const GameEvents::ListenerId listening = GameEvents::OfTheGame().Listen(&CountDestroyedBlock);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/engine/component.h"
+#include "platform/engine/part.h"
 
 namespace volley::platform {
 class UiText;
@@ -17,7 +18,7 @@ namespace volley {
 // is a game over.
 class LevelBar : public platform::Behaviour<LevelBar> {
 public:
-    static inline platform::Ref<LevelBar> _instance;
+    static inline platform::Part<LevelBar> _instance{"LevelBar"};
 
     platform::Ref<platform::UiImage> fillImage;
     platform::Ref<platform::UiText> lv1;  // level caption

@@ -43,7 +43,6 @@ void Earn(const GameEvent& event) {
 }  // namespace
 
 void Statistics::OnCreate() {
-    _instance = Self<Statistics>();
     // One listener for the run: it pays whichever statistics are live.
     [[maybe_unused]] static const GameEvents::ListenerId listening = GameEvents::OfTheGame().Listen(&Earn);
     blockSpeed = StoredLevelBlockSpeed();

@@ -7,6 +7,7 @@
 #include "economy/upgrade_tracks.h"
 #include "foundations/decimal_value.h"
 #include "platform/engine/component.h"
+#include "platform/engine/part.h"
 
 namespace volley::platform {
 class UiText;
@@ -21,7 +22,7 @@ namespace volley {
 // AddMoney.
 class Statistics : public platform::Behaviour<Statistics>, public UpgradeTrackFields {
 public:
-    static inline platform::Ref<Statistics> _instance;
+    static inline platform::Part<Statistics> _instance{"Statistics"};
 
     DecimalValue money;
     platform::Ref<platform::UiText> moneyText;

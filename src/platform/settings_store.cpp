@@ -1,8 +1,6 @@
 #include "platform/settings_store.h"
 
-#include <cstdlib>
-
-#include "platform/log.h"
+#include "platform/missing_part.h"
 
 namespace volley::platform {
 namespace {
@@ -16,10 +14,7 @@ SettingsStore*& CurrentStore() {
 
 SettingsStore& Settings() {
     SettingsStore* store = CurrentStore();
-    if (store == nullptr) {
-        Log::Error("no settings store installed: call platform::SetSettings (or use ScopedSettings) first");
-        std::abort();
-    }
+    if (store == nullptr) MissingPart("settings store", "call platform::SetSettings (or use ScopedSettings) first");
     return *store;
 }
 

@@ -68,7 +68,6 @@ bool PayThroughLiveShop(RewardsType reward) {
 }  // namespace
 
 void BoostShopController::OnStart() {
-    THIS = Self<BoostShopController>();
     quest_counting::ListenToTheGame();
     InstallRewardDesk({.currentRequest = &RequestOfLiveShop, .pay = &PayThroughLiveShop});
     LoadPrefs();

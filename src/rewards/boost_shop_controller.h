@@ -6,6 +6,7 @@
 
 #include "foundations/decimal_value.h"
 #include "platform/engine/component.h"
+#include "platform/engine/part.h"
 #include "rewards/level.h"
 #include "services/rewards_type.h"
 
@@ -26,7 +27,7 @@ enum class BoostKind : int32_t { PentaEarnings, TapBooster, HalfLifeBlocks, Dest
 // itself, and boosts can only be got there, never used.
 class BoostShopController : public platform::Behaviour<BoostShopController> {
 public:
-    static inline platform::Ref<BoostShopController> THIS;
+    static inline platform::Part<BoostShopController> THIS{"BoostShopController"};
 
     DecimalValue money;  // the saved total as last read
     int32_t level = 1;

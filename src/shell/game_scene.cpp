@@ -24,8 +24,14 @@ using namespace platform;
 
 
 template <class T>
+Ref<T> ProvidedPart(World& world, Ref<T> part) {
+    world.Parts().Provide(part);
+    return part;
+}
+
+template <class T>
 Ref<T> SingleInstance(World& world, std::string name) {
-    return world.CreateObject(std::move(name))->AddComponent<T>();
+    return ProvidedPart(world, world.CreateObject(std::move(name))->AddComponent<T>());
 }
 
 }  // namespace
@@ -42,8 +48,8 @@ void BuildGameScene(World& world, const GameContent& content) {
     Ref<LevelBar> levelBar = SingleInstance<LevelBar>(world, "LevelBar");
     Ref<BoostShopController> boostShop = SingleInstance<BoostShopController>(world, "BoostShop");
     ObjectRef shooter = world.CreateObject("Shooter");
-    Ref<Player> player = shooter->AddComponent<Player>();
-    Ref<ShooterSpriteController> shooterSprites = shooter->AddComponent<ShooterSpriteController>();
+    Ref<Player> player = ProvidedPart(world, shooter->AddComponent<Player>());
+    Ref<ShooterSpriteController> shooterSprites = ProvidedPart(world, shooter->AddComponent<ShooterSpriteController>());
     Ref<SoundManager> sound = SingleInstance<SoundManager>(world, "SoundManager");
     GameSceneParts parts{.world = world,
                          .content = content,

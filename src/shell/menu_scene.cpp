@@ -126,10 +126,12 @@ void BuildControllers(MenuSceneParts& parts) {
     parts.menu->makerPageLink = parts.content.makerPageLink;
     parts.menu->makerIosPageLink = parts.content.makerIosPageLink;
     parts.sound = world.CreateObject("SoundManager")->AddComponent<SoundManager>();
+    world.Parts().Provide(parts.sound);
     parts.sound->spSound = names::kIconSoundOn;
     parts.sound->spNoSound = names::kIconSoundOff;
     parts.settings = world.CreateObject("SettingsButton")->AddComponent<SettingsButton>();
     parts.boostShop = world.CreateObject("BoostShop")->AddComponent<BoostShopController>();
+    world.Parts().Provide(parts.boostShop);
     parts.saveTransfer = world.CreateObject("SaveTransfer")->AddComponent<SaveTransferPanels>();
 }
 

@@ -28,6 +28,7 @@ void BuildToast(platform::UiBuilder& ui, platform::ObjectRef canvas) {
             ->ObjectHandle();
     card->SetName("Card");
     platform::Ref<Toast> toast = holder->AddComponent<Toast>();
+    holder->GetWorld().Parts().Provide(toast);
     toast->messageText = hud::Label(ui, card, "", platform::UiPlace::Fill(20), 48, platform::Color::White());
     toast->messageText->Object().SetName("Message");
     // On the canvas, not the toast: the toast is switched off between messages.

@@ -43,10 +43,6 @@ int32_t Player::NoSteerLimitPixels(platform::ScreenSize screen) {
     return (screen.height / 100) * NoSteerBandPercent(screen.Aspect());
 }
 
-void Player::OnCreate() {
-    _instance = Self<Player>();
-}
-
 void Player::OnStart() {
     difference = {0, 1};
     ballPool.clear();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/part.h"
 #include "platform/input/pointer_state.h"
 #include "platform/math_types.h"
 
@@ -17,7 +18,7 @@ namespace volley {
 // in play back to the muzzle.
 class Player : public platform::Behaviour<Player> {
 public:
-    static inline platform::Ref<Player> _instance;
+    static inline platform::Part<Player> _instance{"Player"};
 
     platform::ObjectRef ballTemplate;   // carries Ball, a body, a circle collider, tag "Ball"
     platform::ObjectRef fireTransform;  // the muzzle point
@@ -42,7 +43,6 @@ public:
     // Highest pointer height in pixels (from the bottom) that does not steer.
     static int32_t NoSteerLimitPixels(platform::ScreenSize screen);
 
-    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 

@@ -6,9 +6,6 @@
 namespace volley {
 
 void ShooterSpriteController::OnStart() {
-    // A controller left over from an earlier scene is gone by now; a second
-    // one in the same scene stays unregistered.
-    if (!THIS) THIS = Self<ShooterSpriteController>();
     ShooterSpriteChanger(0);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/part.h"
 
 namespace volley::platform {
 class SpriteRenderer;
@@ -16,7 +17,7 @@ namespace volley {
 // marks show while blocks have come down too far.
 class ShooterSpriteController : public platform::Behaviour<ShooterSpriteController> {
 public:
-    static inline platform::Ref<ShooterSpriteController> THIS;
+    static inline platform::Part<ShooterSpriteController> THIS{"ShooterSpriteController"};
 
     platform::Ref<platform::SpriteRenderer> shooterSpriteRenderer;
     std::vector<std::string> shooterSprites;  // picture names: [0] normal, [1] blocks too low

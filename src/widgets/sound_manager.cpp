@@ -12,8 +12,6 @@ std::function<void(const platform::SoundClip&)> SoundManager::Through(platform::
     return [&device](const platform::SoundClip& clip) { device.Play(clip); };
 }
 
-void SoundManager::OnCreate() { _instance = Self<SoundManager>(); }
-
 void SoundManager::OnStart() {
     if (LoadSavedInt(platform::Settings(), SavedKeys::SOUND, kOn, saved_ranges::kSwitch) != kMuted) return;
     hasSound = false;

@@ -8,6 +8,7 @@
 
 #include "platform/audio/cue_sounds.h"
 #include "platform/engine/component.h"
+#include "platform/engine/part.h"
 
 namespace volley::platform {
 class AudioDevice;
@@ -21,7 +22,7 @@ namespace volley {
 // button's icon. Sound is on unless "SOUND" holds 1.
 class SoundManager : public platform::Behaviour<SoundManager> {
 public:
-    static inline platform::Ref<SoundManager> _instance;
+    static inline platform::Part<SoundManager> _instance{"SoundManager"};
 
     bool hasSound = true;
     platform::Ref<platform::UiImage> soundImage;  // the sound button's icon; may be absent
@@ -39,7 +40,6 @@ public:
     // An output that plays on the device, which must outlive the scene.
     static std::function<void(const platform::SoundClip&)> Through(platform::AudioDevice& device);
 
-    void OnCreate() override;
     void OnStart() override;
 
     // The sound button: flips the flag, the icon and "SOUND". Only the flag

@@ -10,7 +10,6 @@ Toast::AToast::AToast(std::string message, float seconds)
     : msg(std::move(message)), duration(seconds), requestTime(platform::Time::GameTime()) {}
 
 void Toast::OnCreate() {
-    instance = Self<Toast>();
     Object().SetActive(false);
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/game_clock.h"
+#include "platform/engine/part.h"
 
 namespace volley::platform {
 class UiText;
@@ -29,7 +30,7 @@ public:
     static constexpr float kHidingSeconds = 0.3f;
     static constexpr double kLongestWait = 2.0;
 
-    static inline platform::Ref<Toast> instance;
+    static inline platform::Part<Toast> instance{"Toast"};
 
     platform::Ref<platform::UiText> messageText;  // the label of the message area
     bool isShowing = false;
@@ -39,7 +40,7 @@ public:
     static constexpr size_t kMessagesKept = 64;
     std::vector<std::string> shownMessages;
 
-    // Registers and hides the toast's own object.
+    // Hides the toast's own object.
     void OnCreate() override;
 
     void ShowMessage(std::string msg, float duration);

@@ -53,7 +53,7 @@ protected:
                                   Level::Type::perfectWave});
             MakeManager();
             // Only its flag matters here: a switched-off shooter neither aims nor fires.
-            player = world().CreateObject("Player")->AddComponent<Player>();
+            player = Provided(world().CreateObject("Player")->AddComponent<Player>());
             player->SetEnabled(false);
         });
         Frames(1);
@@ -64,7 +64,7 @@ protected:
 
     void MakeManager() {
         ObjectRef object = world().CreateObject("GameManager");
-        gm = object->AddComponent<GameManager>();
+        gm = Provided(object->AddComponent<GameManager>());
         gm->colors = {kRed, kBlue};
         gm->fadeColors = {kDarkRed, kDarkBlue};
         gm->blockColorSprites = {"square_red", "square_blue"};

@@ -369,7 +369,7 @@ public:
         StartScene({{{10}, {0}, {0}}}, [&] {
             ObjectRef shooter = world().CreateObject("Shooter");
             shooter->SetWorldPosition({0, -1.8f, 0});
-            player = shooter->AddComponent<Player>();
+            player = Provided(shooter->AddComponent<Player>());
             player->fireTransform = world().CreateObject("Muzzle", shooter);
             player->ballTemplate = MakeBall();
             for (float x : {-2.8f, 2.8f}) Wall({{x, -6}, {x, 9}});

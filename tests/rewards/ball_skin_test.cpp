@@ -29,7 +29,7 @@ protected:
     void MakeShop(bool inGame = true) {
         Build([&] {
             if (inGame) statistics = MakeStatistics().statistics;
-            boostShop = world().CreateObject("BoostShop")->AddComponent<BoostShopController>();
+            boostShop = Provided(world().CreateObject("BoostShop")->AddComponent<BoostShopController>());
             inUse = world().CreateObject("InUse", Canvas())->AddComponent<platform::UiImage>();
             for (int32_t id : {0, 1, 2}) {
                 ObjectRef cell = world().CreateObject("Skin", Canvas());

@@ -292,6 +292,7 @@ TEST_F(BoostShopTest, TheShopShowsUseButtonsOnlyForOwnedBoosts) {
 TEST_F(BoostShopTest, OutsideTheGameEveryBoostOnlyShowsItsGetButtonAndMoneyIsTheSavedTotal) {
     engine.Scenes().Register("Menu", [](platform::World& world) {
         Ref<BoostShopController> shop = world.CreateObject("BoostShop")->AddComponent<BoostShopController>();
+        world.Parts().Provide(shop);
         platform::UiBuilder ui(world);
         BuildBoostShopPanel(ui, ui.Canvas("Menu Interface"), shop);
     });

@@ -72,9 +72,9 @@ protected:
         platform::Pointer::SetScreen(screen);
         platform::Pointer::Set({});
         Build([&] {
-            stats = world().CreateObject("Statistics")->AddComponent<Statistics>();
-            bar = world().CreateObject("LevelBar")->AddComponent<LevelBar>();
-            auto shop = world().CreateObject("BoostShop")->AddComponent<BoostShopController>();
+            stats = Provided(world().CreateObject("Statistics")->AddComponent<Statistics>());
+            bar = Provided(world().CreateObject("LevelBar")->AddComponent<LevelBar>());
+            auto shop = Provided(world().CreateObject("BoostShop")->AddComponent<BoostShopController>());
             MakeManager();
             MakeShooter();
             canvas = world().CreateObject("Interface");
@@ -86,7 +86,7 @@ protected:
     }
 
     void MakeManager() {
-        gm = world().CreateObject("GameManager")->AddComponent<GameManager>();
+        gm = Provided(world().CreateObject("GameManager")->AddComponent<GameManager>());
         gm->colors = {Color{1, 0, 0, 1}};
         gm->fadeColors = {Color{0.4f, 0, 0, 1}};
         gm->blockColorSprites = {"block_square"};
@@ -104,7 +104,7 @@ protected:
     void MakeShooter() {
         ObjectRef shooter = world().CreateObject("Shooter");
         shooter->SetWorldPosition({0, -1.8f, 0});
-        player = shooter->AddComponent<Player>();
+        player = Provided(shooter->AddComponent<Player>());
         player->fireTransform = world().CreateObject("Muzzle", shooter);
         player->trajectories = world().CreateObject("Trajectories", shooter);
         player->trajectories->SetActive(false);

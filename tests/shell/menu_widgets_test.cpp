@@ -206,7 +206,7 @@ TEST_F(MenuWidgetTest, StoredMutedStartsMutedWithItsIconAndThePressUnmutesAndSav
         Build([&] {
             icon = world().CreateObject("Icon", Canvas())->AddComponent<platform::UiImage>();
             icon->pictureName = "on";
-            sound = world().CreateObject("SoundManager")->AddComponent<SoundManager>();
+            sound = Provided(world().CreateObject("SoundManager")->AddComponent<SoundManager>());
             sound->soundImage = icon, sound->spSound = "on", sound->spNoSound = "off";
         });
         Frames(1);

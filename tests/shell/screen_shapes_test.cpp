@@ -233,7 +233,7 @@ TEST_F(LiveResize, MidWaveWithTheUpgradePanelOpenKeepsTheWavePanelAndMoney) {
     ASSERT_GT(before["blocks"].get<int>(), 0) << "mid-wave";
     const Fit phone = FitOf(engine.GetWorld());
     const double gameTime = engine.Clock().GameTime();
-    const auto manager = GameManager::_instance;
+    const platform::Ref<GameManager> manager = GameManager::_instance;
 
     FitWindow({1920, 1080});
     Frames(2);

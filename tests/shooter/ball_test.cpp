@@ -75,7 +75,7 @@ protected:
     }
 
     void MakeManager() {
-        gm = world().CreateObject("GameManager")->AddComponent<GameManager>();
+        gm = Provided(world().CreateObject("GameManager")->AddComponent<GameManager>());
         gm->colors = {Color{1, 0, 0, 1}};
         gm->fadeColors = {Color{0.4f, 0, 0, 1}};
         gm->blockColorSprites = {"square"};
@@ -112,14 +112,14 @@ protected:
     }
 
     void MakeSound() {
-        sound = world().CreateObject("SoundButton")->AddComponent<SoundManager>();
+        sound = Provided(world().CreateObject("SoundButton")->AddComponent<SoundManager>());
         sound->output = [this](const platform::SoundClip& clip) { played.push_back(clip.Name()); };
     }
 
     void MakeShooter() {
         ObjectRef shooter = world().CreateObject("Shooter");
         shooter->SetWorldPosition({0, -1.8f, 0});
-        player = shooter->AddComponent<Player>();
+        player = Provided(shooter->AddComponent<Player>());
         muzzle = world().CreateObject("Muzzle", shooter);
         muzzle->SetLocalPosition({0, 0.5f, 0});
         player->fireTransform = muzzle;
@@ -242,8 +242,8 @@ TEST_F(BallTest, SoundIsOffOnlyWhenTheStoredSwitchSaysOne) {
     for (const Case c : {Case{-1, true}, Case{0, true}, Case{1, false}, Case{2, true}}) {
         store.DeleteAll();
         if (c.stored >= 0) store.SetInt(SavedKeys::SOUND, c.stored);
-        auto made = world().CreateObject("SoundButton")->AddComponent<SoundManager>();
-        EXPECT_EQ(SoundManager::_instance, made) << "the latest one made is the live one";
+        auto made = Provided(world().CreateObject("SoundButton")->AddComponent<SoundManager>());
+        EXPECT_EQ(SoundManager::_instance, made) << "the latest one given is the live one";
         Frames(1);
         EXPECT_EQ(made->hasSound, c.hasSound) << c.stored;
     }

@@ -39,7 +39,7 @@ protected:
 
     void SetUp() override {
         Build([&] {
-            gm = world().CreateObject("GameManager")->AddComponent<GameManager>();
+            gm = Provided(world().CreateObject("GameManager")->AddComponent<GameManager>());
             gm->colors = {Color{1, 0, 0, 1}, Color{0, 1, 0, 1}, Color{0, 0, 1, 1}};
         });
         wave = world().CreateObject("Wave");
@@ -199,7 +199,7 @@ protected:
         Build([&] {
             stats = MakeStatistics().statistics;
             bar = MakeLevelBar().levelBar;
-            auto gm = world().CreateObject("GameManager")->AddComponent<GameManager>();
+            auto gm = Provided(world().CreateObject("GameManager")->AddComponent<GameManager>());
             gm->colors = {Color{1, 0, 0, 1}};
             gm->fadeColors = {Color{0.4f, 0, 0, 1}};
             gm->blockColorSprites = {"square"};

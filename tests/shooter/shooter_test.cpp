@@ -54,7 +54,7 @@ protected:
             testing::StatisticsRig rig = MakeStatistics();
             stats = rig.statistics;
             upgradePanel = rig.upgradeHolder;
-            gm = world().CreateObject("GameManager")->AddComponent<GameManager>();
+            gm = Provided(world().CreateObject("GameManager")->AddComponent<GameManager>());
             ObjectRef camera = world().CreateObject("MainCamera");
             camera->SetTag("MainCamera");
             camera->AddComponent<platform::Camera2D>();
@@ -76,7 +76,7 @@ protected:
     void MakeShooter() {
         shooter = world().CreateObject("Shooter");
         shooter->SetWorldPosition({0, kShooterY, 0});
-        player = shooter->AddComponent<Player>();
+        player = Provided(shooter->AddComponent<Player>());
         muzzle = world().CreateObject("Muzzle", shooter);
         muzzle->SetLocalPosition({0, kMuzzleOffset, 0});
         guide = world().CreateObject("Trajectories", shooter);
@@ -431,12 +431,11 @@ protected:
     std::vector<ObjectRef> marks;
 
     void SetUp() override {
-        ShooterSpriteController::THIS = {};
         Build([&] {
             MakeStatistics();
             MakeLevelBar();
-            gm = world().CreateObject("GameManager")->AddComponent<GameManager>();
-            controller = MakeController();
+            gm = Provided(world().CreateObject("GameManager")->AddComponent<GameManager>());
+            controller = Provided(MakeController());
         });
         Frames(1);
     }
@@ -457,19 +456,20 @@ protected:
     std::string Shown() const { return std::string(controller->shooterSpriteRenderer->pictureName); }
 };
 
-TEST_F(ShooterPictureTest, RegistersOnItsFirstFrameOnlyWhenNoneIsAlive) {
+TEST_F(ShooterPictureTest, TheLiveOneIsTheOneTheSceneWasGiven) {
     EXPECT_EQ(ShooterSpriteController::THIS, controller);
     EXPECT_EQ(Shown(), "shooter");
     Ref<ShooterSpriteController> second = MakeController();
     Frames(1);
-    EXPECT_EQ(ShooterSpriteController::THIS, controller);
+    EXPECT_EQ(ShooterSpriteController::THIS, controller) << "one made later does not take over";
     EXPECT_EQ(second->shooterSpriteRenderer->pictureName, "shooter") << "it still shows its picture";
 
     platform::Destroy(controller->ObjectHandle());
     Frames(1);
-    Ref<ShooterSpriteController> third = MakeController();
+    EXPECT_FALSE(ShooterSpriteController::THIS) << "the given one is gone, and no other stands in";
+    Ref<ShooterSpriteController> third = Provided(MakeController());
     Frames(1);
-    EXPECT_EQ(ShooterSpriteController::THIS, third) << "the registered one was gone";
+    EXPECT_EQ(ShooterSpriteController::THIS, third);
 }
 
 TEST_F(ShooterPictureTest, FollowsTheDangerSignal) {

@@ -88,6 +88,13 @@ protected:
 
     platform::World& world() { return engine.GetWorld(); }
 
+    // Hands a single-instance component to the scene, as a scene's builder does.
+    template <class T>
+    platform::Ref<T> Provided(platform::Ref<T> part) {
+        world().Parts().Provide(part);
+        return part;
+    }
+
     void Frames(int count, double seconds = kFrame) {
         for (int i = 0; i < count; ++i) engine.RunFrame(seconds);
     }
@@ -118,7 +125,7 @@ protected:
     StatisticsRig MakeStatistics() {
         StatisticsRig rig;
         platform::ObjectRef root = world().CreateObject("Statistics");
-        rig.statistics = root->AddComponent<Statistics>();
+        rig.statistics = Provided(root->AddComponent<Statistics>());
         Statistics& s = *rig.statistics;
         s.moneyText = AddLabel("MoneyText", Canvas());
         s.moneySuffixText = AddLabel("MoneySuffixText", Canvas());
@@ -149,7 +156,7 @@ protected:
     LevelBarRig MakeLevelBar() {
         LevelBarRig rig;
         platform::ObjectRef bar = world().CreateObject("LevelBar", Canvas());
-        rig.levelBar = bar->AddComponent<LevelBar>();
+        rig.levelBar = Provided(bar->AddComponent<LevelBar>());
         LevelBar& b = *rig.levelBar;
         b.fillImage = world().CreateObject("Fill", bar)->AddComponent<platform::UiImage>();
         b.lv1 = AddLabel("LevelCaption", bar);
@@ -167,7 +174,7 @@ protected:
     // A boost shop whose quest list holds one entry per type given, ids from 0.
     platform::Ref<BoostShopController> MakeBoostShop(const std::vector<Level::Type>& questTypes) {
         platform::ObjectRef shop = world().CreateObject("BoostShop", Canvas());
-        auto controller = shop->AddComponent<BoostShopController>();
+        auto controller = Provided(shop->AddComponent<BoostShopController>());
         for (size_t i = 0; i < questTypes.size(); ++i) {
             auto quest = world().CreateObject("Quest" + std::to_string(i), shop)->AddComponent<Level>();
             quest->id = static_cast<int32_t>(i);
@@ -180,7 +187,7 @@ protected:
     // A wave manager with two colours, each with its square and triangle
     // pictures and their faded forms.
     platform::Ref<GameManager> MakeTwoColourManager() {
-        auto gm = world().CreateObject("GameManager")->AddComponent<GameManager>();
+        auto gm = Provided(world().CreateObject("GameManager")->AddComponent<GameManager>());
         gm->colors = {platform::Color{1, 0, 0, 1}, platform::Color{0, 1, 0, 1}};
         gm->fadeColors = {platform::Color{0.4f, 0, 0, 1}, platform::Color{0, 0.4f, 0, 1}};
         gm->blockColorSprites = {"square_a", "square_b"};

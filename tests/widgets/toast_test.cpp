@@ -27,7 +27,7 @@ protected:
 
     void SetUp() override {
         Build([&] {
-            toast = world().CreateObject("Toast", Canvas())->AddComponent<Toast>();
+            toast = Provided(world().CreateObject("Toast", Canvas())->AddComponent<Toast>());
             toast->messageText = AddLabel("Message", toast->ObjectHandle());
         });
         Frames(1);

@@ -1,5 +1,7 @@
 #include "platform/engine/engine.h"
 
+#include "platform/missing_part.h"
+
 namespace volley::platform {
 namespace {
 Engine* current = nullptr;
@@ -22,7 +24,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() {
-    if (current == nullptr) throw StructureError("no engine is running");
+    if (current == nullptr) MissingPart("engine", "make a platform::Engine first");
     return *current;
 }
 

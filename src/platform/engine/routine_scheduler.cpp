@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/engine/component.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_clock.h"
+#include "platform/missing_part.h"
 
 namespace volley::platform {
 
@@ -69,6 +71,16 @@ bool RoutineScheduler::Ready(const Entry& entry) const {
     return false;
 }
 
+// A routine that asked for a missing part ends, and its owner goes off as
+// after any other moment; every other failure goes on up.
+void RoutineScheduler::SwitchOffOwnerIfPartMissing(SlotId owner, const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const MissingPartError&) {
+        if (Component* component = Registry::FindComponent(owner)) component->SetEnabled(false);
+    }
+}
+
 void RoutineScheduler::Resume(size_t index) {
     Routine::Handle handle = entries_[index].handle;
     ++running_;
@@ -83,8 +95,9 @@ void RoutineScheduler::Resume(size_t index) {
         entry.stopped = true;
         if (std::exception_ptr error = handle.promise().error) {
             handle.promise().error = nullptr;
+            const SlotId owner = entry.owner;
             if (running_ == 0) Sweep();
-            std::rethrow_exception(error);
+            SwitchOffOwnerIfPartMissing(owner, error);
         }
     }
 }

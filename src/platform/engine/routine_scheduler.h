@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ private:
 
     bool Ready(const Entry& entry) const;
     void Resume(size_t index);
+    static void SwitchOffOwnerIfPartMissing(SlotId owner, const std::exception_ptr& error);
     void ResumeWaitersOfEndedRoutines(size_t count);
     void Sweep();
     void RunDueCalls();

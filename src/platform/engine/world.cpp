@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 
+#include "platform/engine/moment_guard.h"
 #include "platform/engine/routine_scheduler.h"
 #include "platform/engine/scene_reservations.h"
 
@@ -422,11 +423,11 @@ void World::ComponentAttached(Component& component) {
 void World::Wake(Component& component) {
     if (!component.created_) {
         component.created_ = true;
-        component.OnCreate();
+        RunMoment(component, [](Component& c) { c.OnCreate(); });
     }
     if (component.enabled_ && !component.enableCalled_ && component.owner_->ActiveInHierarchy()) {
         component.enableCalled_ = true;
-        component.OnEnable();
+        RunMoment(component, [](Component& c) { c.OnEnable(); });
         QueueStart(component);
     }
 }
@@ -498,7 +499,7 @@ void World::RunStarts() {
             if (component->started_) continue;
             if (!component->IsActiveAndEnabled()) continue;  // queued again when switched on
             component->started_ = true;
-            component->OnStart();
+            RunMoment(*component, [](Component& c) { c.OnStart(); });
         }
         KeepAsSpare(starting, spareStarts_);
     }
@@ -515,7 +516,7 @@ void World::Walk(std::vector<SlotId>& order, Moment moment) {
             continue;
         }
         if (!component->started_ || !component->enableCalled_) continue;
-        moment(*component);
+        RunMoment(*component, moment);
     }
 }
 
@@ -688,6 +689,8 @@ void World::ClearScene() {
     }
     templateRoot_ = {};
     FlushDestroyed();
+    // After the old scene's last moments, which may still ask for its parts.
+    parts_.Clear();
     // The next scene makes its own room for its own templates.
     headroom_ = {};
     EmptyFreeLists();
@@ -725,6 +728,7 @@ void World::ClearAll() {
     for (const ObjectRef& root : Roots()) Destroy(root);
     FlushDestroyed();
     EmptyFreeLists();
+    parts_.Clear();
     pendingStarts_.clear();
     physicsStepOrder_.clear();
     frameOrder_.clear();

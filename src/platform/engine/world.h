@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene_parts.h"
 #include "platform/engine/spare_shells.h"
 
 namespace volley::platform {
@@ -131,6 +132,10 @@ public:
     void RunFrameSteps();
     void RunLateSteps();
     void FlushDestroyed();
+    // The scene's single-instance components, as its builder provided them.
+    SceneParts& Parts() { return parts_; }
+    const SceneParts& Parts() const { return parts_; }
+
     // Destroys everything not marked to survive, at once.
     void ClearScene();
     void ClearAll();
@@ -179,6 +184,7 @@ private:
     HandleTables handles_;  // first in, last out: every object below leaves its slots here
     RoutineScheduler& routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    SceneParts parts_;
     // The components with each per-frame moment, in order of attaching.
     std::vector<SlotId> physicsStepOrder_;
     std::vector<SlotId> frameOrder_;

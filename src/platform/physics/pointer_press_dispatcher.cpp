@@ -1,6 +1,7 @@
 #include "platform/physics/pointer_press_dispatcher.h"
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/moment_guard.h"
 #include "platform/physics/physics_world.h"
 
 namespace volley::platform {
@@ -13,7 +14,7 @@ void TellObject(GameObject& object, Moment moment) {
     size_t count = object.Components().size();
     for (size_t i = 0; i < count && object.ActiveInHierarchy(); ++i) {
         Component& component = *object.Components()[i];
-        if (component.IsActiveAndEnabled()) moment(component);
+        if (component.IsActiveAndEnabled()) RunMoment(component, moment);
     }
 }
 

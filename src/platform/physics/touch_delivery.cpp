@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/moment_guard.h"
 #include "platform/physics/collider_2d.h"
 
 namespace volley::platform {
@@ -29,11 +30,13 @@ void TellSide(const ObjectRef& self, const ObjectRef& other, const TouchEvent& e
     for (size_t i = 0; i < count; ++i) {
         Component& component = *object.Components()[i];
         if (!component.IsActiveAndEnabled()) continue;
-        if (event.zone) {
-            component.OnZoneEnter(contact);
-        } else {
-            component.OnContactBegin(contact);
-        }
+        RunMoment(component, [&](Component& c) {
+            if (event.zone) {
+                c.OnZoneEnter(contact);
+            } else {
+                c.OnContactBegin(contact);
+            }
+        });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_button.h"
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/moment_guard.h"
 
 namespace volley::platform {
 
@@ -24,10 +25,12 @@ void UiButton::Click() {
     // Copied first: an operation may rebind, switch off or destroy this button.
     std::function<void()> primary = onClick;
     std::vector<std::function<void()>> more = listeners_;
-    if (primary) primary();
-    for (const auto& listener : more) {
-        if (listener) listener();
-    }
+    RunMoment(*this, [&](Component&) {
+        if (primary) primary();
+        for (const auto& listener : more) {
+            if (listener) listener();
+        }
+    });
 }
 
 void UiButton::PointerDown(Vec2) {
