@@ -24,11 +24,10 @@ SCRIPT = "first-minute.txt"
 # Unthrottled animation frames: the page draws as fast as the browser can, as
 # --uncapped does on the desktop. With no GPU, headless Chromium composites the
 # page in software and reads the canvas back every frame (three quarters of the
-# page's main thread went to that read); a player's browser composites on the
-# GPU. ANGLE on SwiftShader gives the compositor the same software GPU as the
-# canvas, so the canvas is handed over, not read back.
-UNCAPPED = ("--disable-frame-rate-limit", "--disable-gpu-vsync", "--use-gl=angle", "--use-angle=swiftshader",
-            "--ignore-gpu-blocklist")
+# page's main thread), but it shows every frame the game draws, as the desktop
+# does. ANGLE's SwiftShader as the compositor saves that read, yet showed only
+# about one game frame in four, so its rate counted frames nobody sees.
+UNCAPPED = ("--disable-frame-rate-limit", "--disable-gpu-vsync")
 RATE = re.compile(r"^fps ([0-9.]+) over ([0-9]+) frames$")
 
 
