@@ -33,12 +33,13 @@ void GameEvents::Post(GameEvent event) {
         ~Done() {
             events.delivering_ = false;
             events.waiting_.clear();
+            events.nextWaiting_ = 0;
             events.DropStopped();
         }
     } done{*this};
-    while (!waiting_.empty()) {
-        const Posted posted = std::move(waiting_.front());
-        waiting_.pop_front();
+    while (nextWaiting_ < waiting_.size()) {
+        // A copy: a listener that posts may move the list's storage.
+        const Posted posted = waiting_[nextWaiting_++];
         Deliver(posted);
     }
 }

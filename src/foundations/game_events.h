@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <variant>
 #include <vector>
@@ -76,7 +75,9 @@ private:
     void DropStopped();
 
     std::vector<Entry> listeners_;
-    std::deque<Posted> waiting_;
+    // Facts of the delivery under way, in order; it keeps its storage, so steady play allocates nothing.
+    std::vector<Posted> waiting_;
+    size_t nextWaiting_ = 0;
     uint64_t posted_ = 0;
     ListenerId nextId_ = 1;
     bool delivering_ = false;
