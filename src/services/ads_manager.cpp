@@ -23,11 +23,10 @@ services::AdvertScreen* AdsManager::LiveScreen() {
 }
 
 void AdsManager::OnCreate() {
-    if (THIS && !(THIS == Self<AdsManager>())) {
+    if (!(THIS == Self<AdsManager>())) {
         platform::Destroy(ObjectHandle());
         return;
     }
-    THIS = Self<AdsManager>();
     Object().GetWorld().MarkSurvivesSceneChange(ObjectHandle());
     if (useTestAdUnits && Installed().primary) {
         primaryRewardedUnitIdAndroid = Installed().primary->TestRewardedAdUnitId();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/part.h"
 #include "services/ad_request.h"
 #include "services/advert_screen.h"
 #include "services/fallback_ad_network.h"
@@ -22,12 +23,13 @@ namespace volley {
 // The game's front to the two advertising services: keeps a primary video
 // loading, shows whichever service has one ready, holds the game clock while
 // it plays and has the reward paid when the player has earned it. One live
-// instance for the whole run; a copy in a later scene removes itself.
+// instance for the whole run, the first scene's part, kept as a part of every
+// later scene; a copy in a later scene removes itself.
 class AdsManager : public platform::Behaviour<AdsManager> {
 public:
     using RewardDelegate = std::function<void(const services::RewardRecord&)>;
 
-    static inline platform::Ref<AdsManager> THIS;
+    static inline platform::Part<AdsManager> THIS{"AdsManager"};
 
     // Settings, from the content file.
     bool primaryEnabled = true;

@@ -12,6 +12,8 @@ namespace volley::shell {
 void BuildAdvertFront(platform::World& world, const AdvertContent& settings) {
     platform::ObjectRef holder = world.CreateObject("AdsManager");
     platform::Ref<AdsManager> ads = holder->AddComponent<AdsManager>();
+    // The run's first front stays the part of every scene after it.
+    if (!world.Parts().Find<AdsManager>()) world.Parts().Provide(ads);
     ads->primaryEnabled = settings.primaryEnabled;
     ads->primaryAppIdAndroid = settings.primaryAppId;
     ads->primaryRewardedUnitIdAndroid = settings.primaryRewardedUnitId;

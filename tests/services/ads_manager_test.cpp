@@ -32,6 +32,7 @@ TEST_F(AdvertFront, TestAdUnitsReplaceTheRewardedUnitAtStartUp) {
     platform::World& world = engine.GetWorld();
     world.BeginBuild();
     Ref<AdsManager> ads = world.CreateObject("AdsManager")->AddComponent<AdsManager>();
+    world.Parts().Provide(ads);
     ads->primaryRewardedUnitIdAndroid = "unit-from-the-content-file";
     ads->useTestAdUnits = true;
     world.EndBuild();

@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/missing_part.h"
 #include "rewards/boost_shop_controller.h"
+#include "services/ads_manager.h"
 #include "shell/game_scene_fixture.h"
 #include "shooter/player.h"
 #include "shooter/shooter_sprite_controller.h"
@@ -38,6 +39,7 @@ const std::vector<PartRow>& PartRows() {
         {"ShooterSpriteController", [] { return static_cast<bool>(ShooterSpriteController::THIS); }, true, false},
         {"SoundManager", [] { return static_cast<bool>(SoundManager::_instance); }, true, true},
         {"Toast", [] { return static_cast<bool>(Toast::instance); }, true, false},
+        {"AdsManager", [] { return static_cast<bool>(AdsManager::THIS); }, true, true},
     };
     return rows;
 }

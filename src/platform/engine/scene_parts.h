@@ -39,7 +39,12 @@ public:
         const size_t index = PartIndex<T>();
         return index < parts_.size() ? Ref<T>(parts_[index]).Get() : nullptr;
     }
-    // A new scene starts with none.
+    // A new scene starts with the parts that survived the change, if any.
+    void DropGone() {
+        for (SlotId& part : parts_) {
+            if (!Ref<Component>(part)) part = {};
+        }
+    }
     void Clear() { parts_.clear(); }
 
 private:

@@ -690,7 +690,7 @@ void World::ClearScene() {
     templateRoot_ = {};
     FlushDestroyed();
     // After the old scene's last moments, which may still ask for its parts.
-    parts_.Clear();
+    parts_.DropGone();
     // The next scene makes its own room for its own templates.
     headroom_ = {};
     EmptyFreeLists();

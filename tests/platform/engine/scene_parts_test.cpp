@@ -80,12 +80,16 @@ TEST_F(ScenePartsTest, APartIsTheOneTheSceneWasGivenUntilItGoesOrTheSceneChanges
     Frames(1);
     EXPECT_FALSE(Keeper::_instance) << "a destroyed part is no part";
 
+    ProvideKeeper();
+    world().ClearScene();
+    EXPECT_FALSE(Keeper::_instance) << "the next scene is given its own";
+
     ObjectRef survivor = world().CreateObject("Survivor");
     world().MarkSurvivesSceneChange(survivor);
-    world().Parts().Provide(Ref<Keeper>(survivor->AddComponent<Keeper>()));
+    Ref<Keeper> lasting = survivor->AddComponent<Keeper>();
+    world().Parts().Provide(lasting);
     world().ClearScene();
-    EXPECT_TRUE(survivor);
-    EXPECT_FALSE(Keeper::_instance) << "each scene is given its own parts";
+    EXPECT_EQ(Keeper::_instance, lasting) << "one that outlives its scene stays a part of the next";
 }
 
 TEST_F(ScenePartsTest, AnotherEngineHasPartsOfItsOwn) {
