@@ -41,6 +41,7 @@ public:
     float font3 = 0;
     bool coloring = true;
     platform::Ref<platform::SpriteRenderer> sp;
+    void MapHandles(const platform::CloneMap& map) override { map(hpText, gm, sr, sp); }
     platform::Vec3 baseScale;
 
     static constexpr float kHitPulse = 0.05f;

@@ -20,6 +20,7 @@ public:
     platform::ObjectRef bossHolder;  // the clone of the current boss map
     platform::Ref<platform::UiImage> fillImage;
     std::optional<std::vector<platform::Ref<Block>>> blocks;  // unset until the first capture
+    void MapHandles(const platform::CloneMap& map) override { map(bossHolder, fillImage, blocks); }
     float allHp = 0;
     float currentHp = 0;
     bool questCounted = false;

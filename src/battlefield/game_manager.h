@@ -99,6 +99,10 @@ private:
     void SetBgOpacity(float alpha);
 
     PieceStock stock_;
+    void MapHandles(const platform::CloneMap& map) override {
+        map(blocks, blocksToSpawn, laser, blockMaps, explosions, prevWaveCenter, bg, minusText, bossProgress,
+            rateUsBtn, tutorialMsg, stock_);
+    }
 };
 
 }  // namespace volley

@@ -4,7 +4,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/engine/object_ref.h"
+#include "platform/engine/clone_map.h"
 #include "platform/math_types.h"
 
 namespace volley::platform {
@@ -49,6 +49,7 @@ public:
     platform::ObjectRef Take(platform::ObjectRef original, platform::ObjectRef parent, const PiecePose& pose);
 
     size_t Ready(platform::ObjectRef original) const;
+    void MapHandles(const platform::CloneMap& map) { map(shelves_); }
 
 private:
     // A ready clone and what must count as made when it is placed, found
@@ -57,6 +58,7 @@ private:
         platform::ObjectRef root;
         std::vector<platform::Ref<platform::Collider2D>> colliders;
         std::vector<platform::Ref<platform::WorldDrawable>> drawables;
+        void MapHandles(const platform::CloneMap& map) { map(root, colliders, drawables); }
     };
     struct Shelf {
         platform::ObjectRef original;
@@ -69,6 +71,7 @@ private:
         // A clone made a part at a time, and the original's next child it lacks.
         platform::ObjectRef building;
         size_t nextPart = 0;
+        void MapHandles(const platform::CloneMap& map) { map(original, holder, ready, building); }
     };
     void Add(platform::ObjectRef original, size_t ready, bool inParts);
     void CloneFor(Shelf& shelf);

@@ -32,6 +32,10 @@ public:
     platform::ObjectRef gameOverEffect;
     platform::Ref<platform::UiText> upgradeBonus;
     platform::Ref<platform::UiText> progress;  // "37 / 110"
+    void MapHandles(const platform::CloneMap& map) override {
+        map(fillImage, lv1, upgradeButton, upgradePanel, upgradeEffect, gameOverPanel, gameOverEffect, upgradeBonus,
+            progress);
+    }
 
     void OnCreate() override;
     void OnStart() override;

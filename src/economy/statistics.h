@@ -39,6 +39,10 @@ public:
     // tracks come from UpgradeTrackFields, shared with the menu's upgrade screen.
 
     platform::Ref<platform::UiText> offlineIncomeText;
+    void MapHandles(const platform::CloneMap& map) override {
+        UpgradeTrackFields::MapHandles(map);
+        map(moneyText, moneySuffixText, upgradeHolder, offlineIncomeText);
+    }
     float blockSpeed = 0.15f;  // descent speed of the wave groups
 
     void OnCreate() override;

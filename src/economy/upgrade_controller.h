@@ -24,6 +24,10 @@ public:
     DecimalValue money;
     platform::Ref<platform::UiText> moneyText;
     platform::Ref<platform::UiText> moneySuffixText;
+    void MapHandles(const platform::CloneMap& map) override {
+        UpgradeTrackFields::MapHandles(map);
+        map(moneyText, moneySuffixText);
+    }
     std::string moneyString;
 
     // The six tracks' fields come from UpgradeTrackFields, as on Statistics.

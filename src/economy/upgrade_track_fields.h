@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "foundations/decimal_value.h"
-#include "platform/engine/object_ref.h"
+#include "platform/engine/clone_map.h"
 
 namespace volley::platform {
 class UiText;
@@ -50,6 +50,11 @@ struct UpgradeTrackFields {
     DecimalValue priceFireRate;
     platform::Ref<platform::UiText> fireRatePrice;
     platform::Ref<platform::UiText> fireRatePieces;
+
+    void MapHandles(const platform::CloneMap& map) {
+        map(maxBallPrice, maxBallPieces, ballDamagePrice, ballDamagePieces, tapDamagePrice, tapDamagePieces,
+            ballSpeedPrice, ballSpeedPieces, offlinePrice, offlinePercentText, fireRatePrice, fireRatePieces);
+    }
 };
 
 }  // namespace volley

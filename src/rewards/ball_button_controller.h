@@ -29,6 +29,9 @@ public:
     std::string ballSprite;                               // this skin's picture
     platform::Color ballSpriteColor = platform::Color::White();
     platform::Ref<platform::UiText> priceText;
+    void MapHandles(const platform::CloneMap& map) override {
+        map(selectButton, purchaseButton, selectedButton, ballSpriteRenderer, priceText);
+    }
     // Every skin the shop offers: a saved selection outside it shows skin 0
     // in use, as the balls do.
     std::vector<int32_t> shopSkinIds;
@@ -46,6 +49,7 @@ class BallShopController : public platform::Behaviour<BallShopController> {
 public:
     platform::Ref<platform::UiText> moneyText;
     platform::Ref<platform::UiText> moneySuffixText;
+    void MapHandles(const platform::CloneMap& map) override { map(moneyText, moneySuffixText); }
     std::string moneyString;
 
     void OnFrame() override { PrintMoneyTexts(); }

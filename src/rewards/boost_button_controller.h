@@ -12,6 +12,7 @@ public:
     platform::ObjectRef useButton;
     platform::ObjectRef purchaseButton;
     platform::Ref<platform::UiText> countText;
+    void MapHandles(const platform::CloneMap& map) override { map(useButton, purchaseButton, countText); }
     BoostKind boost = BoostKind::PentaEarnings;
 
     void OnFrame() override;

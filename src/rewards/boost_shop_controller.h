@@ -65,6 +65,11 @@ public:
     platform::ObjectRef ownedBoostCountObj;
 
     platform::Ref<platform::UiText> destroyAllBlocksText;
+    void MapHandles(const platform::CloneMap& map) override {
+        map(PentaEarningCountTxt, TapBoosterCountTxt, DestroyAllBlocksCountTxt, HalfLifeBlocksCountTxt,
+            boostShopPanel, questsPanel, ballShopPanel, moneyPackText, moneyText, moneySuffixText, levels,
+            ownedBoostCountText, ownedBoostCountObj, destroyAllBlocksText);
+    }
     int32_t destroyAllBlocksPriceMultiplier = 2;
 
     void OnStart() override;

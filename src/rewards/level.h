@@ -50,6 +50,9 @@ public:
     platform::ObjectRef showButton;  // the collect button's object
 
     platform::Ref<platform::UiText> progressText;  // "37 / 100" beside the bar
+    void MapHandles(const platform::CloneMap& map) override {
+        map(fillBar, locked, completedIndicator, showButton, progressText);
+    }
     RewardKind rewardKind = RewardKind::money;
     int32_t rewardValue = 0;
 

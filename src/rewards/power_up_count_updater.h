@@ -18,6 +18,7 @@ class PowerUpCountUpdater : public platform::Behaviour<PowerUpCountUpdater> {
 public:
     PowerUpType powerUpType = PowerUpType::DestroyAllBlocks;
     platform::Ref<platform::UiText> label;  // the text on its own object unless set
+    void MapHandles(const platform::CloneMap& map) override { map(label); }
 
     void OnFrame() override;
 };

@@ -21,6 +21,7 @@ public:
     int32_t completedQuestCount = 0;
     platform::Ref<platform::UiText> questCountText;
     platform::ObjectRef questCount;  // the badge
+    void MapHandles(const platform::CloneMap& map) override { map(shop, questCountText, questCount); }
 
     void OnStart() override;
     void OnFrame() override;

@@ -34,6 +34,10 @@ public:
     platform::Ref<platform::UiText> sponsor;
     platform::Ref<platform::UiImage> closeButton;
     std::array<platform::Ref<platform::UiRect>, 7> balls;
+    void MapHandles(const platform::CloneMap& map) override {
+        map(screen, countdown, note, progress, glow, page, pageIcon, pageTitle, pageLine, sponsor, closeButton,
+            balls);
+    }
 
     bool Play(services::AdvertPlay play) override;
     bool Playing() const override { return playing_.has_value(); }

@@ -20,6 +20,7 @@ public:
     platform::Color readyColor;
     platform::ObjectRef playMark;  // may be absent
     platform::ObjectRef spinner;
+    void MapHandles(const platform::CloneMap& map) override { map(button, playMark, spinner); }
 
     void OnEnable() override;
     void OnFrame() override;

@@ -20,6 +20,7 @@ public:
     std::string caption;  // before the seconds
     platform::ObjectRef pill;
     platform::Ref<platform::UiText> label;
+    void MapHandles(const platform::CloneMap& map) override { map(pill, label); }
 
     void OnFrame() override;
 };

@@ -31,6 +31,7 @@ public:
 private:
     void ApplyLook(const platform::ObjectRef& b, platform::Color image, platform::Vec2 size, platform::Color label);
     platform::ObjectRef current_;
+    void MapHandles(const platform::CloneMap& map) override { map(buttons, current_); }
 };
 
 }  // namespace volley

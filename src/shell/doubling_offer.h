@@ -13,6 +13,7 @@ public:
     RewardsType reward = RewardsType::DoubleMoney;
     platform::ObjectRef button;
     platform::ObjectRef paidNote;
+    void MapHandles(const platform::CloneMap& map) override { map(button, paidNote); }
 
     void OnEnable() override;
     void OnFrame() override;

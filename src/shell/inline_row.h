@@ -17,6 +17,7 @@ public:
     platform::ObjectRef before;
     platform::Ref<platform::UiText> label;
     platform::ObjectRef after;
+    void MapHandles(const platform::CloneMap& map) override { map(before, label, after); }
     float gap = 14;  // canvas units
 
     // Labels are laid out when drawn, so this follows the last frame's text.

@@ -13,6 +13,7 @@ namespace volley {
 class LoadingScreen : public platform::Behaviour<LoadingScreen> {
 public:
     platform::ObjectRef game;
+    void MapHandles(const platform::CloneMap& map) override { map(game); }
 
     static constexpr double kRevealSeconds = 2.6;
     static constexpr double kGoneSeconds = 3.0;
@@ -28,6 +29,7 @@ private:
 class LoadingTxtController : public platform::Behaviour<LoadingTxtController> {
 public:
     platform::Ref<platform::UiText> loadingTxt;
+    void MapHandles(const platform::CloneMap& map) override { map(loadingTxt); }
 
     static constexpr const char* kText = "LOADING";
 

@@ -33,6 +33,10 @@ public:
     std::string makerIosPageLink;  // kept for the iOS build; not opened here
     // Where a failed load says why, on the loading panel.
     platform::Ref<platform::UiText> loadingError;
+    void MapHandles(const platform::CloneMap& map) override {
+        map(QuestPanel, MenuBoostShop, ResetPanel, ResetOfferPanel, ResetSuccessPanel, Loading, tutorialPanel,
+            LoadingSlider, loadingError);
+    }
 
     // How long a failed load's message stays before the menu is back.
     static constexpr double kErrorSeconds = 3;

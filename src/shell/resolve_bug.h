@@ -12,6 +12,7 @@ public:
     platform::ObjectRef a;
     platform::ObjectRef c;
     platform::ObjectRef content;
+    void MapHandles(const platform::CloneMap& map) override { map(a, c, content); }
     float timer = 60;
 
     static constexpr float kRestoreEvery = 180;

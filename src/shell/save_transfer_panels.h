@@ -29,6 +29,10 @@ public:
     platform::Ref<platform::UiText> holdsText;
     platform::Ref<platform::UiText> refusedText;
     platform::Ref<platform::UiText> cancelCaption;
+    void MapHandles(const platform::CloneMap& map) override {
+        map(exportPanel, codeText, copyCaption, importPanel, readingPage, holdsPage, refusedPage, holdsText,
+            refusedText, cancelCaption);
+    }
 
     // Characters on one line of the shown code.
     static constexpr size_t kCodeLineLength = 36;

@@ -17,6 +17,7 @@ public:
     platform::Ref<platform::UiText> moneyText;
     platform::Ref<platform::UiText> moneySuffixText;
     platform::Ref<platform::UiText> levelText;  // "LEVEL 3"
+    void MapHandles(const platform::CloneMap& map) override { map(moneyText, moneySuffixText, levelText); }
 
     static constexpr double kRefreshSeconds = 0.25;
 

@@ -8,6 +8,7 @@ namespace volley {
 class SettingsButton : public platform::Behaviour<SettingsButton> {
 public:
     platform::ObjectRef holder;
+    void MapHandles(const platform::CloneMap& map) override { map(holder); }
 
     void ChangeState();
 };

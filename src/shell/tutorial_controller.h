@@ -12,6 +12,7 @@ namespace volley {
 class TutorialController : public platform::Behaviour<TutorialController> {
 public:
     std::vector<platform::ObjectRef> tutorials;  // in reading order
+    void MapHandles(const platform::CloneMap& map) override { map(tutorials); }
     int32_t i = 0;
 
     void OnEnable() override;

@@ -70,6 +70,7 @@ public:
     platform::ObjectRef trail;         // the normal trail, shown during a recall
     platform::ObjectRef trailBooster;  // shown for a shot fired during a long earnings boost
     platform::Ref<platform::Rigidbody2D> rb;
+    void MapHandles(const platform::CloneMap& map) override { map(trail, trailBooster, rb); }
     std::shared_ptr<const platform::SoundClip> music;  // the hit sound
     BallSkinTable ballSkinSprites;
 

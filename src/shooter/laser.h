@@ -28,6 +28,7 @@ public:
     float fieldHalfWidth = 0;
     float lineLength = 0;  // half-length of the beam; 0 when idle
     platform::ObjectRef collider;  // the beam's hit zone, tagged "Merge"
+    void MapHandles(const platform::CloneMap& map) override { map(gm, sp1, sp2, lineRenderer, glowLine, coreLine, collider); }
     bool inUsage = false;
     bool isVertical = false;
 

@@ -30,6 +30,9 @@ public:
     bool isBlockTapped = false;  // written by the blocks while a finger is on one
     float ballReturnTimer = 0;   // game seconds since the last recall
     std::vector<platform::ObjectRef> ballPool;  // every ball made, in order of making
+    void MapHandles(const platform::CloneMap& map) override {
+        map(ballTemplate, fireTransform, trajectories, ballPool);
+    }
 
     static constexpr float kSteerDelay = 0.1f;      // a shorter press never steers
     static constexpr float kMaxDrawnAngle = 75.f;   // the drawn barrel stops here

@@ -22,6 +22,7 @@ public:
     platform::Ref<platform::SpriteRenderer> shooterSpriteRenderer;
     std::vector<std::string> shooterSprites;  // picture names: [0] normal, [1] blocks too low
     std::vector<platform::ObjectRef> boostPointer;
+    void MapHandles(const platform::CloneMap& map) override { map(shooterSpriteRenderer, boostPointer); }
 
     void OnStart() override;
 

@@ -26,6 +26,7 @@ public:
 
     bool hasSound = true;
     platform::Ref<platform::UiImage> soundImage;  // the sound button's icon; may be absent
+    void MapHandles(const platform::CloneMap& map) override { map(soundImage); }
     std::string spSound;                          // picture shown while sound is on
     std::string spNoSound;                        // picture shown while sound is off
     // Where a played clip goes, usually `Through(the app's audio device)`.

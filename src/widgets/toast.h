@@ -33,6 +33,7 @@ public:
     static inline platform::Part<Toast> instance{"Toast"};
 
     platform::Ref<platform::UiText> messageText;  // the label of the message area
+    void MapHandles(const platform::CloneMap& map) override { map(messageText); }
     bool isShowing = false;
     std::deque<AToast> queue;
     // The latest messages shown, oldest first, for --dump-state: a game left

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <new>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/block_pool.h"
+#include "platform/engine/clone_map.h"
 #include "platform/engine/contact.h"
 #include "platform/engine/object_ref.h"
 #include "platform/engine/routine.h"
@@ -40,7 +42,8 @@ constexpr uint8_t StepMomentsOf() {
 
 // A behaviour attached to an object. The engine calls the moments below in
 // the order written down in frame_order.h. Copying a component (cloning)
-// copies its fields but never its identity.
+// copies its fields but never its identity; the clone then maps the handle
+// fields the type lists in MapHandles.
 class Component {
 public:
     Component() = default;
@@ -51,7 +54,16 @@ public:
     // From the engine's block pool: effects cloned over and over take the
     // blocks that destroyed ones gave back. Deleting through this class
     // hands over the full size of the concrete type.
-    static void* operator new(std::size_t size) { return AllocatePooled(size); }
+    // Debug builds hand blocks out zeroed, so what a block's last owner left
+    // in padding or unset bytes never looks like a handle to the check a
+    // clone makes (World::CheckHandlesListed).
+    static void* operator new(std::size_t size) {
+        void* block = AllocatePooled(size);
+#ifndef NDEBUG
+        std::memset(block, 0, size);
+#endif
+        return block;
+    }
     static void operator delete(void* block, std::size_t size) noexcept { FreePooled(block, size); }
 
     // Moments.
@@ -72,6 +84,12 @@ public:
     // Makes this component over, in its own storage, as a copy of `source`
     // (of the same type) would be made: what a spawned object reuses.
     virtual void ResetFrom(const Component& source) = 0;
+    // Points a fresh copy's handle fields through its clone's map: a type
+    // holding handles lists every one here (see clone_map.h).
+    virtual void MapHandles(const CloneMap&) {}
+    // The size of the concrete type, for the debug check that a copy holds
+    // no unlisted handle into its cloned tree.
+    virtual std::size_t SizeInBytes() const = 0;
     // Makes room ahead of time for more copies of this component: their
     // blocks in the pool and what their type fills as it plays.
     virtual void ReserveCopies(std::size_t copies) const = 0;
@@ -133,9 +151,13 @@ public:
     void ResetFrom(const Component& source) override {
         auto* self = static_cast<Derived*>(this);
         self->~Derived();
+#ifndef NDEBUG
+        std::memset(static_cast<void*>(self), 0, sizeof(Derived));  // as operator new hands it out
+#endif
         ::new (static_cast<void*>(self)) Derived(static_cast<const Derived&>(source));
     }
     void ReserveCopies(std::size_t copies) const override { AddPooled(sizeof(Derived), copies); }
+    std::size_t SizeInBytes() const override { return sizeof(Derived); }
     uint8_t StepMoments() const override { return StepMomentsOf<Derived>(); }
     const std::type_info* ListedKind() const override {
         if constexpr (requires { typename Derived::ListedAs; }) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "platform/engine/registry.h"
@@ -9,16 +10,13 @@ namespace volley::platform {
 
 std::string DeadHandleMessage(const char* kind);
 
-// A handle to an object; tests empty once the object is destroyed.
+// A handle to an object; tests empty once the object is destroyed. A plain
+// value: copying it never points it elsewhere (a clone maps the handles a
+// component lists, see clone_map.h).
 class ObjectRef {
 public:
     ObjectRef() = default;
     explicit ObjectRef(SlotId id) : id_(id) {}
-    ObjectRef(const ObjectRef& other) : id_(CloneRemap::RemapObject(other.id_)) {}
-    ObjectRef& operator=(const ObjectRef& other) {
-        id_ = CloneRemap::RemapObject(other.id_);
-        return *this;
-    }
 
     GameObject* Get() const { return Registry::FindObject(id_); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -38,20 +36,16 @@ private:
     SlotId id_;
 };
 
-// A handle to a component of type T (or a class derived from it).
+// A handle to a component of type T (or a class derived from it); a plain
+// value like ObjectRef.
 template <class T>
 class Ref {
 public:
     Ref() = default;
     explicit Ref(SlotId id) : id_(id) {}
-    Ref(const Ref& other) : id_(CloneRemap::RemapComponent(other.id_)) {}
     template <class U>
-    Ref(const Ref<U>& other) : id_(CloneRemap::RemapComponent(other.Id())) {
+    Ref(const Ref<U>& other) : id_(other.Id()) {
         static_assert(std::is_base_of_v<T, U>, "a handle converts only to a base class");
-    }
-    Ref& operator=(const Ref& other) {
-        id_ = CloneRemap::RemapComponent(other.id_);
-        return *this;
     }
 
     T* Get() const { return static_cast<T*>(Registry::FindComponent(id_)); }

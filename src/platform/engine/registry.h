@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/engine/slot_table.h"
 
@@ -12,7 +11,7 @@ class Component;
 
 // One world's live objects and components, by handle.
 struct HandleTables {
-    explicit HandleTables(uint32_t worldNumber) : number(worldNumber), objects(worldNumber), components(worldNumber) {}
+    explicit HandleTables(uint32_t worldNumber) : number(worldNumber), objects(worldNumber), components(ComponentStamp(worldNumber)) {}
     HandleTables(const HandleTables&) = delete;
     HandleTables& operator=(const HandleTables&) = delete;
 
@@ -27,7 +26,7 @@ struct HandleTables {
 // nothing.
 class Registry {
 public:
-    // A number no world of this run has had before.
+    // A number no world of this run has had before; even (see ComponentStamp).
     static uint32_t NewWorldNumber();
     static void Open(HandleTables& tables);
     static void Close(HandleTables& tables);
@@ -42,7 +41,8 @@ public:
     }
 
 private:
-    static HandleTables* TablesOf(uint32_t world) {
+    static HandleTables* TablesOf(uint32_t stamp) {
+        const uint32_t world = WorldOfStamp(stamp);
         HandleTables* last = lastFound_;
         return last != nullptr && last->number == world ? last : Search(world);
     }
@@ -51,47 +51,6 @@ private:
     // Nearly every look-up is in the world looked up last. Handles are used
     // on the game thread only.
     static inline HandleTables* lastFound_ = nullptr;
-};
-
-// While a tree is cloned, handles copied into the clone that point inside the
-// original tree are redirected to the matching copy; all others are kept.
-// The tables keep their storage from one clone to the next.
-class CloneRemap {
-public:
-    CloneRemap();
-    ~CloneRemap();
-    CloneRemap(const CloneRemap&) = delete;
-    CloneRemap& operator=(const CloneRemap&) = delete;
-
-    // Each id is mapped once per clone.
-    void MapObject(SlotId from, SlotId to) { objects_.Map(from, to); }
-    void MapComponent(SlotId from, SlotId to) { components_.Map(from, to); }
-
-    static SlotId RemapObject(SlotId id);
-    static SlotId RemapComponent(SlotId id);
-
-private:
-    struct Entry {
-        uint64_t from;
-        SlotId to;
-    };
-    // Sorted on the first lookup after a change: a clone maps everything
-    // first and then looks up many times.
-    class Table {
-    public:
-        void Map(SlotId from, SlotId to);
-        SlotId Lookup(SlotId id);
-        void Borrow();
-        void GiveBack();
-
-    private:
-        std::vector<Entry> entries_;
-        bool sorted_ = true;
-    };
-
-    Table objects_;
-    Table components_;
-    CloneRemap* previous_;
 };
 
 }  // namespace volley::platform

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
+#include <typeinfo>
 
 #include "platform/engine/moment_guard.h"
 #include "platform/engine/routine_scheduler.h"
@@ -228,24 +230,26 @@ void World::Attach(GameObject& root, ObjectRef parent) {
 void World::CopyTree(const std::vector<GameObject*>& sources, std::vector<GameObject*>& copies,
                      std::vector<std::unique_ptr<GameObject>>* kept) {
     // Make the objects and reserve the component ids first, so that every
-    // handle inside the tree has a copy to point at before components copy.
-    CloneRemap remap;
+    // handle inside the tree has a copy to point at once components copy.
+    // No game code runs during a copy, so one map serves every clone.
+    cloneMap_.Clear();
     std::vector<SlotId> reserved;  // in order of the sources' components
     reserved.swap(spareIds_);
     for (size_t i = 0; i < sources.size(); ++i) {
         const GameObject* source = sources[i];
         GameObject& object = kept != nullptr ? Adopt(std::move((*kept)[i]), *source) : CopyObject(*source);
-        remap.MapObject(source->id_, object.id_);
+        cloneMap_.MapObject(source->id_, object.id_);
         copies.push_back(&object);
         for (const auto& component : source->components_) {
             SlotId id = handles_.components.Add(nullptr);
-            remap.MapComponent(component->id_, id);
+            cloneMap_.MapComponent(component->id_, id);
             reserved.push_back(id);
         }
     }
+    cloneMap_.Seal();
     // Sources are in depth-first order, so a parent always comes before its children.
     for (size_t i = 1; i < sources.size(); ++i) {
-        GameObject& parent = *handles_.objects.Find(CloneRemap::RemapObject(sources[i]->parent_.Id()));
+        GameObject& parent = *handles_.objects.Find(cloneMap_.Object(sources[i]->parent_.Id()));
         copies[i]->parent_ = parent.Handle();
         parent.children_.push_back(copies[i]->Handle());
     }
@@ -254,14 +258,20 @@ void World::CopyTree(const std::vector<GameObject*>& sources, std::vector<GameOb
         const auto& originals = sources[i]->components_;
         for (size_t j = 0; j < originals.size(); ++j) {
             if (kept == nullptr) {
-                copies[i]->AttachComponent(originals[j]->CloneComponent(), reserved[next++]);
+                std::unique_ptr<Component> copy = originals[j]->CloneComponent();
+                copy->MapHandles(cloneMap_);
+                CheckHandlesListed(*copy);
+                copies[i]->AttachComponent(std::move(copy), reserved[next++]);
                 continue;
             }
             Component& reused = *copies[i]->components_[j];
             reused.ResetFrom(*originals[j]);
+            reused.MapHandles(cloneMap_);
+            CheckHandlesListed(reused);
             copies[i]->Register(reused, reserved[next++]);
         }
     }
+    cloneMap_.Clear();
     KeepAsSpare(reserved, spareIds_);
 }
 
@@ -286,6 +296,23 @@ GameObject& World::Adopt(std::unique_ptr<GameObject> object, const GameObject& s
     adopted.worldIndex_ = objects_.size();
     objects_.push_back(std::move(object));
     return adopted;
+}
+
+// A copy still holding a handle into the tree it was cloned from has a handle
+// field its type does not list: it would act on the original. The check reads
+// the copy's own bytes, so it finds plain fields, arrays and optionals, not
+// what vectors or functions keep elsewhere.
+void World::CheckHandlesListed([[maybe_unused]] const Component& copy) const {
+#ifndef NDEBUG
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&copy);
+    for (size_t at = 0; at + sizeof(SlotId) <= copy.SizeInBytes(); at += alignof(SlotId)) {
+        SlotId id;
+        std::memcpy(&id, bytes + at, sizeof id);
+        if (WorldOfStamp(id.world) != handles_.number || !cloneMap_.Inside(id)) continue;
+        throw StructureError(std::string("a copy of ") + typeid(copy).name() + " holds a handle into its cloned tree " +
+                             "that its MapHandles does not list (at byte " + std::to_string(at) + ")");
+    }
+#endif
 }
 
 void World::Destroy(ObjectRef object) {

@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/engine/clone_map.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_parts.h"
 #include "platform/engine/spare_shells.h"
@@ -176,6 +177,7 @@ private:
     void ReturnList(std::vector<GameObject*>& list);
     void CopyTree(const std::vector<GameObject*>& sources, std::vector<GameObject*>& copies,
                   std::vector<std::unique_ptr<GameObject>>* kept = nullptr);
+    void CheckHandlesListed(const Component& copy) const;
     GameObject& MakeObject(std::string_view name, size_t components = 0, size_t children = 0, uint64_t source = 0);
     void WakeBuilt();
     void MakeHeadroom();
@@ -204,6 +206,7 @@ private:
     std::vector<SlotId> builtComponents_;
     std::vector<SlotId> spareBuilt_;
     std::vector<SlotId> spareIds_;
+    CloneMap cloneMap_;
     SpareShells spareShells_;
     // Spawned trees given back, per template, each in depth-first order.
     struct FreeList {

@@ -15,9 +15,9 @@ static_assert(sizeof(FixtureTag) >= sizeof(uint64_t), "a fixture's user data mus
 inline FixtureTag PackColliderId(SlotId id) { return static_cast<FixtureTag>(id.Packed()); }
 inline SlotId UnpackColliderId(FixtureTag packed, uint32_t world) {
     uint64_t bits = packed;
-    return {static_cast<uint32_t>(bits & 0xffffffffu), static_cast<uint32_t>(bits >> 32), world};
+    return {static_cast<uint32_t>(bits & 0xffffffffu), static_cast<uint32_t>(bits >> 32), ComponentStamp(world)};
 }
-inline uintptr_t PackWorldNumber(SlotId id) { return id.world; }
+inline uintptr_t PackWorldNumber(SlotId id) { return WorldOfStamp(id.world); }
 inline SlotId ColliderIdOf(b2Fixture& fixture) {
     const auto world = static_cast<uint32_t>(fixture.GetBody()->GetUserData().pointer);
     return UnpackColliderId(fixture.GetUserData().pointer, world);

@@ -18,6 +18,7 @@ public:
     std::function<void(float)> onValueChanged;
     ObjectRef fillRect;
     ObjectRef handleRect;
+    void MapHandles(const CloneMap& map) override { map(fillRect, handleRect); }
 
     float Value() const { return value_; }
     // Clamped (and rounded for whole numbers); tells onValueChanged when the value moved.

@@ -19,6 +19,7 @@ public:
     ObjectRef label;
     std::vector<int> hits;
     bool touched = false;
+    void MapHandles(const CloneMap& map) override { map(label); }
 
     void OnStart() override { ++starts; }
     int starts = 0;

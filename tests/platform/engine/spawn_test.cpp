@@ -18,6 +18,7 @@ public:
     int starts = 0;
 
     void OnStart() override { ++starts; }
+    void MapHandles(const CloneMap& map) override { map(label, recorder); }
 };
 
 class Extra : public Behaviour<Extra> {};
