@@ -183,7 +183,12 @@ void RoutineScheduler::RunDueCalls() {
         if (pending.cancelled || !HasWaited(pending.madeGameTime, clock_.GameTime(), pending.seconds)) continue;
         calls_[i].cancelled = true;
         std::function<void()> call = std::move(calls_[i].call);
-        call();
+        const SlotId owner = calls_[i].owner;
+        try {
+            call();
+        } catch (const MissingPartError&) {
+            SwitchOffOwnerIfPartMissing(owner, std::current_exception());
+        }
     }
     std::erase_if(calls_, [](const DelayedCall& call) { return call.cancelled; });
 }

@@ -463,7 +463,7 @@ void World::SwitchOff(Component& component) {
     if (!component.enableCalled_) return;
     component.enableCalled_ = false;
     routines_.StopAll(component.id_);
-    component.OnDisable();
+    RunMoment(component, [](Component& c) { c.OnDisable(); });
 }
 
 void World::QueueStart(Component& component) {
@@ -601,7 +601,7 @@ void World::DestroyNow(GameObject& object, bool despawn) {
         for (size_t i = 0; i < doomed->components_.size(); ++i) {
             Component& component = *doomed->components_[i];
             routines_.DropInvokes(component.id_);
-            if (component.created_) component.OnDestroy();
+            if (component.created_) RunMoment(component, [](Component& c) { c.OnDestroy(); });
         }
     }
     if (GameObject* parent = object.parent_.Get()) parent->RemoveChild(object.id_);

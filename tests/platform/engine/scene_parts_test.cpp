@@ -21,7 +21,7 @@ public:
     int asked = 0;
 };
 
-enum class Moment { None, Start, PhysicsStep, Frame, LateFrame, Routine };
+enum class Moment { None, Start, PhysicsStep, Frame, LateFrame, Routine, DelayedCall };
 
 // Asks the keeper for something in one moment and counts its own frames.
 class Asker : public Behaviour<Asker> {
@@ -32,6 +32,7 @@ public:
     void OnStart() override {
         if (moment == Moment::Start) Ask();
         if (moment == Moment::Routine) StartRoutine(AskAfterAFrame());
+        if (moment == Moment::DelayedCall) Invoke("Ask", 0.02f, [] { Ask(); });
     }
     void OnPhysicsStep() override {
         if (moment == Moment::PhysicsStep) Ask();
@@ -134,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(EveryMoment, MissingInPlay,
                                            MomentCase{"physicsStep", Moment::PhysicsStep},
                                            MomentCase{"frame", Moment::Frame},
                                            MomentCase{"lateFrame", Moment::LateFrame},
-                                           MomentCase{"routine", Moment::Routine}),
+                                           MomentCase{"routine", Moment::Routine},
+                                           MomentCase{"delayedCall", Moment::DelayedCall}),
                          case_names::ByName{});
 
 TEST_F(ScenePartsTest, AGivenPartIsNeverMissed) {
