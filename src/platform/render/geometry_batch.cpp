@@ -314,6 +314,7 @@ bool GeometryBatch::DrawInto(SDL_Texture*& texture, SDL_Point& madeSize, SDL_Poi
     Apply(frameViewport_, frameClip_);
     const bool drawn = Hand(0, end);
     SDL_SetRenderTarget(renderer_, nullptr);
+    Apply(frameViewport_, frameClip_);  // the screen again as the frame found it
     return drawn;
 }
 
@@ -322,16 +323,13 @@ bool GeometryBatch::Capture(std::size_t end) {
     return frozenValid_;
 }
 
-void GeometryBatch::CopyWhole(SDL_Texture* texture, const std::optional<SDL_Rect>& viewport,
-                              const std::optional<SDL_Rect>& clip) {
+void GeometryBatch::CopyFrozen(const Command& marker) {
     Apply(std::nullopt, std::nullopt);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+    SDL_SetTextureBlendMode(frozen_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, frozen_, nullptr, nullptr);
     ++stats_.drawCalls;
-    Apply(viewport, clip);
+    Apply(marker.viewport, marker.clip);
 }
-
-void GeometryBatch::CopyFrozen(const Command& marker) { CopyWhole(frozen_, marker.viewport, marker.clip); }
 
 std::optional<std::size_t> GeometryBatch::BackdropEnd() const {
     if (flushedThisFrame_) return std::nullopt;  // the frame's start is on screen already
@@ -368,7 +366,7 @@ void GeometryBatch::SnapshotBackdrop(std::size_t end, Backdrop& into) const {
     SDL_GetRendererOutputSize(renderer_, &into.size.x, &into.size.y);
 }
 
-std::size_t GeometryBatch::HandBackdrop() {
+std::size_t GeometryBatch::HandBackdrop(bool& accepted) {
     const std::optional<std::size_t> end = BackdropEnd();
     if (!end || SDL_RenderTargetSupported(renderer_) == SDL_FALSE) return 0;
     SnapshotBackdrop(*end, backdrop_);
@@ -380,16 +378,23 @@ std::size_t GeometryBatch::HandBackdrop() {
     const bool drawnNow = !backdropValid_;
     if (drawnNow) backdropValid_ = DrawInto(backdropTexture_, backdropSize_, backdrop_.size, *end);
     if (!backdropValid_) return 0;
-    // Where the backdrop's commands left the viewport and the clip.
-    std::optional<SDL_Rect> viewport = frameViewport_, clip = frameClip_;
-    for (std::size_t i = 0; i < *end; ++i) {
-        const Command& command = commands_[i];
-        if (command.kind == Kind::Viewport) viewport = command.clip;
-        if (command.kind == Kind::Clip) clip = command.clip;
+    // What comes before the call (viewport, clip, clear) is handed as it is,
+    // and only the part of the texture the call could reach is copied.
+    accepted &= Hand(0, *end - 1);
+    const SDL_Rect within = appliedViewport_.value_or(SDL_Rect{0, 0, backdrop_.size.x, backdrop_.size.y});
+    SDL_Rect reach = within;
+    if (appliedClip_) {
+        const SDL_Rect clip{within.x + appliedClip_->x, within.y + appliedClip_->y, appliedClip_->w, appliedClip_->h};
+        if (SDL_IntersectRect(&within, &clip, &reach) == SDL_FALSE) reach = {};
     }
-    CopyWhole(backdropTexture_, viewport, clip);
-    // The copy covers the target; unless drawn into the texture just now, it stands for the backdrop.
-    stats_.pixels += double(backdrop_.size.x) * backdrop_.size.y;
+    const std::optional<SDL_Rect> viewport = appliedViewport_, clip = appliedClip_;
+    Apply(std::nullopt, std::nullopt);
+    SDL_SetTextureBlendMode(backdropTexture_, SDL_BLENDMODE_NONE);
+    if (reach.w > 0 && reach.h > 0) accepted &= SDL_RenderCopy(renderer_, backdropTexture_, &reach, &reach) == 0;
+    ++stats_.drawCalls;
+    Apply(viewport, clip);
+    // Unless drawn into the texture just now, the copy stands for the call.
+    stats_.pixels += double(reach.w) * reach.h;
     if (!drawnNow) {
         const Command& call = commands_[*end - 1];
         double pixels = 0;
@@ -417,8 +422,9 @@ bool GeometryBatch::Flush() {
         }
         break;
     }
-    if (first == 0) first = HandBackdrop();
-    const bool accepted = Hand(first, commands_.size());
+    bool accepted = true;
+    if (first == 0) first = HandBackdrop(accepted);
+    accepted &= Hand(first, commands_.size());
     // The copies grow when the recording does, not in a later frame that first needs one.
     for (Recorded* copy : {&previous_, &current_, &shown_, &frame_}) KeepRoomFor(*copy);
     commands_.clear();

@@ -141,15 +141,12 @@ private:
     // Draws commands [0, end) into texture (made or remade at size first);
     // false if the renderer cannot.
     bool DrawInto(SDL_Texture*& texture, SDL_Point& madeSize, SDL_Point size, std::size_t end);
-    // Copies a texture of the target's size over all of it, then goes on
-    // within viewport and clip.
-    void CopyWhole(SDL_Texture* texture, const std::optional<SDL_Rect>& viewport, const std::optional<SDL_Rect>& clip);
     // One past the frame's backdrop call, if the frame starts with one.
     std::optional<std::size_t> BackdropEnd() const;
     void SnapshotBackdrop(std::size_t end, Backdrop& into) const;
     // Hands the frame's backdrop over as a copy when it is the same as the
     // last frame's; returns how many commands that took (0: none).
-    std::size_t HandBackdrop();
+    std::size_t HandBackdrop(bool& accepted);
     void Apply(const std::optional<SDL_Rect>& viewport, const std::optional<SDL_Rect>& clip);
 
     SDL_Renderer* renderer_;

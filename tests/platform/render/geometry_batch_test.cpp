@@ -232,6 +232,28 @@ TEST_F(Batching, ASteadyBackdropIsDrawnOnceThenCopiedUnderWhatMoves) {
     }
 }
 
+// A clipped backdrop's copy reaches only the clip: the clear beside it stays.
+TEST_F(Batching, AClippedBackdropsCopyStaysInsideTheClip) {
+    GeometryBatch batch(renderer);
+    const SDL_Rect field{0, 0, 24, 32};
+    // The first frame starts unclipped, the others in the clip the one before left.
+    for (int frame = 0; frame < 5; ++frame) {
+        SDL_FillRect(target.get(), nullptr, SDL_MapRGBA(target->format, 9, 9, 9, 255));
+        batch.SetClip(nullptr);
+        batch.Clear({0, 0, 255, 255});
+        batch.SetClip(&field);
+        batch.AddFan(red, SDL_BLENDMODE_NONE, Square(0, 0, 32));
+        batch.Flush();
+        const DrawStats stats = batch.TakeStats();
+        if (frame >= 3) {
+            EXPECT_NEAR(stats.pixels, 24 * 32, 1e-6) << "frame " << frame << ": the copy of the clip alone";
+        }
+        EXPECT_EQ(At(2, 2)[0], 255) << "frame " << frame;
+        EXPECT_EQ(At(28, 2)[2], 255) << "frame " << frame << ": the clear outside the clip";
+        EXPECT_EQ(At(28, 2)[0], 0) << "frame " << frame << ": the clear outside the clip";
+    }
+}
+
 // A backdrop covering less than half of the screen is not worth a copy of all of it.
 TEST_F(Batching, ASmallFirstCallIsDrawnEveryFrame) {
     GeometryBatch batch(renderer);
