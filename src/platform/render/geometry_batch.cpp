@@ -40,8 +40,10 @@ double CoveredArea(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c
             for (std::size_t i = 0; i < count; ++i) {
                 const SDL_FPoint p = polygon[i], q = polygon[(i + 1) % count];
                 const float dp = outside(p), dq = outside(q);
+                // One test for "kept" on both counts, so a point on the side is
+                // never kept twice and a pass adds at most one point.
                 if (dp <= 0) next[kept++] = p;
-                if ((dp < 0) != (dq < 0) && dp != dq) {
+                if ((dp <= 0) != (dq <= 0)) {
                     const float t = dp / (dp - dq);
                     next[kept++] = {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
                 }
