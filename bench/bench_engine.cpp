@@ -2,7 +2,7 @@
 // with a frame step each, and a thousand routines waiting and resuming.
 #include <benchmark/benchmark.h>
 
-#include "platform/engine/game_api.h"
+#include "engine/game_api.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include <random>
 #include <vector>
 
-#include "platform/engine/game_api.h"
-#include "platform/physics/box_collider_2d.h"
-#include "platform/physics/circle_collider_2d.h"
-#include "platform/physics/edge_collider_2d.h"
-#include "platform/physics/physics_world.h"
-#include "platform/physics/polygon_collider_2d.h"
-#include "platform/physics/rigidbody_2d.h"
+#include "engine/game_api.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/edge_collider_2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/polygon_collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
 
 namespace {
 

@@ -25,11 +25,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/game_api.h"
 #include "game_load.h"
-#include "real_play.h"
-#include "platform/engine/game_api.h"
 #include "platform/process_usage.h"
 #include "platform/window/game_window.h"
+#include "real_play.h"
 
 // ---- Counting allocator: every C++ allocation made while counting is on.
 namespace {

@@ -18,14 +18,14 @@
 
 #include "app/engine_setup.h"
 #include "autoplay/bot.h"
+#include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_shown_buttons.h"
 #include "game_load.h"
 #include "platform/input/pointer_script.h"
 #include "platform/input/screen_viewport.h"
 #include "platform/input/viewport_pointer.h"
-#include "platform/ui/ui_panel.h"
-#include "platform/ui/ui_shown_buttons.h"
 #include "platform/window/game_window.h"
-#include "shell/screen_fitting.h"
+#include "shell/screen/screen_fitting.h"
 
 namespace volley::bench {
 

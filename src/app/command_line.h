@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "autoplay/style.h"
-#include "platform/engine/local_clock.h"
-#include "shell/advert_mode.h"
+#include "engine/local_clock.h"
+#include "shell/scenes/advert_mode.h"
 
 namespace volley::app {
 

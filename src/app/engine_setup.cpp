@@ -1,8 +1,8 @@
 #include "app/engine_setup.h"
 
-#include "platform/render/camera_2d.h"
-#include "platform/ui/ui_interface.h"
-#include "shell/window_backdrop.h"
+#include "engine/render/camera_2d.h"
+#include "engine/ui/ui_interface.h"
+#include "shell/screen/window_backdrop.h"
 
 namespace volley::app {
 

@@ -3,14 +3,14 @@
 #include <memory>
 #include <optional>
 
-#include "platform/engine/engine.h"
-#include "platform/physics/physics_world.h"
-#include "platform/physics/pointer_press_dispatcher.h"
+#include "engine/engine.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/pointer_press_dispatcher.h"
+#include "engine/render/world_renderer.h"
 #include "platform/render/picture.h"
 #include "platform/render/picture_catalog.h"
 #include "platform/render/picture_painter.h"
 #include "platform/render/render_device.h"
-#include "platform/render/world_renderer.h"
 
 namespace volley::app {
 

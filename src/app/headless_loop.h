@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/engine/engine.h"
+#include "engine/engine.h"
 #include "platform/input/pointer_script.h"
 #include "platform/input/pointer_source.h"
 #include "platform/input/viewport_pointer.h"

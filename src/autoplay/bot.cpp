@@ -7,7 +7,7 @@
 #include "autoplay/shown_amount.h"
 #include "platform/input/pointer_state.h"
 #include "platform/process_usage.h"
-#include "shell/economy_outlook.h"
+#include "shell/content/economy_outlook.h"
 
 namespace volley::autoplay {
 namespace {

@@ -7,7 +7,7 @@
 #include "autoplay/purchase_value.h"
 #include "autoplay/style.h"
 #include "platform/input/pointer_state.h"
-#include "shell/player_view.h"
+#include "shell/dump/player_view.h"
 
 namespace volley::platform {
 class World;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/ui/ui_interface.h"
+#include "engine/ui/ui_interface.h"
 
 namespace volley::autoplay {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/math_types.h"
-#include "shell/player_view.h"
+#include "shell/dump/player_view.h"
 
 namespace volley::autoplay {
 

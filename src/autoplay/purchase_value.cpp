@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/economy_outlook.h"
+#include "shell/content/economy_outlook.h"
 
 namespace volley::autoplay {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/economy_outlook.h"
+#include "shell/content/economy_outlook.h"
 
 namespace volley::autoplay {
 

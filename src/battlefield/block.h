@@ -4,9 +4,9 @@
 #include <string>
 
 #include "battlefield/block_type.h"
+#include "engine/component.h"
 #include "foundations/decimal_value.h"
 #include "foundations/game_events.h"
-#include "platform/engine/component.h"
 #include "platform/math_types.h"
 #include "platform/render/picture_name.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/text_mesh.h"
 #include "platform/math_types.h"
-#include "platform/render/text_mesh.h"
 
 namespace volley {
 

@@ -1,9 +1,9 @@
 #include "battlefield/boss_modifier.h"
 
 #include "battlefield/block.h"
+#include "engine/game_object.h"
+#include "engine/render/text_mesh.h"
 #include "foundations/number_format.h"
-#include "platform/engine/game_object.h"
-#include "platform/render/text_mesh.h"
 
 namespace volley {
 

@@ -4,9 +4,9 @@
 
 #include "battlefield/block.h"
 #include "economy/play_record.h"
+#include "engine/game_object.h"
+#include "engine/ui/ui_image.h"
 #include "foundations/game_events.h"
-#include "platform/engine/game_object.h"
-#include "platform/ui/ui_image.h"
 
 namespace volley {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/engine/component.h"
+#include "engine/component.h"
 
 namespace volley::platform {
 class UiImage;

@@ -2,8 +2,8 @@
 #include "battlefield/boss_progression.h"
 #include "battlefield/game_manager.h"
 #include "economy/play_record.h"
-#include "platform/engine/game_api.h"
-#include "platform/engine/random.h"
+#include "engine/game_api.h"
+#include "engine/random.h"
 #include "widgets/sound_manager.h"
 
 namespace volley {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/component.h"
 #include "foundations/decimal_value.h"
-#include "platform/engine/component.h"
 
 namespace volley {
 

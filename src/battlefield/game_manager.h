@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "battlefield/piece_stock.h"
-#include "platform/engine/component.h"
-#include "platform/engine/part.h"
+#include "engine/component.h"
+#include "engine/part.h"
 #include "platform/math_types.h"
 
 namespace volley::platform {

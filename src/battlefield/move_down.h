@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/component.h"
 #include "foundations/decimal_value.h"
-#include "platform/engine/component.h"
 
 namespace volley {
 

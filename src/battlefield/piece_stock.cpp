@@ -1,10 +1,10 @@
 #include "battlefield/piece_stock.h"
 
-#include "platform/engine/game_api.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/spare_storage.h"
-#include "platform/physics/collider_2d.h"
-#include "platform/render/world_drawable.h"
+#include "engine/game_api.h"
+#include "engine/game_object.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/render/world_drawable.h"
+#include "engine/spare_storage.h"
 
 namespace volley {
 

@@ -4,7 +4,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/engine/clone_map.h"
+#include "engine/clone_map.h"
 #include "platform/math_types.h"
 
 namespace volley::platform {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/engine/component.h"
-#include "platform/engine/part.h"
+#include "engine/component.h"
+#include "engine/part.h"
 
 namespace volley::platform {
 class UiText;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/object_ref.h"
 #include "foundations/decimal_value.h"
-#include "platform/engine/object_ref.h"
 
 namespace volley::platform {
 class UiText;

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/local_clock.h"
 #include "foundations/decimal_value.h"
-#include "platform/engine/local_clock.h"
 
 namespace volley {
 

@@ -5,9 +5,9 @@
 
 #include "economy/upgrade_track_fields.h"
 #include "economy/upgrade_tracks.h"
+#include "engine/component.h"
+#include "engine/part.h"
 #include "foundations/decimal_value.h"
-#include "platform/engine/component.h"
-#include "platform/engine/part.h"
 
 namespace volley::platform {
 class UiText;

@@ -5,8 +5,8 @@
 
 #include "economy/upgrade_track_fields.h"
 #include "economy/upgrade_tracks.h"
+#include "engine/component.h"
 #include "foundations/decimal_value.h"
-#include "platform/engine/component.h"
 
 namespace volley::platform {
 class UiText;

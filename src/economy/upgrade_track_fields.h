@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/clone_map.h"
 #include "foundations/decimal_value.h"
-#include "platform/engine/clone_map.h"
 
 namespace volley::platform {
 class UiText;

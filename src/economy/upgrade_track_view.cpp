@@ -1,9 +1,9 @@
 #include "economy/upgrade_track_view.h"
 
+#include "engine/game_object.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 #include "foundations/number_format.h"
-#include "platform/engine/game_object.h"
-#include "platform/ui/ui_image.h"
-#include "platform/ui/ui_text.h"
 #include "widgets/scene_widgets.h"
 
 namespace volley {

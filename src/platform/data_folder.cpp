@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "platform/browser_storage.h"
-#include "platform/older_data_folder.h"
+#include "platform/detail/older_data_folder.h"
 #include "platform/sqlite_settings_store.h"
 
 namespace volley::platform {

@@ -8,7 +8,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "platform/base64.h"
+#include "platform/detail/base64.h"
 
 namespace volley::platform {
 namespace {

@@ -4,8 +4,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/detail/settings_database.h"
 #include "platform/log.h"
-#include "platform/settings_database.h"
 
 namespace volley::platform {
 namespace {

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/detail/settings_database.h"
 #include "platform/memory_settings_store.h"
-#include "platform/settings_database.h"
 #include "platform/settings_file_lock.h"
 #include "platform/settings_store.h"
 #include "platform/worker_thread.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "economy/money_labels.h"
+#include "engine/game_object.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 #include "foundations/number_format.h"
-#include "platform/engine/game_object.h"
-#include "platform/ui/ui_button.h"
-#include "platform/ui/ui_image.h"
-#include "platform/ui/ui_text.h"
 #include "rewards/ball_skins.h"
 #include "rewards/shop_money.h"
 #include "widgets/scene_widgets.h"

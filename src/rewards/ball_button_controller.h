@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/component.h"
 #include "foundations/decimal_value.h"
-#include "platform/engine/component.h"
 #include "platform/math_types.h"
 
 namespace volley::platform {

@@ -1,6 +1,6 @@
 #include "rewards/boost_button_controller.h"
 
-#include "platform/engine/game_api.h"
+#include "engine/game_api.h"
 #include "widgets/scene_widgets.h"
 
 namespace volley {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/component.h"
+#include "engine/component.h"
 #include "rewards/boost_shop_controller.h"
 
 namespace volley {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/component.h"
+#include "engine/part.h"
 #include "foundations/decimal_value.h"
-#include "platform/engine/component.h"
-#include "platform/engine/part.h"
 #include "rewards/level.h"
 #include "services/rewards_type.h"
 

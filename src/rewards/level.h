@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/component.h"
+#include "engine/component.h"
 
 namespace volley::platform {
 class UiImage;

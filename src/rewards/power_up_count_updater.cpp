@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/game_object.h"
+#include "engine/ui/ui_text.h"
 #include "foundations/saved_keys.h"
 #include "foundations/saved_values.h"
-#include "platform/engine/game_object.h"
 #include "platform/settings_store.h"
-#include "platform/ui/ui_text.h"
 #include "widgets/scene_widgets.h"
 
 namespace volley {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/routine.h"
+#include "engine/routine.h"
 #include "rewards/level.h"
 
 namespace volley::quest_list {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/engine/game_object.h"
-#include "platform/ui/ui_text.h"
+#include "engine/game_object.h"
+#include "engine/ui/ui_text.h"
 #include "rewards/boost_shop_controller.h"
 #include "rewards/quest_list.h"
 #include "widgets/scene_widgets.h"

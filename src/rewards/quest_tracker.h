@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/engine/component.h"
+#include "engine/component.h"
 
 namespace volley::platform {
 class UiText;

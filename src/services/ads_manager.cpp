@@ -1,6 +1,6 @@
 #include "services/ads_manager.h"
 
-#include "platform/engine/game_api.h"
+#include "engine/game_api.h"
 #include "services/outside_services.h"
 #include "services/reward_payment.h"
 #include "widgets/toast.h"

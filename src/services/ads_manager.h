@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/part.h"
+#include "engine/component.h"
+#include "engine/part.h"
 #include "services/ad_request.h"
 #include "services/advert_screen.h"
 #include "services/fallback_ad_network.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/component.h"
+#include "engine/component.h"
 #include "services/push_messaging_client.h"
 
 namespace volley {

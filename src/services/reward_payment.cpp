@@ -1,7 +1,7 @@
 #include "services/reward_payment.h"
 
+#include "engine/game_api.h"
 #include "foundations/clock_holders.h"
-#include "platform/engine/game_api.h"
 
 namespace volley {
 namespace {

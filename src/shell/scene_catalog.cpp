@@ -5,17 +5,17 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/asset_folder.h"
-#include "shell/advert_front.h"
-#include "shell/advert_state_dump.h"
-#include "shell/game_content.h"
-#include "shell/game_content_source.h"
-#include "shell/game_scene.h"
-#include "shell/game_state_dump.h"
-#include "shell/boost_state_dump.h"
-#include "shell/interface_state_dump.h"
-#include "shell/rewards_state_dump.h"
-#include "shell/menu_scene.h"
-#include "shell/menu_state_dump.h"
+#include "shell/content/game_content.h"
+#include "shell/content/game_content_source.h"
+#include "shell/dump/advert_state_dump.h"
+#include "shell/dump/boost_state_dump.h"
+#include "shell/dump/game_state_dump.h"
+#include "shell/dump/interface_state_dump.h"
+#include "shell/dump/menu_state_dump.h"
+#include "shell/dump/rewards_state_dump.h"
+#include "shell/scenes/advert_front.h"
+#include "shell/scenes/game_scene.h"
+#include "shell/scenes/menu_scene.h"
 
 namespace volley::shell {
 

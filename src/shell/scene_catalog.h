@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/engine.h"
+#include "engine/engine.h"
 
 namespace volley::shell {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battlefield/damage_source.h"
-#include "platform/engine/component.h"
+#include "engine/component.h"
 #include "platform/math_types.h"
 
 namespace volley::platform {

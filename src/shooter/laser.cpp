@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "battlefield/game_manager.h"
-#include "platform/engine/game_api.h"
-#include "platform/engine/random.h"
-#include "platform/render/line_drawer.h"
-#include "platform/render/sprite_renderer.h"
+#include "engine/game_api.h"
+#include "engine/random.h"
+#include "engine/render/line_drawer.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace volley {
 

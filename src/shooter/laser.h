@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/component.h"
+#include "engine/component.h"
 #include "platform/math_types.h"
 
 namespace volley::platform {

@@ -7,10 +7,10 @@
 #include "battlefield/game_manager.h"
 #include "economy/play_record.h"
 #include "economy/statistics.h"
-#include "platform/engine/game_api.h"
-#include "platform/physics/rigidbody_2d.h"
-#include "platform/render/camera_2d.h"
-#include "platform/ui/ui_interface.h"
+#include "engine/game_api.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/camera_2d.h"
+#include "engine/ui/ui_interface.h"
 #include "shooter/ball.h"
 
 namespace volley {

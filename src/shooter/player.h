@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/part.h"
+#include "engine/component.h"
+#include "engine/part.h"
 #include "platform/input/pointer_state.h"
 #include "platform/math_types.h"
 

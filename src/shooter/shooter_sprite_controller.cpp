@@ -1,7 +1,7 @@
 #include "shooter/shooter_sprite_controller.h"
 
-#include "platform/engine/game_object.h"
-#include "platform/render/sprite_renderer.h"
+#include "engine/game_object.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace volley {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/part.h"
+#include "engine/component.h"
+#include "engine/part.h"
 
 namespace volley::platform {
 class SpriteRenderer;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/component.h"
+#include "engine/component.h"
 
 namespace volley {
 

@@ -1,7 +1,7 @@
 #include "widgets/scene_widgets.h"
 
-#include "platform/engine/game_object.h"
-#include "platform/ui/ui_text.h"
+#include "engine/game_object.h"
+#include "engine/ui/ui_text.h"
 
 namespace volley {
 

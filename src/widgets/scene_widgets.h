@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/object_ref.h"
+#include "engine/object_ref.h"
 
 namespace volley::platform {
 class UiText;

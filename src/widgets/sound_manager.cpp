@@ -1,10 +1,10 @@
 #include "widgets/sound_manager.h"
 
+#include "engine/ui/ui_image.h"
 #include "foundations/saved_keys.h"
 #include "foundations/saved_values.h"
 #include "platform/audio/audio_device.h"
 #include "platform/settings_store.h"
-#include "platform/ui/ui_image.h"
 
 namespace volley {
 

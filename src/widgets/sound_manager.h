@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/component.h"
+#include "engine/part.h"
 #include "platform/audio/cue_sounds.h"
-#include "platform/engine/component.h"
-#include "platform/engine/part.h"
 
 namespace volley::platform {
 class AudioDevice;

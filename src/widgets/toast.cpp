@@ -1,7 +1,7 @@
 #include "widgets/toast.h"
 
-#include "platform/engine/game_api.h"
-#include "platform/engine/game_object.h"
+#include "engine/game_api.h"
+#include "engine/game_object.h"
 #include "widgets/scene_widgets.h"
 
 namespace volley {

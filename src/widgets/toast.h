@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/game_clock.h"
-#include "platform/engine/part.h"
+#include "engine/component.h"
+#include "engine/game_clock.h"
+#include "engine/part.h"
 
 namespace volley::platform {
 class UiText;

@@ -8,7 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/frame_rate_meter.h"
-#include "platform/engine/engine.h"
+#include "engine/engine.h"
 #include "shell/scene_catalog.h"
 
 namespace volley::app {

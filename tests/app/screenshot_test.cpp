@@ -12,8 +12,8 @@
 #include <string>
 
 #include "app/returning_player.h"
-#include "shell/hud_kit.h"
-#include "shell/look.h"
+#include "shell/look/hud_kit.h"
+#include "shell/look/look.h"
 
 namespace volley::app {
 namespace {

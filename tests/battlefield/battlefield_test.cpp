@@ -7,20 +7,20 @@
 #include <utility>
 #include <vector>
 
-#include "foundations/clock_holders.h"
 #include "battlefield/block.h"
 #include "battlefield/damage_source.h"
 #include "battlefield/game_manager.h"
 #include "battlefield/move_down.h"
 #include "battlefield/piece_stock.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/line_drawer.h"
+#include "engine/render/particle_effect.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "foundations/clock_holders.h"
 #include "foundations/saved_keys.h"
 #include "platform/link_opener.h"
-#include "platform/physics/circle_collider_2d.h"
-#include "platform/physics/physics_world.h"
-#include "platform/render/line_drawer.h"
-#include "platform/render/particle_effect.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/render/text_mesh.h"
 #include "shooter/laser.h"
 #include "support/game_fixture.h"
 

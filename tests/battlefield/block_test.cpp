@@ -7,9 +7,9 @@
 #include "battlefield/damage_source.h"
 #include "battlefield/game_manager.h"
 #include "economy/play_record.h"
-#include "platform/render/particle_effect.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/render/text_mesh.h"
+#include "engine/render/particle_effect.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "shooter/player.h"
 #include "support/game_fixture.h"
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "foundations/clock_holders.h"
 #include "economy/level_progress.h"
+#include "engine/ui/ui_slider.h"
+#include "foundations/clock_holders.h"
 #include "foundations/number_format.h"
 #include "foundations/saved_keys.h"
-#include "platform/ui/ui_slider.h"
 #include "support/game_fixture.h"
 
 namespace volley::testing {

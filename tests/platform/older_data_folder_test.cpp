@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/data_folder.h"
+#include "platform/detail/older_data_folder.h"
 #include "platform/log.h"
-#include "platform/older_data_folder.h"
 #include "platform/settings_file_lock.h"
 #include "support/temp_folder.h"
 

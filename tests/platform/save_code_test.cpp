@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/base64.h"
+#include "platform/detail/base64.h"
 #include "platform/memory_settings_store.h"
 #include "platform/save_code.h"
 #include "support/case_names.h"

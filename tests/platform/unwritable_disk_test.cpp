@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/detail/settings_database.h"
 #include "platform/memory_settings_store.h"
-#include "platform/settings_database.h"
 #include "platform/sqlite_settings_store.h"
 #include "support/error_log_capture.h"
 #include "support/temp_folder.h"

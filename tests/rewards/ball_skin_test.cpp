@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_object.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 #include "foundations/saved_keys.h"
-#include "platform/engine/game_object.h"
-#include "platform/ui/ui_image.h"
-#include "platform/ui/ui_text.h"
 #include "rewards/ball_button_controller.h"
 #include "rewards/ball_skins.h"
 #include "rewards/boost_shop_controller.h"

@@ -3,14 +3,14 @@
 #include <limits>
 #include <vector>
 
+#include "engine/game_api.h"
+#include "engine/game_object.h"
+#include "foundations/clock_holders.h"
 #include "foundations/clock_holders.h"
 #include "foundations/saved_keys.h"
-#include "foundations/clock_holders.h"
-#include "support/game_fixture.h"
-#include "platform/engine/game_api.h"
-#include "platform/engine/game_object.h"
 #include "rewards/level.h"
 #include "rewards/quest_list.h"
+#include "support/game_fixture.h"
 
 namespace volley::testing {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/game_api.h"
+#include "engine/world.h"
 #include "platform/asset_folder.h"
-#include "platform/engine/game_api.h"
-#include "platform/engine/world.h"
 #include "rewards/boost_shop_controller.h"
 #include "services/advert_fixture.h"
 #include "shell/scene_catalog.h"

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/engine/game_api.h"
+#include "engine/game_api.h"
 #include "services/ads_manager.h"
 #include "services/outside_services.h"
 #include "services/scripted_adverts.h"

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "economy/statistics.h"
+#include "engine/game_api.h"
+#include "engine/game_object.h"
+#include "engine/local_clock.h"
 #include "foundations/saved_keys.h"
-#include "platform/engine/game_api.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/local_clock.h"
 #include "services/house_fixture.h"
 
 namespace volley::services {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "app/headless_loop.h"
-#include "platform/engine/game_object.h"
+#include "engine/game_object.h"
+#include "engine/ui/ui_shown_buttons.h"
 #include "platform/input/pointer_script.h"
-#include "platform/ui/ui_shown_buttons.h"
 #include "services/ads_manager.h"
 #include "services/house_fallback_network.h"
 #include "services/house_rewarded_video.h"

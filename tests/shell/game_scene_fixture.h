@@ -11,15 +11,15 @@
 
 #include "app/engine_setup.h"
 #include "app/headless_loop.h"
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "engine/ui/ui_shown_buttons.h"
 #include "foundations/saved_keys.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/random.h"
 #include "platform/input/pointer_script.h"
 #include "platform/input/pointer_state.h"
 #include "platform/log.h"
 #include "platform/memory_settings_store.h"
 #include "platform/settings_store.h"
-#include "platform/ui/ui_shown_buttons.h"
 #include "shell/scene_catalog.h"
 
 namespace volley::shell::testing {

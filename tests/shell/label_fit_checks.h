@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "platform/engine/object_ref.h"
-#include "platform/engine/game_object.h"
-#include "platform/ui/ui_rect.h"
-#include "platform/ui/ui_text.h"
+#include "engine/game_object.h"
+#include "engine/object_ref.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
 
 namespace volley::shell::fit_checks {
 

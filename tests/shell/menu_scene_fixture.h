@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/engine/game_object.h"
-#include "platform/ui/ui_shown_buttons.h"
-#include "platform/ui/ui_text.h"
+#include "engine/game_object.h"
+#include "engine/ui/ui_shown_buttons.h"
+#include "engine/ui/ui_text.h"
 #include "shell/game_scene_fixture.h"
 
 namespace volley::shell::testing {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/game_api.h"
+#include "engine/game_api.h"
 
 namespace volley::platform::testing {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/render/app_icon.h"
-#include "shell/look.h"
+#include "shell/look/look.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "platform/log.h"
-#include "platform/render/pixel_canvas.h"
-#include "platform/render/shape_field.h"
+#include "platform/render/detail/pixel_canvas.h"
+#include "platform/render/detail/shape_field.h"
 
 namespace volley::platform {
 namespace {

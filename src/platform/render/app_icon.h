@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "platform/math_types.h"
-#include "platform/render/sdl_resources.h"
+#include "platform/render/detail/sdl_resources.h"
 
 namespace volley::platform {
 

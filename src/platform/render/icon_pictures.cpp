@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/render/detail/pixel_canvas.h"
+#include "platform/render/detail/shape_field.h"
 #include "platform/render/picture_painter.h"
-#include "platform/render/pixel_canvas.h"
-#include "platform/render/shape_field.h"
 
 namespace volley::platform {
 namespace {

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "platform/log.h"
-#include "platform/render/shape_field.h"
+#include "platform/render/detail/shape_field.h"
 
 namespace volley::platform {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/math_types.h"
-#include "platform/render/cached_texture.h"
-#include "platform/render/sdl_resources.h"
+#include "platform/render/detail/cached_texture.h"
+#include "platform/render/detail/sdl_resources.h"
 
 namespace volley::platform {
 

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/render/detail/picture_cache.h"
 #include "platform/render/picture.h"
-#include "platform/render/picture_cache.h"
 
 // The pictures the game draws with, painted by code at start-up so no art files
 // ship with it. All are white on transparent, to be tinted by the colour they are

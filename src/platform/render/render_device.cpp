@@ -9,9 +9,9 @@
 #include <stdexcept>
 
 #include "platform/log.h"
-#include "platform/render/geometry_batch.h"
-#include "platform/render/picture_atlas.h"
-#include "platform/render/text_atlas.h"
+#include "platform/render/detail/geometry_batch.h"
+#include "platform/render/detail/picture_atlas.h"
+#include "platform/render/detail/text_atlas.h"
 
 namespace volley::platform {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/math_types.h"
-#include "platform/render/cached_texture.h"
+#include "platform/render/detail/cached_texture.h"
 #include "platform/render/draw_stats.h"
 #include "platform/render/picture.h"
 #include "platform/render/text_cache.h"

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "platform/log.h"
-#include "platform/render/geometry_batch.h"
-#include "platform/render/text_atlas.h"
+#include "platform/render/detail/geometry_batch.h"
+#include "platform/render/detail/text_atlas.h"
 
 namespace volley::platform {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "platform/math_types.h"
-#include "platform/render/cached_texture.h"
-#include "platform/render/font_library.h"
-#include "platform/render/sdl_resources.h"
+#include "platform/render/detail/cached_texture.h"
+#include "platform/render/detail/font_library.h"
+#include "platform/render/detail/sdl_resources.h"
 
 namespace volley::platform {
 

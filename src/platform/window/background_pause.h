@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/frame_target.h"
+#include "platform/window/frame_target.h"
 
 namespace volley::platform {
 

@@ -9,7 +9,7 @@
 #include "platform/input/pointer_source.h"
 #include "platform/input/screen_viewport.h"
 #include "platform/render/render_device.h"
-#include "platform/frame_target.h"
+#include "platform/window/frame_target.h"
 #include "platform/window/pointer_tracker.h"
 
 struct SDL_Window;

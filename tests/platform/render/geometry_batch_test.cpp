@@ -5,9 +5,9 @@
 #include <array>
 #include <vector>
 
-#include "platform/render/geometry_batch.h"
-#include "platform/render/sdl_resources.h"
-#include "platform/render/texture_changes.h"
+#include "platform/render/detail/geometry_batch.h"
+#include "platform/render/detail/sdl_resources.h"
+#include "platform/render/detail/texture_changes.h"
 
 namespace volley::platform {
 namespace {

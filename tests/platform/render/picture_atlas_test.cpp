@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/picture_atlas.h"
-#include "platform/render/sdl_resources.h"
+#include "platform/render/detail/picture_atlas.h"
+#include "platform/render/detail/sdl_resources.h"
 
 namespace volley::platform {
 namespace {

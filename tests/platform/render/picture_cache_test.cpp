@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/log.h"
-#include "platform/render/picture_cache.h"
+#include "platform/render/detail/picture_cache.h"
 #include "platform/render/picture_painter.h"
 #include "support/temp_folder.h"
 

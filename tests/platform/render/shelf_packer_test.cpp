@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/shelf_packer.h"
+#include "platform/render/detail/shelf_packer.h"
 
 namespace volley::platform {
 namespace {

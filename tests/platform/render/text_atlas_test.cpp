@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "platform/render/sdl_resources.h"
-#include "platform/render/text_atlas.h"
+#include "platform/render/detail/sdl_resources.h"
+#include "platform/render/detail/text_atlas.h"
 
 namespace volley::platform {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/frame_target.h"
+#include "platform/window/frame_target.h"
 
 namespace volley::platform {
 
