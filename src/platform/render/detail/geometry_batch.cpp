@@ -333,6 +333,12 @@ void GeometryBatch::CopyFrozen(const Command& marker) {
     Apply(marker.viewport, marker.clip);
 }
 
+double GeometryBatch::PixelsOf(const Command& call) const {
+    double pixels = 0;
+    for (int at = call.firstDraw; at >= 0; at = draws_[std::size_t(at)].next) pixels += draws_[std::size_t(at)].pixels;
+    return pixels;
+}
+
 std::optional<std::size_t> GeometryBatch::BackdropEnd() const {
     if (flushedThisFrame_) return std::nullopt;  // the frame's start is on screen already
     for (std::size_t i = 0; i < commands_.size(); ++i) {
@@ -340,8 +346,7 @@ std::optional<std::size_t> GeometryBatch::BackdropEnd() const {
         if (command.kind == Kind::Frozen) return std::nullopt;
         if (command.kind != Kind::Draw || command.firstDraw < 0) continue;
         // Worth a copy of the whole target only when it covers most of it.
-        double pixels = 0;
-        for (int at = command.firstDraw; at >= 0; at = draws_[std::size_t(at)].next) pixels += draws_[std::size_t(at)].pixels;
+        const double pixels = PixelsOf(command);
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(renderer_, &width, &height);
         if (pixels < 0.5 * double(width) * double(height)) return std::nullopt;
@@ -399,8 +404,7 @@ std::size_t GeometryBatch::HandBackdrop(bool& accepted) {
     stats_.pixels += double(reach.w) * reach.h;
     if (!drawnNow) {
         const Command& call = commands_[*end - 1];
-        double pixels = 0;
-        for (int at = call.firstDraw; at >= 0; at = draws_[std::size_t(at)].next) pixels += draws_[std::size_t(at)].pixels;
+        const double pixels = PixelsOf(call);
         stats_.pixels -= pixels;
         if (call.blend != SDL_BLENDMODE_NONE) stats_.blendedPixels -= pixels;
     }

@@ -141,6 +141,8 @@ private:
     // Draws commands [0, end) into texture (made or remade at size first);
     // false if the renderer cannot.
     bool DrawInto(SDL_Texture*& texture, SDL_Point& madeSize, SDL_Point size, std::size_t end);
+    // The pixels a call's draws cover, within their clip.
+    double PixelsOf(const Command& call) const;
     // One past the frame's backdrop call, if the frame starts with one.
     std::optional<std::size_t> BackdropEnd() const;
     void SnapshotBackdrop(std::size_t end, Backdrop& into) const;
