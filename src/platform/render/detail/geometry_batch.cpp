@@ -72,6 +72,11 @@ bool SameRect(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b
     return a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h;
 }
 
+// Byte for byte: vertices have no comparison of their own.
+bool SameVertices(const std::vector<SDL_Vertex>& a, const std::vector<SDL_Vertex>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(SDL_Vertex)) == 0);
+}
+
 }  // namespace
 
 GeometryBatch::~GeometryBatch() {
@@ -89,17 +94,13 @@ bool GeometryBatch::Command::operator==(const Command& other) const {
 bool GeometryBatch::Recorded::operator==(const Recorded& other) const {
     return size.x == other.size.x && size.y == other.size.y && textureChanges == other.textureChanges &&
            SameRect(clip, other.clip) && SameRect(viewport, other.viewport) && commands == other.commands &&
-           draws == other.draws && indices == other.indices && vertices.size() == other.vertices.size() &&
-           (vertices.empty() ||
-            std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0);
+           draws == other.draws && indices == other.indices && SameVertices(vertices, other.vertices);
 }
 
 bool GeometryBatch::Backdrop::operator==(const Backdrop& other) const {
     return size.x == other.size.x && size.y == other.size.y && textureChanges == other.textureChanges &&
            SameRect(clip, other.clip) && SameRect(viewport, other.viewport) && commands == other.commands &&
-           indices == other.indices && vertices.size() == other.vertices.size() &&
-           (vertices.empty() ||
-            std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0);
+           indices == other.indices && SameVertices(vertices, other.vertices);
 }
 
 bool GeometryBatch::Box::Overlaps(const Box& other) const {
