@@ -672,17 +672,9 @@ void World::CommitKept() {
 // Leaves the world as Release does, but the object and its components stay
 // in `kept`, emptied of their ids, for the next Spawn of its template.
 void World::Retire(GameObject& object, std::unique_ptr<GameObject>& kept) {
-    for (auto& component : object.components_) routines_.StopAll(component->id_);
-    handles_.objects.Remove(object.id_);
-    walkHasDead_ = walkHasDead_ || !object.components_.empty();
-    const size_t index = object.worldIndex_;
-    if (index >= objects_.size() || objects_[index].get() != &object) return;
-    kept = std::move(objects_[index]);
-    if (index + 1 < objects_.size()) {
-        objects_[index] = std::move(objects_.back());
-        objects_[index]->worldIndex_ = index;
-    }
-    objects_.pop_back();
+    std::unique_ptr<GameObject> leaving = Leave(object);
+    if (leaving == nullptr) return;
+    kept = std::move(leaving);
     for (auto& component : object.components_) {
         handles_.components.Remove(component->id_);
         component->id_ = {};
@@ -694,20 +686,27 @@ void World::Retire(GameObject& object, std::unique_ptr<GameObject>& kept) {
 }
 
 void World::Release(GameObject& object) {
+    std::unique_ptr<GameObject> doomed = Leave(object);
+    if (doomed == nullptr) return;
+    doomed->Vacate();
+    spareShells_.Keep(std::move(doomed));
+}
+
+// Takes the object out of the world's tables and list; null if the list no
+// longer holds it.
+std::unique_ptr<GameObject> World::Leave(GameObject& object) {
     for (auto& component : object.components_) routines_.StopAll(component->id_);
     handles_.objects.Remove(object.id_);
     walkHasDead_ = walkHasDead_ || !object.components_.empty();
     const size_t index = object.worldIndex_;
-    if (index < objects_.size() && objects_[index].get() == &object) {
-        std::unique_ptr<GameObject> doomed = std::move(objects_[index]);
-        if (index + 1 < objects_.size()) {
-            objects_[index] = std::move(objects_.back());
-            objects_[index]->worldIndex_ = index;
-        }
-        objects_.pop_back();
-        doomed->Vacate();
-        spareShells_.Keep(std::move(doomed));
+    if (index >= objects_.size() || objects_[index].get() != &object) return nullptr;
+    std::unique_ptr<GameObject> leaving = std::move(objects_[index]);
+    if (index + 1 < objects_.size()) {
+        objects_[index] = std::move(objects_.back());
+        objects_[index]->worldIndex_ = index;
     }
+    objects_.pop_back();
+    return leaving;
 }
 
 void World::ClearScene() {

@@ -182,6 +182,7 @@ private:
     void WakeBuilt();
     void MakeHeadroom();
     void Release(GameObject& object);
+    std::unique_ptr<GameObject> Leave(GameObject& object);
 
     HandleTables handles_;  // first in, last out: every object below leaves its slots here
     RoutineScheduler& routines_;
