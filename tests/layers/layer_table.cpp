@@ -71,11 +71,9 @@ bool IsEngineLibrary(std::string_view header) {
     return StartsWith(header, "SDL") || StartsWith(header, "box2d/") || header == "sqlite3.h";
 }
 
-bool IsInPlatform(const std::string& folder) { return folder == "platform" || StartsWith(folder, "platform/"); }
-
 std::optional<std::string> WhyRefused(const LayerTable& table, const std::string& folder, const Include& include) {
     if (!include.quoted) {
-        if (IsEngineLibrary(include.header) && !IsInPlatform(folder)) {
+        if (IsEngineLibrary(include.header) && !IsUnder(folder, "platform")) {
             return "only 'platform' may include <" + include.header + ">";
         }
         return std::nullopt;
