@@ -146,11 +146,10 @@ void World::Reserve(ObjectRef original, size_t copies, ObjectRef parent) {
 // many going at once, so giving them back never asks the heap. Staged lists
 // and kept ones trade storage, so each has room for the largest tree.
 void World::MakeFreeListRoom(SlotId original, size_t objects, size_t copies) {
-    FreeList* list = FreeListOf(original);
-    if (list == nullptr) list = &NewFreeList(original);
-    list->room += copies;
-    while (list->trees.size() < list->room) list->trees.emplace_back();
-    while (keptStage_.size() < list->room) keptStage_.emplace_back();
+    FreeList& list = FreeListFor(original);
+    list.room += copies;
+    while (list.trees.size() < list.room) list.trees.emplace_back();
+    while (keptStage_.size() < list.room) keptStage_.emplace_back();
     if (keptTrees_.capacity() < keptStage_.size()) keptTrees_.reserve(keptStage_.size());
     largestTree_ = std::max(largestTree_, objects);
     for (auto& tree : keptStage_) tree.reserve(largestTree_);
@@ -661,10 +660,9 @@ void World::KeepTree(SlotId original, const std::vector<GameObject*>& tree) {
 // The staged trees join their free lists; the lists' spare storage goes back to the stage.
 void World::CommitKept() {
     for (const KeptTree& kept : keptTrees_) {
-        FreeList* list = FreeListOf(kept.original);
-        if (list == nullptr) list = &NewFreeList(kept.original);
-        if (list->ready == list->trees.size()) list->trees.emplace_back();
-        list->trees[list->ready++].swap(keptStage_[kept.stage]);
+        FreeList& list = FreeListFor(kept.original);
+        if (list.ready == list.trees.size()) list.trees.emplace_back();
+        list.trees[list.ready++].swap(keptStage_[kept.stage]);
     }
     keptTrees_.clear();
 }
@@ -741,7 +739,9 @@ void World::EmptyFreeLists() {
     }
 }
 
-World::FreeList& World::NewFreeList(SlotId original) {
+// The template's free list, taking an unused one if it has none yet.
+World::FreeList& World::FreeListFor(SlotId original) {
+    if (FreeList* found = FreeListOf(original)) return *found;
     for (FreeList& list : freeLists_) {
         if (list.original.generation != 0) continue;
         list.original = original;

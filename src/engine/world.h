@@ -165,7 +165,7 @@ private:
     void KeepTree(SlotId original, const std::vector<GameObject*>& tree);
     void CommitKept();
     void EmptyFreeLists();
-    FreeList& NewFreeList(SlotId original);
+    FreeList& FreeListFor(SlotId original);
     void MakeFreeListRoom(SlotId original, size_t objects, size_t copies);
     void Retire(GameObject& object, std::unique_ptr<GameObject>& kept);
     GameObject& CopyObject(const GameObject& source);
